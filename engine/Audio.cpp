@@ -1,0 +1,57 @@
+#include "engine/Audio.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+
+namespace engine {
+
+AudioSource::~AudioSource() {
+  // The device mixer may still hold this source's voices.
+  engine().audio().SourceStopped(*this);
+}
+
+void AudioSource::Play() {
+  if (!IsActiveAndEnabled() || !clip) return;
+  playing_ = true;
+  playStart_ = engine().time().RealTime();
+  engine().audio().Record({gameObject().Name(), clip->name, volume, pitch, false, loop, mute,
+                           playStart_, this, clip});
+}
+
+void AudioSource::Stop() {
+  if (!playing_) return;
+  playing_ = false;
+  engine().audio().SourceStopped(*this);
+}
+
+void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& oneShot, float volumeScale) {
+  if (!IsActiveAndEnabled() || !oneShot) return;
+  engine().audio().Record({gameObject().Name(), oneShot->name, volume * volumeScale, pitch, true, false, mute,
+                           engine().time().RealTime(), this, oneShot});
+}
+
+bool AudioSource::IsPlaying() const {
+  if (!playing_ || !clip) return false;
+  if (loop) return true;
+  const double elapsed = engine().time().RealTime() - playStart_;
+  return elapsed * (pitch > 0.0f ? pitch : 1.0f) < clip->Length();
+}
+
+void AudioSystem::Record(PlayedSound sound) {
+  played_.push_back(std::move(sound));
+  if (out_) out_->Started(played_.back());
+}
+
+void AudioSystem::SourceStopped(const AudioSource& source) {
+  if (out_) out_->Stopped(source);
+}
+
+std::size_t AudioSystem::CountPlayed(std::string_view clip) const {
+  std::size_t n = 0;
+  for (const PlayedSound& s : played_) {
+    if (s.clip == clip) ++n;
+  }
+  return n;
+}
+
+}  // namespace engine

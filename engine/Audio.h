@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+
+namespace engine {
+
+// Sound data: mono float samples.
+struct AudioClip {
+  std::string name;
+  int sampleRate = 44100;
+  std::vector<float> samples;
+  float Length() const { return sampleRate > 0 ? static_cast<float>(samples.size()) / static_cast<float>(sampleRate) : 0.0f; }
+};
+
+// A speaker on an object: plays its clip (once or looping) and one-shots over it.
+class AudioSource : public Component {
+ public:
+  ~AudioSource() override;
+  std::shared_ptr<const AudioClip> clip;
+  float volume = 1.0f;
+  float pitch = 1.0f;
+  bool loop = false;
+  bool mute = false;
+  bool playOnStart = false;
+
+  // Nothing plays from a source that is disabled or on an inactive object.
+  void Play();
+  void Stop();
+  void PlayOneShot(const std::shared_ptr<const AudioClip>& oneShot, float volumeScale = 1.0f);
+  bool IsPlaying() const;
+  // Seconds into the main clip while it plays.
+  double PlayStartTime() const { return playStart_; }
+
+ private:
+  bool playing_ = false;
+  double playStart_ = 0.0;
+};
+
+// One sound started, as tests and the mixer see it.
+struct PlayedSound {
+  std::string object;
+  std::string clip;
+  float volume = 1.0f;
+  float pitch = 1.0f;
+  bool oneShot = false;
+  bool loop = false;
+  bool muted = false;
+  double realTime = 0.0;
+  const AudioSource* source = nullptr;
+  std::shared_ptr<const AudioClip> data;
+};
+
+// Where sounds go on a device.
+class AudioOut {
+ public:
+  virtual ~AudioOut() = default;
+  virtual void Started(const PlayedSound& sound) = 0;
+  virtual void Stopped(const AudioSource& source) = 0;
+};
+
+// Every sound started in the run, and the device output if there is one.
+class AudioSystem {
+ public:
+  void SetOutput(AudioOut* out) { out_ = out; }
+  void Record(PlayedSound sound);
+  void SourceStopped(const AudioSource& source);
+  const std::vector<PlayedSound>& Played() const { return played_; }
+  std::size_t CountPlayed(std::string_view clip) const;
+  void ClearPlayed() { played_.clear(); }
+
+ private:
+  std::vector<PlayedSound> played_;
+  AudioOut* out_ = nullptr;
+};
+
+}  // namespace engine

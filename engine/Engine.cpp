@@ -1,0 +1,283 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/Animator.h"
+#include "engine/Camera.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Text.h"
+
+namespace engine {
+
+Engine::Engine(const SceneRegistry& scenes, PrefStore& prefs) : scenes_(&scenes), prefs_(&prefs) {}
+
+Engine::~Engine() {
+  // Behaviours' OnDestroy hooks may still reach the engine, so objects go while it is whole.
+  for (auto& object : objects_) {
+    for (Behaviour* b : object->GetComponents<Behaviour>()) {
+      b->StopAllSequences();
+      b->OnDestroy();
+    }
+  }
+  objects_.clear();
+}
+
+double Engine::NowUtc() const {
+  if (clockSource_) return clockSource_() + clockOffset_;
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  return std::chrono::duration<double>(now).count() + clockOffset_;
+}
+
+GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
+  objects_.push_back(std::make_unique<GameObject>(*this, std::move(name), nextId_++));
+  GameObject& object = *objects_.back();
+  if (parent) object.transform().SetParent(&parent->transform(), false);
+  return object;
+}
+
+void Engine::Destroy(GameObject& object) {
+  if (object.destroyed_) return;
+  object.destroyed_ = true;
+  pendingDestroy_.push_back(&object);
+  for (Transform* child : object.transform().Children()) Destroy(child->gameObject());
+}
+
+std::vector<GameObject*> Engine::Objects() const {
+  std::vector<GameObject*> live;
+  live.reserve(objects_.size());
+  for (const auto& o : objects_) {
+    if (!o->destroyed_) live.push_back(o.get());
+  }
+  return live;
+}
+
+GameObject* Engine::Find(std::string_view name) const {
+  for (const auto& o : objects_) {
+    if (!o->destroyed_ && o->Name() == name && o->ActiveInHierarchy()) return o.get();
+  }
+  return nullptr;
+}
+
+GameObject* Engine::FindIncludingInactive(std::string_view name) const {
+  for (const auto& o : objects_) {
+    if (!o->destroyed_ && o->Name() == name) return o.get();
+  }
+  return nullptr;
+}
+
+GameObject* Engine::FindWithTag(std::string_view tag) const {
+  for (const auto& o : objects_) {
+    if (!o->destroyed_ && o->Tag() == tag && o->ActiveInHierarchy()) return o.get();
+  }
+  return nullptr;
+}
+
+GameObject* Engine::FindById(std::uint64_t id) const {
+  for (const auto& o : objects_) {
+    if (!o->destroyed_ && o->Id() == id) return o.get();
+  }
+  return nullptr;
+}
+
+Behaviour* Engine::FindBehaviour(std::string_view className) const {
+  for (const auto& o : objects_) {
+    if (o->destroyed_ || !o->ActiveInHierarchy()) continue;
+    if (Behaviour* b = o->FindBehaviour(className); b && b->Enabled()) return b;
+  }
+  return nullptr;
+}
+
+Camera* Engine::MainCamera() const {
+  for (const auto& o : objects_) {
+    if (o->destroyed_ || o->Tag() != "MainCamera" || !o->ActiveInHierarchy()) continue;
+    if (Camera* c = o->GetComponent<Camera>(); c && c->Enabled()) return c;
+  }
+  return nullptr;
+}
+
+bool Engine::Invoke(Behaviour& target, std::string_view message, const MessageArg& arg) {
+  const MessageTableBase* table = target.Messages();
+  const MessageResult result = table ? table->Invoke(target, message, arg) : MessageResult::Unknown;
+  if (result == MessageResult::Unknown) {
+    log_.Error(std::string(target.ClassName()) + " on \"" + target.gameObject().Name() +
+               "\" has no message \"" + std::string(message) + "\"");
+  } else if (result == MessageResult::BadArgument) {
+    log_.Error("message \"" + std::string(message) + "\" to " + std::string(target.ClassName()) +
+               " cannot take the argument \"" + MessageArgText(arg) + "\"");
+  }
+  return result == MessageResult::Handled;
+}
+
+bool Engine::SendMessage(std::string_view objectName, std::string_view message, const MessageArg& arg,
+                         bool requireReceiver) {
+  GameObject* object = Find(objectName);
+  if (!object) return false;
+  bool answered = false;
+  for (Behaviour* b : object->GetComponents<Behaviour>()) {
+    const MessageTableBase* table = b->Messages();
+    if (!table || !table->Has(message)) continue;
+    answered = Invoke(*b, message, arg) || answered;
+  }
+  if (!answered && requireReceiver) {
+    log_.Error("SendMessage \"" + std::string(message) + "\" to \"" + std::string(objectName) +
+               "\" has no receiver");
+  }
+  return answered;
+}
+
+void Engine::LoadScene(std::string_view name) {
+  if (auto index = scenes_->IndexOf(name)) {
+    pendingScene_ = *index;
+  } else {
+    log_.Error("scene \"" + std::string(name) + "\" is not in the scene order");
+  }
+}
+
+void Engine::LoadScene(std::size_t index) {
+  if (index < scenes_->Count()) {
+    pendingScene_ = index;
+  } else {
+    log_.Error("scene index " + std::to_string(index) + " is not in the scene order");
+  }
+}
+
+void Engine::LoadSceneNow(std::string_view name) {
+  if (auto index = scenes_->IndexOf(name)) {
+    BuildScene(*index);
+  } else {
+    log_.Error("scene \"" + std::string(name) + "\" is not in the scene order");
+  }
+}
+
+std::vector<Behaviour*> Engine::LiveBehaviours() const {
+  std::vector<Behaviour*> all;
+  for (const auto& o : objects_) {
+    if (o->destroyed_) continue;
+    for (const auto& c : o->Components()) {
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) all.push_back(b);
+    }
+  }
+  return all;
+}
+
+namespace {
+bool Runs(const Behaviour* b) { return !b->gameObject().Destroyed() && b->IsActiveAndEnabled(); }
+}  // namespace
+
+void Engine::RunStarts() {
+  std::vector<Behaviour*> fresh;
+  for (Behaviour* b : LiveBehaviours()) {
+    if (!b->started_ && Runs(b)) fresh.push_back(b);
+  }
+  for (Behaviour* b : fresh) {
+    if (Runs(b)) b->Awake();
+  }
+  for (Behaviour* b : fresh) {
+    if (Runs(b) && !b->started_) {
+      b->started_ = true;
+      b->Start();
+    }
+  }
+}
+
+void Engine::Frame(float realSeconds) {
+  const int fixedSteps = time_.BeginFrame(realSeconds);
+  RunStarts();
+
+  for (int i = 0; i < fixedSteps; ++i) {
+    physics_.Step(time_.FixedDeltaTime());
+    for (Behaviour* b : LiveBehaviours()) {
+      if (Runs(b) && b->started_) b->FixedUpdate();
+    }
+  }
+
+  const std::vector<Behaviour*> behaviours = LiveBehaviours();
+  for (Behaviour* b : behaviours) {
+    if (Runs(b) && b->started_) b->Update();
+  }
+
+  const float dt = time_.DeltaTime();
+  for (GameObject* o : Objects()) {
+    if (!o->ActiveInHierarchy()) continue;
+    for (const auto& c : o->Components()) {
+      if (!c->Enabled()) continue;
+      if (auto* animator = dynamic_cast<Animator*>(c.get())) animator->Advance(dt);
+      if (auto* particles = dynamic_cast<ParticleSystem*>(c.get())) particles->Simulate(dt);
+    }
+  }
+
+  for (Behaviour* b : LiveBehaviours()) {
+    if (Runs(b)) b->sequences_.Resume(SequenceRunner::Phase::Frame, time_);
+  }
+
+  ApplyDestroys();
+  ApplySceneLoad();
+
+  gui_.BeginFrame(input_);
+  for (Behaviour* b : LiveBehaviours()) {
+    if (Runs(b) && b->started_) b->OnGUI();
+  }
+  CollectDrawnTexts();
+  if (renderer_) renderer_->Render(*this);
+  for (Behaviour* b : LiveBehaviours()) {
+    if (Runs(b) && b->started_) b->OnPostRender();
+  }
+  for (Behaviour* b : LiveBehaviours()) {
+    if (Runs(b)) b->sequences_.Resume(SequenceRunner::Phase::EndOfFrame, time_);
+  }
+  ApplyDestroys();
+  input_.ClearFrameEdges();
+}
+
+void Engine::ApplyDestroys() {
+  if (pendingDestroy_.empty()) return;
+  std::vector<GameObject*> doomed;
+  doomed.swap(pendingDestroy_);
+  for (GameObject* o : doomed) {
+    for (Behaviour* b : o->GetComponents<Behaviour>()) {
+      b->StopAllSequences();
+      b->OnDestroy();
+    }
+  }
+  for (GameObject* o : doomed) {
+    o->transform().DetachFromParent();
+    for (Transform* child : o->transform().Children()) child->parent_ = nullptr;
+    o->transform().children_.clear();
+  }
+  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+}
+
+void Engine::ApplySceneLoad() {
+  if (!pendingScene_) return;
+  const std::size_t index = *pendingScene_;
+  pendingScene_.reset();
+  BuildScene(index);
+}
+
+void Engine::BuildScene(std::size_t index) {
+  for (const auto& o : objects_) {
+    if (o->destroyed_ || o->transform().Parent()) continue;
+    if (!o->KeptAcrossLoads()) Destroy(*o);
+  }
+  ApplyDestroys();
+  currentScene_ = scenes_->NameAt(index);
+  time_.MarkSceneLoaded();
+  const SceneBuilder& builder = scenes_->BuilderAt(index);
+  if (builder) builder(*this);
+}
+
+void Engine::CollectDrawnTexts() {
+  drawnTexts_.clear();
+  for (GameObject* o : Objects()) {
+    if (!o->ActiveInHierarchy()) continue;
+    for (Text* t : o->GetComponents<Text>()) {
+      if (t->Enabled() && !t->text.empty()) drawnTexts_.push_back(t->text);
+    }
+  }
+  for (const Gui::Command& c : gui_.Commands()) {
+    if (!c.text.empty()) drawnTexts_.push_back(c.text);
+  }
+}
+
+}  // namespace engine

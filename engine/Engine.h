@@ -1,0 +1,141 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Audio.h"
+#include "engine/GameObject.h"
+#include "engine/Gui.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Messages.h"
+#include "engine/Physics.h"
+#include "engine/PrefStore.h"
+#include "engine/Random.h"
+#include "engine/SceneRegistry.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+class Camera;
+
+// Draws a finished frame (the desktop and browser renderers); headless has none.
+class FrameRenderer {
+ public:
+  virtual ~FrameRenderer() = default;
+  virtual void Render(Engine& engine) = 0;
+};
+
+// The engine: the live objects of the current scene (and those kept across loads), the
+// scene order, and the services every behaviour reaches. One call to Frame() is one frame.
+class Engine {
+ public:
+  Engine(const SceneRegistry& scenes, PrefStore& prefs);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  Time& time() { return time_; }
+  Input& input() { return input_; }
+  Random& random() { return random_; }
+  Log& log() { return log_; }
+  PrefStore& prefs() { return *prefs_; }
+  Physics& physics() { return physics_; }
+  AudioSystem& audio() { return audio_; }
+  Gui& gui() { return gui_; }
+  const SceneRegistry& scenes() const { return *scenes_; }
+
+  // The wall clock the game reads, as UTC seconds since 1970 with fractions. Tests and
+  // --clock-offset move it; game code never reads the system clock itself.
+  double NowUtc() const;
+  void SetClockSource(std::function<double()> source) { clockSource_ = std::move(source); }
+  void SetClockOffset(double seconds) { clockOffset_ = seconds; }
+
+  void SetRenderer(FrameRenderer* renderer) { renderer_ = renderer; }
+
+  // Objects.
+  GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+  // Queued: the object and its children go at the end of the frame.
+  void Destroy(GameObject& object);
+  // The first active object with this exact name (creation order), or nullptr.
+  GameObject* Find(std::string_view name) const;
+  GameObject* FindIncludingInactive(std::string_view name) const;
+  GameObject* FindWithTag(std::string_view tag) const;
+  GameObject* FindById(std::uint64_t id) const;
+  // Every live object, in creation order (destroyed ones excluded).
+  std::vector<GameObject*> Objects() const;
+  template <class T>
+  std::vector<T*> FindAll() const {
+    std::vector<T*> found;
+    for (GameObject* o : Objects()) {
+      if (!o->ActiveInHierarchy()) continue;
+      for (T* t : o->GetComponents<T>()) found.push_back(t);
+    }
+    return found;
+  }
+  // The first active, enabled behaviour with this class name, or nullptr.
+  Behaviour* FindBehaviour(std::string_view className) const;
+  // The first active camera tagged "MainCamera".
+  Camera* MainCamera() const;
+
+  // Named messages. Sends `message` to every behaviour of the object named `objectName`
+  // that answers it. An absent object is skipped; with `requireReceiver`, an object where
+  // nothing answers gives one error line. Returns whether something answered.
+  bool SendMessage(std::string_view objectName, std::string_view message, const MessageArg& arg = {},
+                   bool requireReceiver = false);
+  // Calls one message on one behaviour; an unknown message or bad argument is logged.
+  bool Invoke(Behaviour& target, std::string_view message, const MessageArg& arg = {});
+
+  // Scenes. Loads happen at the end of the frame; an unknown name is logged and ignored.
+  void LoadScene(std::string_view name);
+  void LoadScene(std::size_t index);
+  // Loads at once (before the first frame, or from tests).
+  void LoadSceneNow(std::string_view name);
+  const std::string& CurrentScene() const { return currentScene_; }
+  std::optional<std::size_t> CurrentSceneIndex() const { return scenes_->IndexOf(currentScene_); }
+
+  // One frame of `realSeconds`.
+  void Frame(float realSeconds);
+
+  // Texts drawn in the last frame: text widgets and immediate-mode GUI.
+  const std::vector<std::string>& DrawnTexts() const { return drawnTexts_; }
+
+  void Quit() { quitRequested_ = true; }
+  bool QuitRequested() const { return quitRequested_; }
+
+ private:
+  void RunStarts();
+  void ApplyDestroys();
+  void ApplySceneLoad();
+  void BuildScene(std::size_t index);
+  void CollectDrawnTexts();
+  std::vector<Behaviour*> LiveBehaviours() const;
+
+  const SceneRegistry* scenes_ = nullptr;
+  PrefStore* prefs_ = nullptr;
+  Time time_;
+  Input input_;
+  Random random_;
+  Log log_;
+  Physics physics_{*this};
+  AudioSystem audio_;
+  Gui gui_;
+  FrameRenderer* renderer_ = nullptr;
+  std::function<double()> clockSource_;
+  double clockOffset_ = 0.0;
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<GameObject*> pendingDestroy_;
+  std::optional<std::size_t> pendingScene_;
+  std::string currentScene_;
+  std::uint64_t nextId_ = 1;
+  std::vector<std::string> drawnTexts_;
+  bool quitRequested_ = false;
+};
+
+}  // namespace engine

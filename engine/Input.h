@@ -1,0 +1,97 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+// Keys the game reads. Escape doubles as the phone's back key.
+enum class Key {
+  Escape, Return, Space, Backspace, Tab, Left, Right, Up, Down,
+  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
+  Count
+};
+std::optional<Key> KeyFromName(std::string_view name);  // "Escape", "Return", "A", "0", ...
+std::string_view KeyName(Key key);
+
+struct Touch {
+  enum class Phase { Began, Moved, Stationary, Ended };
+  int id = 0;
+  glm::vec2 position{0.0f};  // pixels from the bottom-left corner
+  Phase phase = Phase::Began;
+};
+
+// The input state of the current frame. The platform writes it before the frame; the
+// engine clears this-frame edges after it.
+class Input {
+ public:
+  // The primary pointer (mouse button or first finger).
+  bool PointerDown() const { return pointerDown_; }  // went down this frame
+  bool PointerHeld() const { return pointerHeld_; }
+  bool PointerUp() const { return pointerUp_; }      // went up this frame
+  glm::vec2 PointerPosition() const { return pointerPosition_; }  // pixels from bottom-left
+  const std::vector<Touch>& Touches() const { return touches_; }
+
+  bool KeyDown(Key key) const { return keys_[Index(key)].down; }
+  bool KeyHeld(Key key) const { return keys_[Index(key)].held; }
+  bool KeyUp(Key key) const { return keys_[Index(key)].up; }
+  bool ButtonDown(std::string_view name) const { return buttonsDown_.contains(std::string(name)); }
+  bool ButtonHeld(std::string_view name) const { return buttonsHeld_.contains(std::string(name)); }
+  bool ButtonUp(std::string_view name) const { return buttonsUp_.contains(std::string(name)); }
+  // Text typed this frame, UTF-8.
+  const std::string& TypedText() const { return typed_; }
+
+  // Device acceleration in g, x to the right, y up the screen, z out of it.
+  glm::vec3 Acceleration() const { return acceleration_; }
+  int ScreenWidth() const { return screenWidth_; }
+  int ScreenHeight() const { return screenHeight_; }
+  float Dpi() const { return dpi_; }
+
+  // Platform side.
+  void PressPointer(glm::vec2 position);
+  void MovePointer(glm::vec2 position);
+  void ReleasePointer();
+  void SetTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
+  void PressKey(Key key);
+  void ReleaseKey(Key key);
+  void PressButton(std::string_view name);
+  void ReleaseButton(std::string_view name);
+  void AddTypedText(std::string_view text) { typed_ += text; }
+  void SetAcceleration(glm::vec3 a) { acceleration_ = a; }
+  void SetScreen(int width, int height, float dpi);
+  // Forgets what happened this frame, keeps what is held.
+  void ClearFrameEdges();
+
+ private:
+  struct KeyState {
+    bool down = false;
+    bool held = false;
+    bool up = false;
+  };
+  static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
+  void SyncPrimaryTouch(Touch::Phase phase);
+
+  bool pointerDown_ = false;
+  bool pointerHeld_ = false;
+  bool pointerUp_ = false;
+  glm::vec2 pointerPosition_{0.0f};
+  std::vector<Touch> touches_;
+  std::array<KeyState, static_cast<std::size_t>(Key::Count)> keys_{};
+  std::set<std::string, std::less<>> buttonsDown_;
+  std::set<std::string, std::less<>> buttonsHeld_;
+  std::set<std::string, std::less<>> buttonsUp_;
+  std::string typed_;
+  glm::vec3 acceleration_{0.0f, 0.0f, -1.0f};
+  int screenWidth_ = 720;
+  int screenHeight_ = 1280;
+  float dpi_ = 320.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// The game's diagnostic log. Each message is one line, kept exactly as given (control
+// characters inside a message are escaped so a line stays a line). Tests read the lines back;
+// headless runs also print them.
+class Log {
+ public:
+  enum class Level { Info, Error };
+  struct Line {
+    Level level = Level::Info;
+    std::string text;
+  };
+
+  void Write(std::string_view text);
+  void Error(std::string_view text);
+
+  const std::vector<Line>& Lines() const { return lines_; }
+  // True if some line at or after `from` contains `needle`.
+  bool Contains(std::string_view needle, std::size_t from = 0) const;
+  std::size_t CountContaining(std::string_view needle) const;
+  void Clear() { lines_.clear(); }
+
+  // Called with every new line (for example to print it); at most one sink.
+  void SetSink(std::function<void(const Line&)> sink) { sink_ = std::move(sink); }
+
+ private:
+  void Add(Level level, std::string_view text);
+  std::vector<Line> lines_;
+  std::function<void(const Line&)> sink_;
+};
+
+}  // namespace engine

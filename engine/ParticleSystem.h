@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Color.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+// Emits small billboards (hearts, sparkles) from its object while emission is on.
+class ParticleSystem : public Component {
+ public:
+  struct Particle {
+    glm::vec3 position{0.0f};
+    glm::vec3 velocity{0.0f};
+    float age = 0.0f;
+    float life = 1.0f;
+  };
+
+  float rate = 12.0f;      // particles per second while emitting
+  float lifetime = 1.2f;   // seconds
+  float speed = 1.5f;      // upward speed
+  float spread = 0.6f;     // sideways speed range
+  float size = 0.3f;
+  Color color{1.0f, 0.4f, 0.6f, 1.0f};
+  std::size_t maxParticles = 64;
+
+  void SetEmission(bool on) { emitting_ = on; }
+  bool Emitting() const { return emitting_; }
+  const std::vector<Particle>& Particles() const { return particles_; }
+
+  // Ages, moves and spawns particles; spawn jitter comes from the engine's generator.
+  void Simulate(float dt);
+
+ private:
+  bool emitting_ = false;
+  float spawnCarry_ = 0.0f;
+  std::vector<Particle> particles_;
+};
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/Color.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+// Triangles with normals and texture coordinates.
+struct Mesh {
+  std::string name;
+  std::vector<glm::vec3> positions;
+  std::vector<glm::vec3> normals;
+  std::vector<glm::vec2> uvs;
+  std::vector<std::uint32_t> indices;
+};
+
+// An RGBA8 image, rows from the bottom up.
+struct Texture {
+  std::string name;
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;  // width * height * 4
+};
+
+using MaterialProperty = std::variant<float, glm::vec4, glm::mat4>;
+
+// How a surface is drawn: colour, main texture with its offset and scale, and named extras.
+struct Material {
+  std::string name;
+  Color color{1.0f, 1.0f, 1.0f, 1.0f};
+  std::shared_ptr<Texture> mainTexture;
+  glm::vec2 mainTextureOffset{0.0f};
+  glm::vec2 mainTextureScale{1.0f};
+  bool transparent = false;
+  std::map<std::string, MaterialProperty, std::less<>> properties;
+};
+
+// Draws a mesh with one material per slot.
+class MeshRenderer : public Component {
+ public:
+  std::shared_ptr<Mesh> mesh;
+  std::vector<std::shared_ptr<Material>> materials;
+
+  // The first material slot, or nullptr.
+  Material* material() const { return materials.empty() ? nullptr : materials.front().get(); }
+};
+
+}  // namespace engine
