@@ -39,7 +39,8 @@ bool EnsureFolder(const std::filesystem::path& folder, engine::Log& log) {
   }
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  if (std::filesystem::is_directory(folder)) return true;
+  std::error_code ignored;
+  if (std::filesystem::is_directory(folder, ignored)) return true;
   std::string reason = error ? error.message() : std::string("a file of that name is in the way");
   log.Error("data folder: cannot create \"" + folder.string() + "\": " + reason);
   return false;

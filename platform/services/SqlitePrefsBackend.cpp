@@ -4,6 +4,8 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstring>
+#include <fstream>
 #include <limits>
 #include <memory>
 #include <system_error>
@@ -45,6 +47,18 @@ std::string UtcStamp(std::time_t time) {
   char buffer[32];
   std::size_t length = std::strftime(buffer, sizeof buffer, "%Y%m%dT%H%M%SZ", &parts);
   return std::string(buffer, length);
+}
+
+// SQLite reads some tiny files (a single byte) as an empty database and would write over
+// them, so the file's own header is checked first: every database file starts with it.
+bool LacksDatabaseHeader(const std::filesystem::path& file) {
+  static constexpr char kHeader[] = "SQLite format 3";  // and its terminating NUL
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;  // missing or unreadable: SQLite will say which
+  char start[sizeof kHeader] = {};
+  in.read(start, sizeof start);
+  if (in.gcount() == 0) return false;  // an empty file is a new store
+  return in.gcount() != sizeof start || std::memcmp(start, kHeader, sizeof start) != 0;
 }
 
 bool Exists(const std::filesystem::path& path) {
@@ -194,6 +208,10 @@ SqlitePrefsBackend::OpenResult SqlitePrefsBackend::OpenAndCheck(engine::PrefMap&
   if (file_.has_parent_path() && !EnsureFolder(file_.parent_path(), log_)) {
     reason = "its folder cannot be created";
     return OpenResult::Failed;
+  }
+  if (LacksDatabaseHeader(file_)) {
+    reason = "file is not a database";
+    return OpenResult::Damaged;
   }
   int code = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                              nullptr);

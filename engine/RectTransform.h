@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+// Where a retained-UI element sits on the screen, in pixels from the bottom-left corner.
+// The element's anchor is a point of its parent's rectangle (of the screen, for a root
+// element) given in fractions; its pivot is the point of its own rectangle placed at
+// anchor + the object's local position (x, y). Local scale scales about the pivot.
+class RectTransform : public Component {
+ public:
+  glm::vec2 anchor{0.5f, 0.5f};
+  glm::vec2 pivot{0.5f, 0.5f};
+  glm::vec2 size{100.0f, 100.0f};
+
+  struct ScreenRect {
+    glm::vec2 min{0.0f};  // bottom-left, pixels
+    glm::vec2 max{0.0f};  // top-right, pixels
+    glm::vec2 Center() const { return (min + max) * 0.5f; }
+    glm::vec2 Size() const { return max - min; }
+    bool Contains(glm::vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+  };
+
+  // The element's rectangle on the screen now, with parents' placement and scale applied.
+  ScreenRect Rect() const;
+};
+
+}  // namespace engine
