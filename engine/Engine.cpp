@@ -192,6 +192,8 @@ void Engine::Frame(float realSeconds) {
     }
   }
 
+  eventSystem_.Process();
+
   const std::vector<Behaviour*> behaviours = LiveBehaviours();
   for (Behaviour* b : behaviours) {
     if (Runs(b) && b->started_) b->Update();

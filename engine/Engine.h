@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Audio.h"
+#include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Gui.h"
 #include "engine/Input.h"
@@ -48,6 +49,7 @@ class Engine {
   Physics& physics() { return physics_; }
   AudioSystem& audio() { return audio_; }
   Gui& gui() { return gui_; }
+  EventSystem& eventSystem() { return eventSystem_; }
   const SceneRegistry& scenes() const { return *scenes_; }
 
   // The wall clock the game reads, as UTC seconds since 1970 with fractions. Tests and
@@ -125,6 +127,7 @@ class Engine {
   Physics physics_{*this};
   AudioSystem audio_;
   Gui gui_;
+  EventSystem eventSystem_{*this};
   FrameRenderer* renderer_ = nullptr;
   std::function<double()> clockSource_;
   double clockOffset_ = 0.0;
