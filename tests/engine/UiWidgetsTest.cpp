@@ -1,0 +1,177 @@
+// The retained UI as a player meets it: taps on buttons, toggles and the name field.
+#include <gtest/gtest.h>
+
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Text.h"
+#include "engine/UiWidgets.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using engine::Engine;
+using engine::GameObject;
+
+class Counter : public engine::Behaviour {
+ public:
+  std::string_view ClassName() const override { return "Counter"; }
+  const engine::MessageTableBase* Messages() const override {
+    static const engine::MessageTable<Counter> table{{"Add", &Counter::Add}, {"Name", &Counter::Name}};
+    return &table;
+  }
+  void Add(int n) { total += n; }
+  void Name(const std::string& s) { last = s; }
+  bool OnPointerDown(const engine::PointerEvent&) override {
+    ++downs;
+    return false;
+  }
+  bool OnPointerUp(const engine::PointerEvent&) override {
+    ++ups;
+    return false;
+  }
+  int total = 0;
+  int downs = 0;
+  int ups = 0;
+  std::string last;
+};
+
+GameObject& Widget(Engine& e, const char* name, glm::vec2 at, glm::vec2 size, GameObject* parent = nullptr) {
+  GameObject& o = e.CreateObject(name, parent);
+  auto& rect = o.AddComponent<engine::RectTransform>();
+  rect.anchor = parent ? glm::vec2(0.5f) : glm::vec2(0.0f);
+  rect.size = size;
+  o.transform().SetLocalPosition({at, 0.0f});
+  o.AddComponent<engine::Image>();
+  return o;
+}
+
+struct UiFixture : testing_support::EngineFixture {
+  Counter* counter = nullptr;
+  GameObject* button = nullptr;
+  GameObject* cover = nullptr;
+  engine::InputField* field = nullptr;
+
+  UiFixture() {
+    AddScene("ui", [this](Engine& e) {
+      GameObject& holder = e.CreateObject("holder");
+      counter = &holder.AddComponent<Counter>();
+      button = &Widget(e, "Boton", {200, 200}, {100, 60});
+      button->AddComponent<engine::Button>().onClick.push_back(engine::UiBinding::To(*counter, "Add", 5));
+      button->AddComponent<Counter>();
+      cover = &Widget(e, "Panel", {200, 200}, {20, 20});  // drawn after the button: on top of its centre
+      cover->SetActive(false);
+      GameObject& input = Widget(e, "Nombre", {400, 400}, {200, 50});
+      field = &input.AddComponent<engine::InputField>();
+      field->characterLimit = 5;
+    });
+    Load("ui");
+  }
+  void Tap(glm::vec2 p) {
+    engine.input().PressPointer(p);
+    Step();
+    engine.input().ReleasePointer();
+    Step();
+  }
+};
+
+TEST(UiWidgets, TapOnAButtonCallsItsBindingOnceWithItsArgument) {
+  UiFixture fx;
+  fx.Tap({200, 200});
+  EXPECT_EQ(fx.counter->total, 5);
+  auto* own = fx.button->GetComponent<Counter>();
+  EXPECT_EQ(own->downs, 1);
+  EXPECT_EQ(own->ups, 1);
+}
+
+TEST(UiWidgets, ReleaseAwayFromTheButtonIsNoClickButStillAPointerUp) {
+  UiFixture fx;
+  fx.engine.input().PressPointer({200, 200});
+  fx.Step();
+  fx.engine.input().MovePointer({600, 1000});
+  fx.engine.input().ReleasePointer();
+  fx.Step();
+  EXPECT_EQ(fx.counter->total, 0);
+  EXPECT_EQ(fx.button->GetComponent<Counter>()->ups, 1);
+}
+
+TEST(UiWidgets, TheTopmostWidgetTakesThePointerAndDisabledButtonsDoNothing) {
+  UiFixture fx;
+  fx.cover->SetActive(true);
+  fx.Tap({200, 200});
+  EXPECT_EQ(fx.counter->total, 0) << "the panel on top swallows the tap";
+  fx.Tap({240, 200});  // beside the small panel, still on the button
+  EXPECT_EQ(fx.counter->total, 5);
+  fx.button->GetComponent<engine::Button>()->interactable = false;
+  fx.Tap({240, 200});
+  EXPECT_EQ(fx.counter->total, 5);
+}
+
+TEST(UiWidgets, ABindingWhoseTargetIsGoneIsSkippedWithALogLine) {
+  UiFixture fx;
+  fx.engine.Destroy(fx.counter->gameObject());
+  fx.Step();
+  fx.Tap({200, 200});
+  EXPECT_TRUE(fx.engine.log().Contains("its object is gone"));
+}
+
+TEST(UiWidgets, TheFocusedFieldTakesUtf8UpToItsLimit) {
+  UiFixture fx;
+  fx.engine.input().AddTypedText("lost");  // no field has the focus yet
+  fx.Step();
+  fx.Tap({400, 400});
+  ASSERT_TRUE(fx.field->Focused());
+  fx.engine.input().AddTypedText("Mi ñ\x01\xff");  // a control byte and a broken byte are dropped
+  fx.Step();
+  EXPECT_EQ(fx.field->text, "Mi ñ");
+  fx.engine.input().AddTypedText("abc");
+  fx.Step();
+  EXPECT_EQ(fx.field->text, "Mi ña") << "five characters at most";
+  fx.engine.input().PressKey(engine::Key::Backspace);
+  fx.Step();
+  fx.engine.input().ReleaseKey(engine::Key::Backspace);
+  fx.engine.input().PressKey(engine::Key::Backspace);
+  fx.Step();
+  EXPECT_EQ(fx.field->text, "Mi ") << "backspace removes whole characters";
+  fx.Tap({600, 1000});
+  EXPECT_FALSE(fx.field->Focused());
+}
+
+TEST(UiWidgets, ToggleFlipsOnClickAndNotifiesOnlyOnChange) {
+  testing_support::EngineFixture fx;
+  engine::Toggle* toggle = nullptr;
+  Counter* counter = nullptr;
+  fx.AddScene("t", [&](Engine& e) {
+    counter = &e.CreateObject("c").AddComponent<Counter>();
+    GameObject& o = Widget(e, "Music", {100, 100}, {80, 40});
+    toggle = &o.AddComponent<engine::Toggle>();
+    toggle->onValueChanged.push_back(engine::UiBinding::To(*counter, "Add", 1));
+  });
+  fx.Load("t");
+  fx.engine.input().PressPointer({100, 100});
+  fx.Step();
+  fx.engine.input().ReleasePointer();
+  fx.Step();
+  EXPECT_FALSE(toggle->IsOn());
+  toggle->SetIsOn(false);
+  toggle->SetIsOn(true, false);
+  EXPECT_EQ(counter->total, 1);
+}
+
+TEST(UiWidgets, RectTransformPlacesChildrenInTheirParentAndScalesAboutThePivot) {
+  testing_support::EngineFixture fx;
+  GameObject* child = nullptr;
+  fx.AddScene("t", [&](Engine& e) {
+    GameObject& parent = Widget(e, "p", {360, 640}, {200, 100});
+    child = &Widget(e, "c", {10, 0}, {50, 50}, &parent);
+  });
+  fx.Load("t");
+  auto rect = child->GetComponent<engine::RectTransform>()->Rect();
+  EXPECT_FLOAT_EQ(rect.Center().x, 370.0f);
+  EXPECT_FLOAT_EQ(rect.Center().y, 640.0f);
+  child->transform().SetLocalScale({1.3f, 1.1f, 1.0f});
+  rect = child->GetComponent<engine::RectTransform>()->Rect();
+  EXPECT_FLOAT_EQ(rect.Size().x, 65.0f);
+  EXPECT_FLOAT_EQ(rect.Center().x, 370.0f);
+}
+
+}  // namespace
