@@ -19,6 +19,7 @@
 #include "engine/PrefStore.h"
 #include "engine/Random.h"
 #include "engine/SceneRegistry.h"
+#include "engine/Settings.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -50,6 +51,7 @@ class Engine {
   AudioSystem& audio() { return audio_; }
   Gui& gui() { return gui_; }
   EventSystem& eventSystem() { return eventSystem_; }
+  Settings& settings() { return settings_; }
   const SceneRegistry& scenes() const { return *scenes_; }
 
   // The wall clock the game reads, as UTC seconds since 1970 with fractions. Tests and
@@ -128,6 +130,7 @@ class Engine {
   AudioSystem audio_;
   Gui gui_;
   EventSystem eventSystem_{*this};
+  Settings settings_;
   FrameRenderer* renderer_ = nullptr;
   std::function<double()> clockSource_;
   double clockOffset_ = 0.0;
