@@ -1,0 +1,99 @@
+// A status button as the player sees it: the percentage, its pop, the warning ring and the buzz.
+#include <gtest/gtest.h>
+
+#include "core/controlboton.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Text.h"
+#include "engine/UiWidgets.h"
+#include "feedback/botonvibra.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using engine::Engine;
+using engine::GameObject;
+
+struct ButtonFixture : testing_support::EngineFixture {
+  controlboton* button = nullptr;
+  engine::Text* text = nullptr;
+  engine::Image* ring = nullptr;
+  botonvibra* pulse = nullptr;
+
+  ButtonFixture() {
+    AddScene("t", [this](Engine& e) {
+      GameObject& o = e.CreateObject("BtnEstado");
+      o.AddComponent<engine::RectTransform>();
+      o.AddComponent<engine::Image>();
+      o.AddComponent<engine::Button>();
+      o.AddComponent<engine::AudioSource>();
+      pulse = &o.AddComponent<botonvibra>();
+      pulse->SetEnabled(false);
+      GameObject& label = e.CreateObject("Texto", &o);
+      text = &label.AddComponent<engine::Text>();
+      GameObject& aro = e.CreateObject("Aro", &o);
+      ring = &aro.AddComponent<engine::Image>();
+      button = &o.AddComponent<controlboton>();
+      button->Aro = ring;
+      auto clip = std::make_shared<engine::AudioClip>();
+      clip->name = "vibra";
+      button->SonidoVibra = clip;
+    });
+    Load("t");
+    Step();
+  }
+  std::size_t Buzzes() { return engine.audio().CountPlayed("vibra"); }
+};
+
+TEST(controlboton, StartsShowingSixtyAndClampsWhatItIsSent) {
+  ButtonFixture fx;
+  EXPECT_EQ(fx.text->text, "60%");
+  EXPECT_FALSE(fx.ring->Enabled());
+  struct Case {
+    int sent;
+    const char* shown;
+  };
+  for (const Case& c : {Case{150, "100%"}, Case{-5, "0%"}, Case{45, "45%"}}) {
+    fx.engine.SendMessage("BtnEstado", "SetInfo", c.sent);
+    EXPECT_EQ(fx.text->text, c.shown) << c.sent;
+  }
+}
+
+TEST(controlboton, ThePercentagePopsThenHidesFourSecondsAfterItWasShown) {
+  ButtonFixture fx;
+  fx.StepSeconds(3.0);  // the first 2 s of the scene never hide it
+  fx.engine.SendMessage("BtnEstado", "SetInfo", 30);
+  EXPECT_FLOAT_EQ(fx.text->transform().LocalScale().x, 1.3f);
+  fx.StepSeconds(1.0);
+  EXPECT_NEAR(fx.text->transform().LocalScale().x, 1.0f, 0.01f);
+  EXPECT_TRUE(fx.text->Enabled());
+  fx.StepSeconds(3.2);
+  EXPECT_FALSE(fx.text->Enabled());
+  EXPECT_FLOAT_EQ(fx.button->TMuestra, -1.0f);
+  fx.button->BotonPulsado();
+  EXPECT_TRUE(fx.text->Enabled());
+  EXPECT_EQ(fx.text->text, "30%");
+}
+
+TEST(controlboton, NinetyBuzzesForTwoSecondsAndSoundsOnlyWhenTheRingWasOn) {
+  ButtonFixture fx;
+  fx.engine.SendMessage("BtnEstado", "SetInfo", 90);
+  EXPECT_EQ(fx.Buzzes(), 0u) << "no ring, no sound";
+  EXPECT_TRUE(fx.pulse->Enabled());
+  fx.StepSeconds(2.1);
+  EXPECT_FALSE(fx.pulse->Enabled());
+
+  fx.engine.SendMessage("BtnEstado", "SetInfo", 0);
+  EXPECT_FALSE(fx.ring->Enabled());
+  fx.Step();
+  EXPECT_TRUE(fx.ring->Enabled()) << "the ring shows from the next frame";
+  fx.engine.SendMessage("BtnEstado", "SetInfo", 89);
+  fx.Step();
+  EXPECT_TRUE(fx.ring->Enabled()) << "only 90 takes the ring away";
+  fx.engine.SendMessage("BtnEstado", "SetInfo", 90);
+  EXPECT_EQ(fx.Buzzes(), 1u);
+  EXPECT_FALSE(fx.ring->Enabled());
+  EXPECT_TRUE(fx.pulse->Enabled());
+}
+
+}  // namespace
