@@ -21,6 +21,7 @@
 #include "engine/SceneRegistry.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
+#include "engine/UrlOpener.h"
 
 namespace engine {
 
@@ -52,6 +53,9 @@ class Engine {
   Gui& gui() { return gui_; }
   EventSystem& eventSystem() { return eventSystem_; }
   Settings& settings() { return settings_; }
+  // Outbound links; logs them unless the platform sets a real opener.
+  UrlOpener& urlOpener() { return urlOpener_ ? *urlOpener_ : loggingUrlOpener_; }
+  void SetUrlOpener(UrlOpener* opener) { urlOpener_ = opener; }
   const SceneRegistry& scenes() const { return *scenes_; }
 
   // The wall clock the game reads, as UTC seconds since 1970 with fractions. Tests and
@@ -131,6 +135,8 @@ class Engine {
   Gui gui_;
   EventSystem eventSystem_{*this};
   Settings settings_;
+  LoggingUrlOpener loggingUrlOpener_{log_};
+  UrlOpener* urlOpener_ = nullptr;
   FrameRenderer* renderer_ = nullptr;
   std::function<double()> clockSource_;
   double clockOffset_ = 0.0;
