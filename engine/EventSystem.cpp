@@ -55,6 +55,20 @@ GameObject* EventSystem::WidgetAt(float x, float y) const {
 
 GameObject* EventSystem::Pressed() const { return pressedId_ ? engine_->FindById(pressedId_) : nullptr; }
 
+GameObject* EventSystem::Focused() const { return focusedId_ ? engine_->FindById(focusedId_) : nullptr; }
+
+void EventSystem::Focus(GameObject* object) {
+  if (GameObject* old = Focused()) {
+    if (InputField* f = old->GetComponent<InputField>()) f->SetFocused(false);
+  }
+  focusedId_ = 0;
+  InputField* field = object ? object->GetComponent<InputField>() : nullptr;
+  if (field) {
+    field->SetFocused(true);
+    focusedId_ = object->Id();
+  }
+}
+
 void EventSystem::Process() {
   Input& in = engine_->input();
   const glm::vec2 p = in.PointerPosition();

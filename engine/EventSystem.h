@@ -19,6 +19,10 @@ class EventSystem {
   // The topmost UI object under a screen point (pixels from the bottom-left), or nullptr.
   GameObject* WidgetAt(float x, float y) const;
   GameObject* Pressed() const;
+  // The object of the text field that has the focus, or nullptr.
+  GameObject* Focused() const;
+  // Gives the focus to the text field on `object` (nullptr: to none).
+  void Focus(GameObject* object);
 
  private:
   Engine* engine_ = nullptr;
