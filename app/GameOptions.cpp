@@ -1,0 +1,169 @@
+#include "app/GameOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace app {
+
+namespace {
+
+// Reads a flag's value into the options; returns why the value is bad, or nothing.
+using Apply = std::string (*)(GameOptions&, std::string_view);
+
+struct Flag {
+  std::string_view name;
+  std::string_view value;  // the value's placeholder in the help; empty for a switch
+  std::string_view help;
+  Apply apply;
+};
+
+template <class T>
+bool ReadNumber(std::string_view text, T& out) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+std::string NotEmpty(std::string_view text) { return text.empty() ? "needs a value" : ""; }
+
+constexpr int kMaxScreenSide = 16384;
+
+const Flag kFlags[] = {
+    {"--headless", "", "run with no window: a fixed frame time, input from a play script",
+     [](GameOptions& o, std::string_view) {
+       o.headless = true;
+       return std::string();
+     }},
+    {"--data-dir", "DIR", "the folder of the saved game (default $XDG_DATA_HOME/zuduvo or ~/.local/share/zuduvo)",
+     [](GameOptions& o, std::string_view v) {
+       o.dataDir = std::filesystem::path(v);
+       return NotEmpty(v);
+     }},
+    {"--scene", "NAME", "start in this scene instead of the first one",
+     [](GameOptions& o, std::string_view v) {
+       o.scene = std::string(v);
+       return NotEmpty(v);
+     }},
+    {"--script", "FILE", "headless: the play script to run (\"-\" or none: read standard input)",
+     [](GameOptions& o, std::string_view v) {
+       o.scriptFile = std::string(v);
+       return NotEmpty(v);
+     }},
+    {"--seed", "N", "seed of the game's random generator (default 1)",
+     [](GameOptions& o, std::string_view v) {
+       std::uint64_t seed = 0;
+       if (!ReadNumber(v, seed)) return std::string("must be a whole number from 0 to 18446744073709551615");
+       o.seed = seed;
+       return std::string();
+     }},
+    {"--size", "WxH", "screen size in pixels (default 720x1280)",
+     [](GameOptions& o, std::string_view v) {
+       const std::size_t x = v.find('x');
+       int w = 0;
+       int h = 0;
+       if (x == std::string_view::npos || !ReadNumber(v.substr(0, x), w) || !ReadNumber(v.substr(x + 1), h) ||
+           w < 1 || h < 1 || w > kMaxScreenSide || h > kMaxScreenSide) {
+         return "must be WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(kMaxScreenSide);
+       }
+       o.screenWidth = w;
+       o.screenHeight = h;
+       return std::string();
+     }},
+    {"--dpi", "N", "screen density in dots per inch (default 320)",
+     [](GameOptions& o, std::string_view v) {
+       float dpi = 0.0f;
+       if (!ReadNumber(v, dpi) || !std::isfinite(dpi) || dpi <= 0.0f || dpi > 10000.0f) {
+         return std::string("must be a number above 0 and at most 10000");
+       }
+       o.dpi = dpi;
+       return std::string();
+     }},
+    {"--frame-time", "S", "headless: seconds per frame (default 1/60)",
+     [](GameOptions& o, std::string_view v) {
+       float seconds = 0.0f;
+       if (!ReadNumber(v, seconds) || !std::isfinite(seconds) || seconds <= 0.0f || seconds > 1.0f) {
+         return std::string("must be a number of seconds above 0 and at most 1");
+       }
+       o.frameTime = seconds;
+       return std::string();
+     }},
+    {"--clock-offset", "SECONDS", "seconds added to the wall clock the game reads (may be negative)",
+     [](GameOptions& o, std::string_view v) {
+       double seconds = 0.0;
+       if (!ReadNumber(v, seconds) || !std::isfinite(seconds) || std::fabs(seconds) > 1e10) {
+         return std::string("must be a number of seconds between -1e10 and 1e10");
+       }
+       o.clockOffset = seconds;
+       return std::string();
+     }},
+    {"--help", "", "show this help and exit",
+     [](GameOptions& o, std::string_view) {
+       o.help = true;
+       return std::string();
+     }},
+};
+
+const Flag* FindFlag(std::string_view name) {
+  if (name == "-h") name = "--help";
+  for (const Flag& f : kFlags) {
+    if (f.name == name) return &f;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+ParsedOptions ParseGameOptions(std::span<const std::string_view> args) {
+  ParsedOptions parsed;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string_view arg = args[i];
+    std::optional<std::string_view> value;
+    if (const std::size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+      value = arg.substr(eq + 1);
+      arg = arg.substr(0, eq);
+    }
+    const Flag* flag = FindFlag(arg);
+    if (!flag) {
+      parsed.error = arg.starts_with("-") ? "unknown flag \"" + std::string(arg) + "\""
+                                          : "unexpected argument \"" + std::string(arg) + "\"";
+      return parsed;
+    }
+    if (flag->value.empty()) {
+      if (value) {
+        parsed.error = std::string(flag->name) + " takes no value";
+        return parsed;
+      }
+    } else if (!value) {
+      if (i + 1 >= args.size()) {
+        parsed.error = std::string(flag->name) + " needs a value: " + std::string(flag->name) + " " +
+                       std::string(flag->value);
+        return parsed;
+      }
+      value = args[++i];
+    }
+    if (std::string problem = flag->apply(parsed.options, value.value_or("")); !problem.empty()) {
+      parsed.error = std::string(flag->name) + " " + problem + " (got \"" + std::string(value.value_or("")) + "\")";
+      return parsed;
+    }
+  }
+  return parsed;
+}
+
+std::string GameUsage() {
+  std::string text =
+      "Usage: zuduvo [flags]\n"
+      "A virtual pet. This build has no window yet: run it with --headless.\n\n";
+  for (const Flag& f : kFlags) {
+    std::string left = "  " + std::string(f.name);
+    if (!f.value.empty()) left += " " + std::string(f.value);
+    if (left.size() < 26) left.resize(26, ' ');
+    text += left + " " + std::string(f.help) + "\n";
+  }
+  text +=
+      "\nHeadless runs print the game's log to standard output (error lines start with \"error: \").\n"
+      "Exit status: 0 when the run ends cleanly and every check passes, 1 when a check or a script\n"
+      "line fails, 2 for a bad command line.\n";
+  return text;
+}
+
+}  // namespace app

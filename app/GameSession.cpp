@@ -1,0 +1,37 @@
+#include "app/GameSession.h"
+
+#include "engine/MemoryPrefsBackend.h"
+#include "platform/services/SqlitePrefsBackend.h"
+
+namespace app {
+
+PrefsBackendFactory SqliteStoreIn(std::filesystem::path folder) {
+  return [folder = std::move(folder)](engine::Log& log) -> std::unique_ptr<engine::PrefsBackend> {
+    if (folder.empty()) {
+      log.Error("data folder: none found (no home folder); this run keeps the saved game in memory only");
+      return std::make_unique<engine::MemoryPrefsBackend>();
+    }
+    return std::make_unique<platform::SqlitePrefsBackend>(folder / "prefs.sqlite3", log);
+  };
+}
+
+GameSession::GameSession(engine::SceneRegistry scenes, const GameOptions& options, PrefsBackendFactory store)
+    : scenes_(std::move(scenes)), makeStore_(std::move(store)) {
+  engine_.random().Seed(options.seed);
+  engine_.SetClockOffset(options.clockOffset);
+  engine_.input().SetScreen(options.screenWidth, options.screenHeight, options.dpi);
+}
+
+bool GameSession::Start(std::string_view scene) {
+  backend_ = makeStore_ ? makeStore_(engine_.log()) : nullptr;
+  // The engine holds on to this very store object, so it is refilled in place.
+  prefs_ = engine::PrefStore(backend_.get());
+  prefs_.Load();
+  if (!scenes_.IndexOf(scene)) return false;
+  engine_.LoadSceneNow(scene);
+  return true;
+}
+
+bool GameSession::Finish() { return prefs_.Save(); }
+
+}  // namespace app

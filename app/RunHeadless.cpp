@@ -1,0 +1,106 @@
+#include "app/RunHeadless.h"
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+
+#include "app/GameSession.h"
+#include "platform/headless/HeadlessRunner.h"
+#include "platform/headless/ScriptParser.h"
+#include "platform/services/DataFolder.h"
+#include "scenes/SceneOrder.h"
+
+namespace app {
+
+namespace {
+
+std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+  std::error_code error;
+  if (std::filesystem::is_directory(file, error)) return std::nullopt;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return text.str();
+}
+
+std::string UtcText(double utc) {
+  const auto seconds = static_cast<std::time_t>(std::floor(utc));
+  std::tm parts{};
+  gmtime_r(&seconds, &parts);
+  char buffer[32];
+  const std::size_t length = std::strftime(buffer, sizeof buffer, "%Y-%m-%d %H:%M:%S UTC", &parts);
+  return std::string(buffer, length);
+}
+
+std::string SceneNames(const engine::SceneRegistry& scenes) {
+  std::string names;
+  for (std::size_t i = 0; i < scenes.Count(); ++i) names += (i ? ", " : "") + scenes.NameAt(i);
+  return names;
+}
+
+// Everything a run depends on besides its script, so a bug report holds it all.
+std::string StartLine(const GameOptions& options, const std::string& scene, double nowUtc) {
+  std::ostringstream line;
+  line << "headless: scene \"" << scene << "\", seed " << options.seed << ", frame time " << options.frameTime
+       << " s, screen " << options.screenWidth << "x" << options.screenHeight << " at " << options.dpi
+       << " dpi, clock " << std::fixed << nowUtc << " (" << UtcText(nowUtc) << ")";
+  return line.str();
+}
+
+double WallClockUtc() {
+  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+int RunHeadless(const GameOptions& options) {
+  const bool fromStdin = !options.scriptFile || *options.scriptFile == "-";
+  const std::string scriptName = fromStdin ? std::string("stdin") : *options.scriptFile;
+  platform::Script script;
+  if (!fromStdin) {
+    const std::optional<std::string> text = ReadFile(*options.scriptFile);
+    if (!text) {
+      std::cerr << "zuduvo: --script: cannot read \"" << scriptName << "\"\n";
+      return 2;
+    }
+    script = platform::ParseScript(*text);
+    // A bad line anywhere fails the run before it touches the saved game.
+    if (!script.errors.empty()) {
+      platform::ReportErrors(script, scriptName, std::cerr);
+      return 1;
+    }
+  }
+
+  GameSession session(scenes::BuildSceneOrder(), options,
+                      SqliteStoreIn(options.dataDir.empty() ? platform::DefaultDataFolder() : options.dataDir));
+  engine::Engine& engine = session.engine();
+  const std::string scene = options.scene.value_or(scenes::kFirstScene);
+  if (!engine.scenes().IndexOf(scene)) {
+    std::cerr << "zuduvo: --scene: no scene named \"" << scene << "\" (scenes: " << SceneNames(engine.scenes())
+              << ")\n";
+    return 2;
+  }
+
+  engine.log().SetSink([](const engine::Log::Line& line) {
+    std::cout << (line.level == engine::Log::Level::Error ? "error: " : "") << line.text << '\n';
+  });
+  // Declared after the session so it goes first: the engine's clock points into it.
+  platform::HeadlessRunner runner(engine, {options.frameTime, WallClockUtc()});
+  engine.log().Write(StartLine(options, scene, engine.NowUtc()));
+
+  session.Start(scene);
+  const bool passed = fromStdin ? runner.RunStream(std::cin, scriptName, std::cerr)
+                                : runner.RunScript(script, scriptName, std::cerr);
+  // Failed or not, the run ends like a clean quit: what the game holds is saved.
+  const bool saved = session.Finish();
+  if (!saved) std::cerr << "zuduvo: the saved game could not be written (see the log)\n";
+  return passed && saved ? 0 : 1;
+}
+
+}  // namespace app
