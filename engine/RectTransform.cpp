@@ -1,9 +1,15 @@
 #include "engine/RectTransform.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 
 namespace engine {
+
+float RectTransform::ScreenScale(glm::vec2 screen) {
+  return std::min(screen.x / kReferenceSize.x, screen.y / kReferenceSize.y);
+}
 
 RectTransform::ScreenRect RectTransform::Rect() const {
   ScreenRect parentRect;
@@ -17,7 +23,9 @@ RectTransform::ScreenRect RectTransform::Rect() const {
   } else {
     const Input& in = engine().input();
     parentRect.max = {static_cast<float>(in.ScreenWidth()), static_cast<float>(in.ScreenHeight())};
+    parentScale = glm::vec2(ScreenScale(parentRect.max));
   }
+  if (stretch) return parentRect;
   const glm::vec3 local = transform().LocalPosition();
   const glm::vec3 ownScale = transform().LocalScale();
   const glm::vec2 scale = parentScale * glm::vec2(ownScale.x, ownScale.y);

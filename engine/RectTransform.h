@@ -14,6 +14,13 @@ class RectTransform : public Component {
   glm::vec2 anchor{0.5f, 0.5f};
   glm::vec2 pivot{0.5f, 0.5f};
   glm::vec2 size{100.0f, 100.0f};
+  bool stretch = false;  // fills the parent's rectangle (size and position ignored)
+
+  // Layouts are drawn for a 720x1280 portrait screen; root elements scale by the screen's
+  // fit into it, so the UI keeps its proportions on any window.
+  static constexpr glm::vec2 kReferenceSize{720.0f, 1280.0f};
+  // The scale root elements get on a screen of this size.
+  static float ScreenScale(glm::vec2 screen);
 
   struct ScreenRect {
     glm::vec2 min{0.0f};  // bottom-left, pixels
