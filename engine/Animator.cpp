@@ -35,7 +35,11 @@ void Animator::SetBool(std::string_view name, bool value) {
 
 bool Animator::GetBool(std::string_view name) const {
   auto it = bools_.find(name);
-  return it != bools_.end() && it->second;
+  if (it == bools_.end()) {
+    engine().log().Error("Animator on \"" + gameObject().Name() + "\": no parameter \"" + std::string(name) + "\"");
+    return false;
+  }
+  return it->second;
 }
 
 void Animator::CrossFade(std::string_view state, float normalizedTransition) {
@@ -72,7 +76,16 @@ void Animator::Advance(float dt) {
   transitionLeft_ = std::max(0.0f, transitionLeft_ - dt);
   normalizedTime_ += s->length > 0.0f ? dt / s->length : 1.0f;
   if (!s->loop && normalizedTime_ >= 1.0f && !s->next.empty() && s->next != current_) {
-    CrossFade(s->next, 0.25f);
+    if (HasState(s->next)) {
+      CrossFade(s->next, 0.25f);
+    } else {
+      // A wiring error, said once: the state then stays, rather than logging every frame.
+      const std::string next = s->next;
+      for (AnimatorState& state : states_) {
+        if (state.name == current_) state.next.clear();
+      }
+      CrossFade(next, 0.25f);
+    }
   }
 }
 

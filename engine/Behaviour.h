@@ -71,6 +71,7 @@ class Behaviour : public Component {
 
  private:
   friend class Engine;
+  bool awake_ = false;
   bool started_ = false;
   SequenceRunner sequences_;
 };

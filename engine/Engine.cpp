@@ -14,8 +14,9 @@ Engine::Engine(const SceneRegistry& scenes, PrefStore& prefs) : scenes_(&scenes)
 
 Engine::~Engine() {
   // Behaviours' OnDestroy hooks may still reach the engine, so objects go while it is whole.
-  for (auto& object : objects_) {
-    for (Behaviour* b : object->GetComponents<Behaviour>()) {
+  // Index loop: a hook may create objects.
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    for (Behaviour* b : objects_[i]->GetComponents<Behaviour>()) {
       b->StopAllSequences();
       b->OnDestroy();
     }
@@ -32,7 +33,11 @@ double Engine::NowUtc() const {
 GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name), nextId_++));
   GameObject& object = *objects_.back();
-  if (parent) object.transform().SetParent(&parent->transform(), false);
+  if (parent) {
+    object.transform().SetParent(&parent->transform(), false);
+    // A child made under an object that is going (from its OnDestroy, say) goes with it.
+    if (parent->destroyed_) Destroy(object);
+  }
   return object;
 }
 
@@ -113,13 +118,16 @@ bool Engine::SendMessage(std::string_view objectName, std::string_view message, 
                          bool requireReceiver) {
   GameObject* object = Find(objectName);
   if (!object) return false;
+  bool receiver = false;
   bool answered = false;
   for (Behaviour* b : object->GetComponents<Behaviour>()) {
     const MessageTableBase* table = b->Messages();
     if (!table || !table->Has(message)) continue;
+    receiver = true;
     answered = Invoke(*b, message, arg) || answered;
   }
-  if (!answered && requireReceiver) {
+  // A receiver that refused the argument has already said so; one line is enough.
+  if (!receiver && requireReceiver) {
     log_.Error("SendMessage \"" + std::string(message) + "\" to \"" + std::string(objectName) +
                "\" has no receiver");
   }
@@ -171,7 +179,12 @@ void Engine::RunStarts() {
     if (!b->started_ && Runs(b)) fresh.push_back(b);
   }
   for (Behaviour* b : fresh) {
-    if (Runs(b)) b->Awake();
+    // An Awake earlier in this pass may have switched b off before it started; it is not
+    // woken a second time when it comes back.
+    if (Runs(b) && !b->awake_) {
+      b->awake_ = true;
+      b->Awake();
+    }
   }
   for (Behaviour* b : fresh) {
     if (Runs(b) && !b->started_) {
@@ -235,11 +248,16 @@ void Engine::Frame(float realSeconds) {
 void Engine::ApplyDestroys() {
   if (pendingDestroy_.empty()) return;
   std::vector<GameObject*> doomed;
-  doomed.swap(pendingDestroy_);
-  for (GameObject* o : doomed) {
-    for (Behaviour* b : o->GetComponents<Behaviour>()) {
-      b->StopAllSequences();
-      b->OnDestroy();
+  // An OnDestroy hook may destroy more objects; they go in this same pass, so nothing is
+  // freed while still queued.
+  for (std::size_t next = 0; !pendingDestroy_.empty();) {
+    doomed.insert(doomed.end(), pendingDestroy_.begin(), pendingDestroy_.end());
+    pendingDestroy_.clear();
+    for (; next < doomed.size(); ++next) {
+      for (Behaviour* b : doomed[next]->GetComponents<Behaviour>()) {
+        b->StopAllSequences();
+        b->OnDestroy();
+      }
     }
   }
   for (GameObject* o : doomed) {

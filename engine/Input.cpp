@@ -63,6 +63,8 @@ void Input::PressKey(Key key) {
 
 void Input::ReleaseKey(Key key) {
   KeyState& k = keys_[Index(key)];
+  // A key that was never pressed (held down before the window had the focus) has no up edge.
+  if (!k.held && !k.down) return;
   k.held = false;
   k.up = true;
 }
@@ -73,7 +75,9 @@ void Input::PressButton(std::string_view name) {
 }
 
 void Input::ReleaseButton(std::string_view name) {
-  if (auto it = buttonsHeld_.find(name); it != buttonsHeld_.end()) buttonsHeld_.erase(it);
+  auto it = buttonsHeld_.find(name);
+  if (it == buttonsHeld_.end() && !buttonsDown_.contains(name)) return;  // never pressed: no up edge
+  if (it != buttonsHeld_.end()) buttonsHeld_.erase(it);
   buttonsUp_.emplace(name);
 }
 

@@ -27,20 +27,18 @@ float WrapDegrees(float degrees) {
 }
 
 glm::vec3 QuatToEuler(const glm::quat& q) {
-  // With R = Ry * Rx * Rz, the entry (row 2, column 3) is -sin(x).
+  // With R = Ry * Rx * Rz: column 3 is (sin y cos x, -sin x, cos y cos x).
   const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
   auto at = [&m](int row, int col) { return m[col][row]; };
-  const float sinX = std::clamp(-at(1, 2), -1.0f, 1.0f);
-  float x = std::asin(sinX);
-  float y = 0.0f;
-  float z = 0.0f;
-  if (std::abs(sinX) < 0.99999f) {
-    y = std::atan2(at(0, 2), at(2, 2));
-    z = std::atan2(at(1, 0), at(1, 1));
-  } else {
-    // Looking straight up or down: y and z turn about the same axis; put it all in y.
-    y = std::atan2(-at(2, 0), at(0, 0));
-  }
+  const float cosX = std::hypot(at(0, 2), at(2, 2));
+  // Looking straight up or down, y and z turn about the same axis: put it all in y.
+  const float y = cosX > 1e-6f ? std::atan2(at(0, 2), at(2, 2)) : std::atan2(-at(2, 0), at(0, 0));
+  const float sinY = std::sin(y);
+  const float cosY = std::cos(y);
+  // x and z come from Ry(-y) * R = Rx * Rz, so they agree with the y just chosen and the
+  // three angles give back R even close to straight up or down (where asin loses digits).
+  const float x = std::atan2(-at(1, 2), sinY * at(0, 2) + cosY * at(2, 2));
+  const float z = std::atan2(sinY * at(2, 1) - cosY * at(0, 1), cosY * at(0, 0) - sinY * at(2, 0));
   return {WrapDegrees(x * kRadToDeg), WrapDegrees(y * kRadToDeg), WrapDegrees(z * kRadToDeg)};
 }
 

@@ -68,6 +68,8 @@ class MessageTable final : public MessageTableBase {
     if (const int* i = std::get_if<int>(&arg)) {
       value = *i;
     } else if (const float* f = std::get_if<float>(&arg)) {
+      // Out of int range (or NaN) the conversion would be undefined: refuse it instead.
+      if (!(*f > -2147483648.0f && *f < 2147483648.0f)) return MessageResult::BadArgument;
       value = static_cast<int>(*f);
     } else if (const std::string* s = std::get_if<std::string>(&arg)) {
       auto [end, ec] = std::from_chars(s->data(), s->data() + s->size(), value);

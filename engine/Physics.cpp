@@ -146,6 +146,8 @@ void Physics::Step(float dt) {
     const auto [tlo, thi] = trigger->WorldBounds();
     for (Collider* other : colliders) {
       if (other == trigger || &other->gameObject() == &trigger->gameObject()) continue;
+      // Two triggers meet once, not once from each side: the pair is kept under the older.
+      if (other->isTrigger && other->gameObject().Id() < trigger->gameObject().Id()) continue;
       if (!trigger->gameObject().GetComponent<Rigidbody>() && !other->gameObject().GetComponent<Rigidbody>()) continue;
       const auto [olo, ohi] = other->WorldBounds();
       const bool overlap = glm::all(glm::lessThanEqual(tlo, ohi)) && glm::all(glm::lessThanEqual(olo, thi));

@@ -1,5 +1,7 @@
 #include "engine/Random.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -52,6 +54,10 @@ float Random::Value() {
   return static_cast<float>(Next() >> 8) / 16777215.0f;
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+  // min + (max - min) * 1 can round to just past max; a float range never leaves its bounds.
+  const float v = min + (max - min) * Value();
+  return min <= max ? std::clamp(v, min, max) : std::clamp(v, max, min);
+}
 
 }  // namespace engine

@@ -20,6 +20,7 @@ struct Mesh {
   std::vector<glm::vec3> normals;
   std::vector<glm::vec2> uvs;
   std::vector<std::uint32_t> indices;
+  std::uint32_t revision = 0;  // bump after changing the data so renderers upload it again
 };
 
 // An RGBA8 image, rows from the bottom up.
@@ -28,6 +29,7 @@ struct Texture {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> pixels;  // width * height * 4
+  std::uint32_t revision = 0;        // bump after changing the pixels so renderers upload them again
 };
 
 using MaterialProperty = std::variant<float, glm::vec4, glm::mat4>;

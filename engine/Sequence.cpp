@@ -11,7 +11,9 @@ void detail::WaitAwaiter::await_suspend(Sequence::Handle h) {
   promise.wait.kind = kind;
   promise.wait.condition = std::move(condition);
   promise.wait.until = 0.0;
+  promise.wait.frame = 0;
   if (promise.time) {
+    promise.wait.frame = promise.time->FrameCount();
     if (kind == SequenceWait::Kind::GameTime) promise.wait.until = promise.time->GameTime() + seconds;
     if (kind == SequenceWait::Kind::RealTime) promise.wait.until = promise.time->RealTime() + seconds;
   }
@@ -23,7 +25,8 @@ bool SequenceRunner::Ready(const SequenceWait& wait, Phase phase, const Time& ti
   if (phase != Phase::Frame) return false;
   switch (wait.kind) {
     case Kind::NextFrame:
-      return true;
+      // Started during this frame's updates, it would otherwise resume in the same frame.
+      return time.FrameCount() > wait.frame;
     case Kind::GameTime:
       return time.GameTime() >= wait.until;
     case Kind::RealTime:

@@ -15,6 +15,7 @@ struct SequenceWait {
   enum class Kind { NextFrame, GameTime, RealTime, EndOfFrame, Condition };
   Kind kind = Kind::NextFrame;
   double until = 0.0;               // GameTime / RealTime: resume once the clock reaches it
+  long frame = 0;                   // the frame it began waiting in (NextFrame: resume after it)
   std::function<bool()> condition;  // Condition: resume once it holds
 };
 
