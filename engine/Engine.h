@@ -45,11 +45,14 @@ class Engine {
 
   Time& time() { return time_; }
   Input& input() { return input_; }
+  const Input& input() const { return input_; }
   Random& random() { return random_; }
   Log& log() { return log_; }
+  const Log& log() const { return log_; }
   PrefStore& prefs() { return *prefs_; }
   Physics& physics() { return physics_; }
   AudioSystem& audio() { return audio_; }
+  const AudioSystem& audio() const { return audio_; }
   Gui& gui() { return gui_; }
   EventSystem& eventSystem() { return eventSystem_; }
   Settings& settings() { return settings_; }
