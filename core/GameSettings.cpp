@@ -1,0 +1,24 @@
+#include "core/GameSettings.h"
+
+#include <string>
+
+#include "engine/Settings.h"
+
+namespace ajustes {
+
+void DeclareGameSettings(engine::Settings& settings) {
+  const auto declare = [&](std::string_view name, std::string value, std::string meaning) {
+    settings.Declare({std::string(name), std::move(value), std::move(meaning)});
+  };
+  declare(kAppPackageId, "com.zuduvo.pet", "the app's package id on the store (rate link)");
+  declare(kStoreHost, "play.google.com", "host of the store's web pages (the maker's other apps)");
+  declare(kDeveloperId, "Zuduvo+Studio", "the maker's developer id on the store");
+  declare(kSocialPageId, "100000000000000", "numeric id of the maker's page on the social network");
+  declare(kVideoHost, "www.youtube.com", "host of the video site with the maker's channel");
+  declare(kVideoChannel, "zuduvo", "the maker's channel name on the video site");
+  declare(kSpecialCreatureName, "90618273",
+          "a creature adopted with this name starts with 160000 coins and no adverts");
+  declare(kBackupBaseUrl, "https://backup.zuduvo.example/", "scheme and host of the creature backup endpoint");
+}
+
+}  // namespace ajustes

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+class Settings;
+}
+
+// The settings a deployment of the game chooses: where the outbound links point and the
+// special creature name. Each is declared once, with its default and meaning, in
+// DeclareGameSettings; behaviours read them through engine().settings().
+namespace ajustes {
+
+inline constexpr std::string_view kAppPackageId = "app_package_id";
+inline constexpr std::string_view kStoreHost = "store_host";
+inline constexpr std::string_view kDeveloperId = "developer_id";
+inline constexpr std::string_view kSocialPageId = "social_page_id";
+inline constexpr std::string_view kVideoHost = "video_host";
+inline constexpr std::string_view kVideoChannel = "video_channel";
+inline constexpr std::string_view kSpecialCreatureName = "special_creature_name";
+inline constexpr std::string_view kBackupBaseUrl = "backup_base_url";
+
+void DeclareGameSettings(engine::Settings& settings);
+
+}  // namespace ajustes
