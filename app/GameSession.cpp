@@ -1,5 +1,6 @@
 #include "app/GameSession.h"
 
+#include "core/GameSettings.h"
 #include "engine/MemoryPrefsBackend.h"
 #include "platform/services/SqlitePrefsBackend.h"
 
@@ -20,6 +21,7 @@ GameSession::GameSession(engine::SceneRegistry scenes, const GameOptions& option
   engine_.random().Seed(options.seed);
   engine_.SetClockOffset(options.clockOffset);
   engine_.input().SetScreen(options.screenWidth, options.screenHeight, options.dpi);
+  ajustes::DeclareGameSettings(engine_.settings());
 }
 
 bool GameSession::Start(std::string_view scene) {

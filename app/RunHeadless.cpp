@@ -12,6 +12,7 @@
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/headless/ScriptParser.h"
 #include "platform/services/DataFolder.h"
+#include "platform/services/SettingsFile.h"
 #include "scenes/SceneOrder.h"
 
 namespace app {
@@ -77,8 +78,8 @@ int RunHeadless(const GameOptions& options) {
     }
   }
 
-  GameSession session(scenes::BuildSceneOrder(), options,
-                      SqliteStoreIn(options.dataDir.empty() ? platform::DefaultDataFolder() : options.dataDir));
+  const std::filesystem::path dataFolder = options.dataDir.empty() ? platform::DefaultDataFolder() : options.dataDir;
+  GameSession session(scenes::BuildSceneOrder(), options, SqliteStoreIn(dataFolder));
   engine::Engine& engine = session.engine();
   const std::string scene = options.scene.value_or(scenes::kFirstScene);
   if (!engine.scenes().IndexOf(scene)) {
@@ -92,6 +93,7 @@ int RunHeadless(const GameOptions& options) {
   });
   // Declared after the session so it goes first: the engine's clock points into it.
   platform::HeadlessRunner runner(engine, {options.frameTime, WallClockUtc()});
+  platform::ApplySettingsOverrides(engine.settings(), dataFolder, engine.log());
   engine.log().Write(StartLine(options, scene, engine.NowUtc()));
 
   session.Start(scene);
