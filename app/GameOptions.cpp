@@ -96,6 +96,15 @@ const Flag kFlags[] = {
        o.clockOffset = seconds;
        return std::string();
      }},
+    {"--start-utc", "SECONDS", "headless: the wall clock at the start, in seconds since 1970 (default: now)",
+     [](GameOptions& o, std::string_view v) {
+       double seconds = 0.0;
+       if (!ReadNumber(v, seconds) || !std::isfinite(seconds) || seconds < 0.0 || seconds > 1e10) {
+         return std::string("must be a number of seconds between 0 and 1e10");
+       }
+       o.startUtc = seconds;
+       return std::string();
+     }},
     {"--help", "", "show this help and exit",
      [](GameOptions& o, std::string_view) {
        o.help = true;

@@ -92,7 +92,7 @@ int RunHeadless(const GameOptions& options) {
     std::cout << (line.level == engine::Log::Level::Error ? "error: " : "") << line.text << '\n';
   });
   // Declared after the session so it goes first: the engine's clock points into it.
-  platform::HeadlessRunner runner(engine, {options.frameTime, WallClockUtc()});
+  platform::HeadlessRunner runner(engine, {options.frameTime, options.startUtc.value_or(WallClockUtc())});
   platform::ApplySettingsOverrides(engine.settings(), dataFolder, engine.log());
   engine.log().Write(StartLine(options, scene, engine.NowUtc()));
 

@@ -16,7 +16,7 @@ void ParticleSystem::Simulate(float dt) {
     return;
   }
   spawnCarry_ += rate * dt;
-  Random& random = engine().random();
+  Random& random = jitter_;
   while (spawnCarry_ >= 1.0f) {
     spawnCarry_ -= 1.0f;
     if (particles_.size() >= maxParticles) continue;

@@ -5,6 +5,7 @@
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Random.h"
 
 namespace engine {
 
@@ -30,10 +31,12 @@ class ParticleSystem : public Component {
   bool Emitting() const { return emitting_; }
   const std::vector<Particle>& Particles() const { return particles_; }
 
-  // Ages, moves and spawns particles; spawn jitter comes from the engine's generator.
+  // Ages, moves and spawns particles. The spawn jitter has a generator of its own, so
+  // whether particles show never changes the game's own random draws.
   void Simulate(float dt);
 
  private:
+  Random jitter_{0x5eed};
   bool emitting_ = false;
   float spawnCarry_ = 0.0f;
   std::vector<Particle> particles_;

@@ -1,14 +1,27 @@
 #include "scenes/SceneOrder.h"
 
+#include "scenes/Bathroom.h"
+#include "scenes/Cocina.h"
+#include "scenes/Habitacion.h"
+#include "scenes/Jumpgame.h"
+#include "scenes/Principal.h"
+#include "scenes/Realidad.h"
+
 namespace scenes {
 
 engine::SceneRegistry BuildSceneOrder() {
   engine::SceneRegistry order;
   // Rooms that are not built yet are empty, so every load by name succeeds.
-  for (const char* name : {"Splash", "Intro", "seleccionaCriatura", "principal", "cocina", "bathroom",
-                           "habitacion", "realidad", "juegoparejas", "Jumpgame"}) {
-    order.Add(name, nullptr);
-  }
+  order.Add("Splash", nullptr);
+  order.Add("Intro", nullptr);
+  order.Add("seleccionaCriatura", nullptr);
+  order.Add("principal", BuildPrincipal);
+  order.Add("cocina", BuildCocina);
+  order.Add("bathroom", BuildBathroom);
+  order.Add("habitacion", BuildHabitacion);
+  order.Add("realidad", BuildRealidad);
+  order.Add("juegoparejas", nullptr);
+  order.Add("Jumpgame", BuildJumpgame);
   return order;
 }
 

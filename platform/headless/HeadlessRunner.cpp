@@ -353,11 +353,11 @@ Result HeadlessRunner::Run(const ScriptCommand& c) {
       if (!engine_.eventSystem().Focused()) {
         // Nothing has the focus: the text goes to the scene's only text field, if it has one.
         const std::vector<engine::InputField*> fields = engine_.FindAll<engine::InputField>();
-        if (fields.size() != 1) {
+        if (fields.size() > 1) {
           return Fail("no text field has the focus and the scene has " + std::to_string(fields.size()) +
-                      " of them");
+                      " of them; tap one first");
         }
-        engine_.eventSystem().Focus(&fields.front()->gameObject());
+        if (fields.size() == 1) engine_.eventSystem().Focus(&fields.front()->gameObject());
       }
       input.AddTypedText(c.text);
       Step();

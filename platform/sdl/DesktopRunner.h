@@ -1,0 +1,79 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "engine/Engine.h"
+#include "platform/sdl/GlesRenderer.h"
+#include "platform/sdl/SdlAudioOut.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace platform {
+
+// How the desktop game runs.
+struct DesktopOptions {
+  int width = 720;  // window size in screen points
+  int height = 1280;
+  bool vsync = true;
+  bool hidden = false;          // no visible window (screenshot runs)
+  float maxFrameTime = 0.1f;    // a longer stall counts as this much (seconds)
+  float fixedFrameTime = 0.0f;  // above 0: every frame is this long, whatever the clock says
+  // Called every frame after the events are read and before the engine's frame, to feed
+  // scripted input; returning false ends the run.
+  std::function<bool(engine::Engine&)> beforeFrame;
+  // Called once when the run ends (the window still open).
+  std::function<void()> onQuit;
+};
+
+// The desktop frame loop: an SDL window titled "Zuduvo" with a GLES 2 renderer and the
+// mixer, wired into the engine while it lives. Each frame: SDL events into engine.input(),
+// beforeFrame, engine.Frame(frame time) (which draws), the mixer's update, the swap.
+//
+// A script that wants screenshots keeps the runner and asks from its beforeFrame hook:
+//
+//   platform::DesktopRunner runner(engine, options);
+//   runner.options().beforeFrame = [&runner](engine::Engine& e) {
+//     ... runner.RequestScreenshot("shot.png", [](bool saved) { ... });  // this frame, once drawn
+//     return true;
+//   };
+//   return runner.Run();
+class DesktopRunner {
+ public:
+  DesktopRunner(engine::Engine& engine, DesktopOptions options);
+  // Unhooks the renderer and the mixer from the engine, then closes the window.
+  ~DesktopRunner();
+  DesktopRunner(const DesktopRunner&) = delete;
+  DesktopRunner& operator=(const DesktopRunner&) = delete;
+
+  // Opens the window, the renderer and the sound. False, with an error line in the engine's
+  // log, when no window or GL context can be had.
+  bool Open();
+  // Frames until the game quits, the window is closed or beforeFrame says stop; then onQuit.
+  // Opens first if needed. 0 when the run ended normally, 1 when no window could be opened.
+  int Run();
+  // One frame of `seconds`; false once the run should end.
+  bool Step(float seconds);
+  // Saves a PNG of the next frame drawn, right after drawing it and before the swap.
+  void RequestScreenshot(std::filesystem::path path, std::function<void(bool saved)> done = {});
+
+  // The options, to set the hooks once the runner exists (they may capture it).
+  DesktopOptions& options() { return options_; }
+  SdlWindow* window() const { return window_.get(); }
+  GlesRenderer* renderer() const { return renderer_.get(); }
+  SdlAudioOut* audio() const { return audio_.get(); }
+
+ private:
+  engine::Engine* engine_ = nullptr;
+  DesktopOptions options_;
+  std::unique_ptr<SdlWindow> window_;
+  std::unique_ptr<GlesRenderer> renderer_;
+  std::unique_ptr<SdlAudioOut> audio_;
+  SdlInput input_;
+};
+
+// Opens a window and runs the game in it until it quits (see DesktopRunner::Run).
+int RunDesktop(engine::Engine& engine, const DesktopOptions& options);
+
+}  // namespace platform

@@ -1,0 +1,253 @@
+#include "platform/sdl/GlesRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/ParticleSystem.h"
+#include "engine/RectTransform.h"
+#include "engine/RenderModel.h"
+#include "engine/Text.h"
+#include "engine/UiWidgets.h"
+#include "platform/sdl/EmbeddedFont.h"
+
+namespace platform {
+
+namespace {
+
+// Dead textures and meshes are released this often (frames).
+constexpr long kSweepInterval = 120;
+// GUI text sits this far inside its box.
+constexpr float kGuiPadding = 4.0f;
+
+TopLeftRect FromBottomLeft(const engine::RectTransform::ScreenRect& r, float screenHeight) {
+  return {{r.min.x, screenHeight - r.max.y}, {r.max.x, screenHeight - r.min.y}};
+}
+
+TopLeftRect FromGui(const engine::GuiRect& r) { return {{r.x, r.y}, {r.x + r.width, r.y + r.height}}; }
+
+TopLeftRect Inset(const TopLeftRect& r, float by) {
+  return {r.min + glm::vec2(by), glm::max(r.max - glm::vec2(by), r.min + glm::vec2(by))};
+}
+
+engine::Color Multiply(const engine::Color& a, const engine::Color& b) {
+  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+float RoundedImageRadius(glm::vec2 size) {
+  const float shorter = std::min(size.x, size.y);
+  const float longer = std::max(size.x, size.y);
+  return longer <= shorter * 1.15f ? shorter * 0.5f : shorter * 0.25f;
+}
+
+// How much bigger than its declared size an element shows (screen fit, pulses, parents),
+// read off its rectangle; a stretched element takes its parent's.
+float UiScale(const engine::RectTransform& rt, glm::vec2 screen) {
+  if (!rt.stretch && rt.size.y > 0.0f) return rt.Rect().Size().y / rt.size.y;
+  const engine::Transform* parent = rt.transform().Parent();
+  const auto* parentUi = parent ? parent->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+  return parentUi ? UiScale(*parentUi, screen) : engine::RectTransform::ScreenScale(screen);
+}
+
+TextStyle::Horizontal FromAlign(engine::Text::Align a) {
+  switch (a) {
+    case engine::Text::Align::Left: return TextStyle::Horizontal::Left;
+    case engine::Text::Align::Right: return TextStyle::Horizontal::Right;
+    case engine::Text::Align::Center: break;
+  }
+  return TextStyle::Horizontal::Center;
+}
+
+}  // namespace
+
+GlesRenderer::GlesRenderer(engine::Log& log)
+    : log_(&log),
+      cache_(log),
+      scene_(log, cache_, quadIndices_),
+      batch_(log, quadIndices_),
+      fonts_(EmbeddedFont(), log),
+      painter_(batch_, fonts_, cache_.WhiteTexture()) {}
+
+GlesRenderer::~GlesRenderer() = default;
+
+bool GlesRenderer::Ok() const { return scene_.Ok() && batch_.Ok(); }
+
+void GlesRenderer::SetDrawableSize(int width, int height) { drawableSize_ = {width, height}; }
+
+glm::ivec2 GlesRenderer::Viewport(engine::Engine& engine) const {
+  if (drawableSize_.x > 0 && drawableSize_.y > 0) return drawableSize_;
+  const engine::Input& in = engine.input();
+  return {in.ScreenWidth(), in.ScreenHeight()};
+}
+
+void GlesRenderer::Gather(engine::Engine& engine) {
+  cameras_.clear();
+  renderers_.clear();
+  particles_.clear();
+  ui_.clear();
+  stack_.clear();
+  // Roots in creation order, each followed by its children depth first: the order in which
+  // UI parents draw under their children. Inactive branches are skipped whole.
+  const std::vector<engine::GameObject*> objects = engine.Objects();
+  for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+    if (!(*it)->transform().Parent()) stack_.push_back(*it);
+  }
+  while (!stack_.empty()) {
+    engine::GameObject* object = stack_.back();
+    stack_.pop_back();
+    if (object->Destroyed() || !object->ActiveSelf()) continue;
+    const auto& children = object->transform().Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) stack_.push_back(&(*it)->gameObject());
+    for (const auto& component : object->Components()) {
+      engine::Component* c = component.get();
+      if (!c->Enabled()) continue;
+      if (auto* camera = dynamic_cast<engine::Camera*>(c)) {
+        cameras_.push_back(camera);
+      } else if (auto* renderer = dynamic_cast<engine::MeshRenderer*>(c)) {
+        if (renderer->mesh && !renderer->materials.empty()) renderers_.push_back(renderer);
+      } else if (auto* particles = dynamic_cast<engine::ParticleSystem*>(c)) {
+        if (!particles->Particles().empty()) particles_.push_back(particles);
+      } else if (auto* image = dynamic_cast<engine::Image*>(c)) {
+        ui_.push_back({image, nullptr});
+      } else if (auto* text = dynamic_cast<engine::Text*>(c)) {
+        if (!text->text.empty()) ui_.push_back({nullptr, text});
+      }
+    }
+  }
+  std::stable_sort(cameras_.begin(), cameras_.end(),
+                   [](const engine::Camera* a, const engine::Camera* b) { return a->depth < b->depth; });
+}
+
+void GlesRenderer::Render(engine::Engine& engine) {
+  const glm::ivec2 viewport = Viewport(engine);
+  lastViewport_ = viewport;
+  stats_ = {};
+  if (viewport.x <= 0 || viewport.y <= 0) return;
+  glViewport(0, 0, viewport.x, viewport.y);
+  Gather(engine);
+
+  scene_.ResetCounters();
+  if (cameras_.empty()) {
+    glDepthMask(GL_TRUE);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  for (std::size_t i = 0; i < cameras_.size(); ++i) {
+    SceneRenderer::Clear(*cameras_[i], i == 0);
+    scene_.Draw(*cameras_[i], renderers_, particles_);
+  }
+
+  const engine::Input& in = engine.input();
+  batch_.Begin({static_cast<float>(in.ScreenWidth()), static_cast<float>(in.ScreenHeight())});
+  DrawRetainedUi(engine);
+  DrawGui(engine);
+  batch_.End();
+
+  stats_.cameras = static_cast<int>(cameras_.size());
+  stats_.sceneDrawCalls = scene_.DrawCalls();
+  stats_.uiDrawCalls = batch_.DrawCalls();
+  stats_.uiQuads = batch_.Quads();
+  stats_.drawCalls = stats_.sceneDrawCalls + stats_.uiDrawCalls;
+  stats_.meshesCulled = scene_.MeshesCulled();
+  stats_.uploads = cache_.Uploads();
+
+  if (pendingShot_) {
+    PendingShot shot = std::move(*pendingShot_);
+    pendingShot_.reset();
+    const bool saved = SaveScreenshot(shot.path, *log_);
+    if (shot.done) shot.done(saved);
+  }
+  if (++frame_ % kSweepInterval == 0) cache_.Sweep();
+}
+
+void GlesRenderer::DrawRetainedUi(engine::Engine& engine) {
+  const float screenHeight = static_cast<float>(engine.input().ScreenHeight());
+  const glm::vec2 screen{static_cast<float>(engine.input().ScreenWidth()), screenHeight};
+  // Glyphs are baked for the screen's fit (crisp at rest); a pulse on top scales the quads.
+  const float screenScale = std::max(engine::RectTransform::ScreenScale(screen), 1e-3f);
+  for (const UiElement& element : ui_) {
+    engine::Component* component = element.image ? static_cast<engine::Component*>(element.image)
+                                                 : static_cast<engine::Component*>(element.text);
+    const auto* rt = component->gameObject().GetComponent<engine::RectTransform>();
+    if (!rt) continue;
+    const engine::RectTransform::ScreenRect screenRect = rt->Rect();
+    const TopLeftRect rect = FromBottomLeft(screenRect, screenHeight);
+    if (const engine::Image* image = element.image) {
+      engine::Color color = image->color;
+      if (const auto* button = image->gameObject().GetComponent<engine::Button>()) {
+        color = Multiply(color, button->CurrentTint());
+      }
+      const float radius = image->rounded ? RoundedImageRadius(screenRect.Size()) : 0.0f;
+      const GLuint texture = image->texture ? cache_.Texture(image->texture) : 0;
+      painter_.Image(rect, texture, color, image->fillAmount, radius);
+    } else {
+      const engine::Text& text = *element.text;
+      TextStyle style;
+      const int declared = text.fontSize > 0 ? text.fontSize : TextStyle{}.fontSize;
+      style.fontSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(declared) * screenScale)));
+      style.color = text.color;
+      style.horizontal = FromAlign(text.align);
+      style.vertical = TextStyle::Vertical::Middle;
+      style.wrap = true;
+      style.scale = UiScale(*rt, screen) / screenScale;
+      painter_.Text(rect, text.text, style);
+    }
+  }
+}
+
+void GlesRenderer::DrawGui(engine::Engine& engine) {
+  const engine::Input& in = engine.input();
+  const glm::vec2 pointer{in.PointerPosition().x, static_cast<float>(in.ScreenHeight()) - in.PointerPosition().y};
+  for (const engine::Gui::Command& command : engine.gui().Commands()) {
+    const TopLeftRect rect = FromGui(command.rect);
+    TextStyle style;
+    style.fontSize = command.style.fontSize > 0 ? command.style.fontSize : TextStyle{}.fontSize;
+    style.color = command.style.textColor;
+    switch (command.kind) {
+      case engine::Gui::Command::Kind::Label:
+        style.horizontal = TextStyle::Horizontal::Left;
+        style.vertical = TextStyle::Vertical::Top;
+        style.wrap = true;
+        painter_.Text(Inset(rect, kGuiPadding), command.text, style);
+        break;
+      case engine::Gui::Command::Kind::Box:
+        painter_.Box(rect, command.style.background, std::min(6.0f, 0.25f * std::min(command.rect.width, command.rect.height)));
+        style.vertical = TextStyle::Vertical::Top;
+        painter_.Text(Inset(rect, kGuiPadding), command.text, style);
+        break;
+      case engine::Gui::Command::Kind::Button: {
+        engine::Color background = command.style.background;
+        // A held button shows it is pressed.
+        if (in.PointerHeld() && command.rect.Contains(pointer)) {
+          background = engine::Color::Lerp(background, {1.0f, 1.0f, 1.0f, background.a}, 0.25f);
+        }
+        painter_.Box(rect, background, 0.25f * std::min(command.rect.width, command.rect.height));
+        painter_.Text(Inset(rect, kGuiPadding), command.text, style);
+        break;
+      }
+      case engine::Gui::Command::Kind::Texture:
+        if (command.texture) painter_.Image(rect, cache_.Texture(command.texture), {1.0f, 1.0f, 1.0f, 1.0f});
+        break;
+    }
+  }
+}
+
+bool GlesRenderer::SaveScreenshot(const std::filesystem::path& path, engine::Log& log) {
+  std::string error;
+  if (!WritePng(path, ReadPixels(), error)) {
+    log.Error("screenshot: " + error);
+    return false;
+  }
+  log.Write("screenshot: saved " + path.string());
+  return true;
+}
+
+void GlesRenderer::RequestScreenshot(std::filesystem::path path, std::function<void(bool)> done) {
+  pendingShot_ = PendingShot{std::move(path), std::move(done)};
+}
+
+ScreenPixels GlesRenderer::ReadPixels() const { return ReadScreen(lastViewport_.x, lastViewport_.y); }
+
+}  // namespace platform

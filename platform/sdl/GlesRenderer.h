@@ -1,0 +1,106 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/GlResourceCache.h"
+#include "platform/sdl/QuadIndices.h"
+#include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/Screenshot.h"
+#include "platform/sdl/UiBatch.h"
+#include "platform/sdl/UiPainter.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace platform {
+
+// What the last frame cost.
+struct RenderStats {
+  int cameras = 0;
+  int drawCalls = 0;      // every glDrawElements of the frame
+  int sceneDrawCalls = 0; // meshes and particles, all cameras
+  int uiDrawCalls = 0;    // retained UI and immediate-mode GUI
+  int uiQuads = 0;
+  int meshesCulled = 0;   // outside a camera's view
+  long uploads = 0;       // textures and meshes uploaded since the start
+};
+
+// The OpenGL ES 2 frame renderer (GLSL ES 1.00, 16-bit indices, no VAOs: WebGL 1 runs the
+// same calls). Per frame: every active camera by depth (clear, opaque meshes, transparent
+// meshes, particles), then the retained UI (images and texts with a RectTransform, parents
+// before children, in creation order), then the immediate-mode GUI commands. A requested
+// screenshot is taken right after, before the caller swaps.
+//
+// Retained-UI images drawn `rounded` get round corners of a quarter of their shorter side,
+// or half of it (a disc, a ring) when they are nearly square. An image on an object with a
+// Button is tinted by the button's current tint.
+//
+// Needs a current GL context for its whole life.
+class GlesRenderer : public engine::FrameRenderer {
+ public:
+  explicit GlesRenderer(engine::Log& log);
+  ~GlesRenderer() override;
+  GlesRenderer(const GlesRenderer&) = delete;
+  GlesRenderer& operator=(const GlesRenderer&) = delete;
+
+  // False when the shaders could not be built (the log says why); Render then only clears.
+  bool Ok() const;
+  void Render(engine::Engine& engine) override;
+
+  // The frame buffer's size in pixels; until set, the engine's screen size is used.
+  void SetDrawableSize(int width, int height);
+  // Saves the frame drawn last (call before the swap) as a 24-bit PNG; false with a log line.
+  bool SaveScreenshot(const std::filesystem::path& path, engine::Log& log);
+  // Saves a screenshot right after the next frame is drawn; `done` hears whether it worked.
+  void RequestScreenshot(std::filesystem::path path, std::function<void(bool saved)> done = {});
+  // The frame drawn last, read back (before the swap).
+  ScreenPixels ReadPixels() const;
+
+  const RenderStats& LastFrameStats() const { return stats_; }
+  // The 3D pass, for its lighting and face-culling settings.
+  SceneRenderer& scene() { return scene_; }
+
+ private:
+  struct PendingShot {
+    std::filesystem::path path;
+    std::function<void(bool)> done;
+  };
+  void Gather(engine::Engine& engine);
+  void DrawRetainedUi(engine::Engine& engine);
+  void DrawGui(engine::Engine& engine);
+  glm::ivec2 Viewport(engine::Engine& engine) const;
+
+  engine::Log* log_ = nullptr;
+  GlResourceCache cache_;
+  QuadIndices quadIndices_;
+  SceneRenderer scene_;
+  UiBatch batch_;
+  FontLibrary fonts_;
+  UiPainter painter_;
+  glm::ivec2 drawableSize_{0};
+  glm::ivec2 lastViewport_{0};
+  std::optional<PendingShot> pendingShot_;
+  long frame_ = 0;
+  RenderStats stats_;
+
+  // Gathered each frame; kept to reuse their storage.
+  std::vector<engine::GameObject*> stack_;
+  std::vector<engine::Camera*> cameras_;
+  std::vector<engine::MeshRenderer*> renderers_;
+  std::vector<engine::ParticleSystem*> particles_;
+  struct UiElement {
+    engine::Image* image = nullptr;
+    engine::Text* text = nullptr;
+  };
+  std::vector<UiElement> ui_;
+};
+
+}  // namespace platform

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <GLES2/gl2.h>
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/Camera.h"
+#include "engine/Log.h"
+#include "engine/Math.h"
+#include "engine/ParticleSystem.h"
+#include "engine/RenderModel.h"
+#include "platform/sdl/GlProgram.h"
+#include "platform/sdl/GlResourceCache.h"
+#include "platform/sdl/QuadIndices.h"
+
+namespace platform {
+
+// The fixed lighting of every room: one directional light and an ambient floor.
+struct SceneLighting {
+  glm::vec3 direction{0.3f, -0.6f, 0.75f};  // the way the light travels, world space
+  float ambient = 0.45f;                    // the share of a surface's colour it keeps in shade
+};
+
+// What one camera sees: meshes (opaque front to back, then transparent back to front) and
+// particles as camera-facing soft round sprites.
+//
+// Front faces wind clockwise as the camera sees them (the left-handed convention); back
+// faces are culled, and objects with a mirroring (negative) scale are flipped to match.
+class SceneRenderer {
+ public:
+  SceneRenderer(engine::Log& log, GlResourceCache& cache, const QuadIndices& quadIndices);
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  bool Ok() const { return meshProgram_.Id() != 0 && particleProgram_.Id() != 0; }
+  SceneLighting lighting;
+  bool cullBackFaces = true;
+
+  // Clears for `camera`: colour and depth, or depth only when its background alpha is 0
+  // (drawing over the cameras before it); the first camera of a frame always clears colour.
+  static void Clear(const engine::Camera& camera, bool firstCamera);
+  void Draw(const engine::Camera& camera, std::span<engine::MeshRenderer* const> renderers,
+            std::span<engine::ParticleSystem* const> particles);
+
+  // Since the start of the frame (ResetCounters).
+  int DrawCalls() const { return drawCalls_; }
+  int MeshesCulled() const { return culled_; }
+  void ResetCounters() {
+    drawCalls_ = 0;
+    culled_ = 0;
+  }
+
+ private:
+  struct Item {
+    const GpuMesh* mesh = nullptr;
+    const engine::Material* material = nullptr;
+    glm::mat4 model{1.0f};
+    float depth = 0.0f;  // view-space distance of the bounds' centre
+    bool mirrored = false;
+  };
+  struct ParticleVertex {
+    float x = 0.0f, y = 0.0f, z = 0.0f, u = 0.0f, v = 0.0f;
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+  };
+  void DrawItems(const std::vector<Item>& items, const glm::mat4& viewProjection);
+  void DrawParticles(const engine::Camera& camera, std::span<engine::ParticleSystem* const> particles,
+                     const glm::mat4& viewProjection);
+
+  GlResourceCache* cache_ = nullptr;
+  const QuadIndices* quadIndices_ = nullptr;
+  GlProgram meshProgram_;
+  GlProgram particleProgram_;
+  struct {
+    GLint mvp = -1, normalMatrix = -1, lightDir = -1, ambient = -1, color = -1, uvTransform = -1, texMatrix = -1,
+          texture = -1;
+  } mesh_;
+  GLint particleViewProjection_ = -1;
+  GLuint particleBuffer_ = 0;
+  std::vector<Item> opaque_;
+  std::vector<Item> transparent_;
+  std::vector<ParticleVertex> particleVertices_;
+  int drawCalls_ = 0;
+  int culled_ = 0;
+};
+
+}  // namespace platform

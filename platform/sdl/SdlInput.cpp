@@ -1,0 +1,202 @@
+#include "platform/sdl/SdlInput.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/sdl/SdlWindow.h"
+
+namespace platform {
+
+namespace {
+
+using engine::Key;
+
+constexpr std::array<ButtonBinding, 5> kButtons = {{
+    {"Fire1", Key::Space},
+    {"Fire1", Key::Return},
+    {"Submit", Key::Return},
+    {"Jump", Key::Space},
+    {"Cancel", Key::Escape},
+}};
+
+}  // namespace
+
+std::span<const ButtonBinding> SdlInput::Buttons() { return kButtons; }
+
+std::optional<Key> SdlInput::KeyFor(SDL_Keycode key) {
+  if (key >= SDLK_a && key <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (key - SDLK_a));
+  if (key >= SDLK_0 && key <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Num0) + (key - SDLK_0));
+  if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return static_cast<Key>(static_cast<int>(Key::Num1) + (key - SDLK_KP_1));
+  switch (key) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return Key::Escape;
+    case SDLK_RETURN:
+    case SDLK_RETURN2:
+    case SDLK_KP_ENTER: return Key::Return;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_TAB: return Key::Tab;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_KP_0: return Key::Num0;
+    default: return std::nullopt;
+  }
+}
+
+void SdlInput::SetMetrics(const ScreenMetrics& metrics, engine::Input& input) {
+  metrics_ = metrics;
+  metrics_.window = glm::max(metrics_.window, glm::ivec2(1));
+  input.SetScreen(metrics.drawable.x, metrics.drawable.y, metrics.dpi);
+}
+
+glm::vec2 SdlInput::MousePixel(int x, int y) const {
+  const glm::vec2 scale = glm::vec2(metrics_.drawable) / glm::vec2(metrics_.window);
+  return {static_cast<float>(x) * scale.x, static_cast<float>(metrics_.drawable.y) - static_cast<float>(y) * scale.y};
+}
+
+glm::vec2 SdlInput::FingerPixel(float x, float y) const {
+  return {x * static_cast<float>(metrics_.drawable.x), (1.0f - y) * static_cast<float>(metrics_.drawable.y)};
+}
+
+void SdlInput::Poll(engine::Engine& engine, const SdlWindow& window) {
+  screenChanged_ = false;
+  BeginEvents();
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) Handle(event, engine);
+  if (screenChanged_) SetMetrics({window.DrawableSize(), window.WindowSize(), window.Dpi()}, engine.input());
+  EndEvents(engine.input());
+}
+
+void SdlInput::BeginEvents() {
+  std::erase_if(fingers_, [](const Finger& f) { return f.phase == engine::Touch::Phase::Ended; });
+  for (Finger& f : fingers_) f.phase = engine::Touch::Phase::Stationary;
+}
+
+void SdlInput::PressKey(Key key, engine::Input& input) {
+  input.PressKey(key);
+  for (const ButtonBinding& b : kButtons) {
+    if (b.key == key) input.PressButton(b.button);
+  }
+}
+
+void SdlInput::ReleaseKey(Key key, engine::Input& input) {
+  input.ReleaseKey(key);
+  for (const ButtonBinding& b : kButtons) {
+    if (b.key != key) continue;
+    // A button stays held while another of its keys is.
+    const bool stillHeld = std::any_of(kButtons.begin(), kButtons.end(), [&](const ButtonBinding& other) {
+      return other.button == b.button && other.key != key && input.KeyHeld(other.key);
+    });
+    if (!stillHeld) input.ReleaseButton(b.button);
+  }
+}
+
+int SdlInput::FreeTouchId() const {
+  int id = 1;  // 0 is the primary pointer's
+  while (std::any_of(fingers_.begin(), fingers_.end(), [id](const Finger& f) { return f.touchId == id; })) ++id;
+  return id;
+}
+
+void SdlInput::HandleFinger(const SDL_TouchFingerEvent& finger, Uint32 type, engine::Input& input) {
+  if (finger.touchId == SDL_MOUSE_TOUCHID) return;  // SDL's echo of the mouse, already handled
+  const glm::vec2 position = FingerPixel(finger.x, finger.y);
+  const bool primary = primaryFinger_ && *primaryFinger_ == finger.fingerId;
+  auto it = std::find_if(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.id == finger.fingerId; });
+  switch (type) {
+    case SDL_FINGERDOWN:
+      if (!primaryFinger_ && !mouseHeld_) {
+        primaryFinger_ = finger.fingerId;
+        input.PressPointer(position);
+      } else if (!primary && it == fingers_.end()) {
+        fingers_.push_back({finger.fingerId, FreeTouchId(), position, engine::Touch::Phase::Began});
+      }
+      break;
+    case SDL_FINGERMOTION:
+      if (primary) {
+        input.MovePointer(position);
+      } else if (it != fingers_.end()) {
+        it->position = position;
+        if (it->phase != engine::Touch::Phase::Began) it->phase = engine::Touch::Phase::Moved;
+      }
+      break;
+    case SDL_FINGERUP:
+      if (primary) {
+        input.MovePointer(position);
+        input.ReleasePointer();
+        primaryFinger_.reset();
+      } else if (it != fingers_.end()) {
+        it->position = position;
+        it->phase = engine::Touch::Phase::Ended;
+      }
+      break;
+    default: break;
+  }
+}
+
+void SdlInput::Handle(const SDL_Event& event, engine::Engine& engine) {
+  engine::Input& input = engine.input();
+  switch (event.type) {
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING: engine.Quit(); break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESIZED ||
+          event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
+        screenChanged_ = true;
+      } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        // Key-up events go to the window that has the focus: let nothing stay stuck down.
+        for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
+          if (input.KeyHeld(static_cast<Key>(k))) ReleaseKey(static_cast<Key>(k), input);
+        }
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || primaryFinger_) break;
+      mouseHeld_ = true;
+      input.PressPointer(MousePixel(event.button.x, event.button.y));
+      break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which == SDL_TOUCH_MOUSEID || primaryFinger_) break;
+      input.MovePointer(MousePixel(event.motion.x, event.motion.y));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || !mouseHeld_) break;
+      mouseHeld_ = false;
+      input.MovePointer(MousePixel(event.button.x, event.button.y));
+      input.ReleasePointer();
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: HandleFinger(event.tfinger, event.type, input); break;
+    case SDL_KEYDOWN:
+      if (event.key.repeat) break;
+      if (auto key = KeyFor(event.key.keysym.sym)) PressKey(*key, input);
+      break;
+    case SDL_KEYUP:
+      if (auto key = KeyFor(event.key.keysym.sym)) ReleaseKey(*key, input);
+      break;
+    case SDL_TEXTINPUT: input.AddTypedText(event.text.text); break;
+    default: break;
+  }
+}
+
+void SdlInput::EndEvents(engine::Input& input) {
+  // The primary touch (id 0) is the engine's own, kept in step with the pointer.
+  touches_.clear();
+  for (const engine::Touch& t : input.Touches()) {
+    if (t.id == 0) touches_.push_back(t);
+  }
+  for (const Finger& f : fingers_) touches_.push_back({f.touchId, f.position, f.phase});
+  input.SetTouches(touches_);
+
+  const auto held = [&](Key a, Key b) { return input.KeyHeld(a) || input.KeyHeld(b); };
+  glm::vec3 tilt = kFlat;
+  if (held(Key::Left, Key::A)) tilt.x -= kTilt;
+  if (held(Key::Right, Key::D)) tilt.x += kTilt;
+  if (held(Key::Up, Key::W)) tilt.y += kTilt;
+  if (held(Key::Down, Key::S)) tilt.y -= kTilt;
+  input.SetAcceleration(tilt);
+}
+
+}  // namespace platform

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Math.h"
+
+namespace platform {
+
+class SdlWindow;
+
+// Where SDL's coordinates land: the engine works in drawable pixels, mouse events come in
+// window points.
+struct ScreenMetrics {
+  glm::ivec2 drawable{720, 1280};
+  glm::ivec2 window{720, 1280};
+  float dpi = 160.0f;
+};
+
+// A named button and one key that drives it.
+struct ButtonBinding {
+  std::string_view button;
+  engine::Key key = engine::Key::Space;
+};
+
+// Turns SDL events into the engine's input for a frame: the left mouse button and the first
+// finger are the primary pointer (y from the bottom), other fingers are touches, keys and the
+// named buttons they drive, typed text, a tilt from the arrow keys and WASD (a desktop has
+// no accelerometer), the screen size on resize, and a quit request.
+class SdlInput {
+ public:
+  // The acceleration one held tilt key adds (in g), and the device lying face up.
+  static constexpr float kTilt = 0.5f;
+  static constexpr glm::vec3 kFlat{0.0f, 0.0f, -1.0f};
+
+  // Drains SDL's queue into `engine.input()`: BeginEvents, Handle each, EndEvents.
+  void Poll(engine::Engine& engine, const SdlWindow& window);
+
+  // For callers who feed events themselves (tests):
+  // sets the coordinate mapping and the engine's screen size, dpi included.
+  void SetMetrics(const ScreenMetrics& metrics, engine::Input& input);
+  // Forgets last frame's ended touches; the rest stand still until they move.
+  void BeginEvents();
+  void Handle(const SDL_Event& event, engine::Engine& engine);
+  // Hands the frame's touches and the tilt to the engine.
+  void EndEvents(engine::Input& input);
+  // A resize or a display change was seen since the last Poll.
+  bool ScreenChanged() const { return screenChanged_; }
+
+  static std::optional<engine::Key> KeyFor(SDL_Keycode key);
+  static std::span<const ButtonBinding> Buttons();
+
+ private:
+  struct Finger {
+    SDL_FingerID id = 0;
+    int touchId = 0;
+    glm::vec2 position{0.0f};
+    engine::Touch::Phase phase = engine::Touch::Phase::Began;
+  };
+  glm::vec2 MousePixel(int x, int y) const;
+  glm::vec2 FingerPixel(float x, float y) const;
+  void PressKey(engine::Key key, engine::Input& input);
+  void ReleaseKey(engine::Key key, engine::Input& input);
+  void HandleFinger(const SDL_TouchFingerEvent& finger, Uint32 type, engine::Input& input);
+  int FreeTouchId() const;
+
+  ScreenMetrics metrics_;
+  bool screenChanged_ = false;
+  bool mouseHeld_ = false;
+  std::optional<SDL_FingerID> primaryFinger_;
+  std::vector<Finger> fingers_;  // all but the primary one
+  std::vector<engine::Touch> touches_;
+};
+
+}  // namespace platform

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <GLES2/gl2.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/Color.h"
+#include "engine/Log.h"
+#include "engine/Math.h"
+#include "platform/sdl/GlProgram.h"
+#include "platform/sdl/QuadIndices.h"
+
+namespace platform {
+
+// One UI quad; corners in pixels from the top-left of the screen.
+struct UiQuad {
+  glm::vec2 min{0.0f};    // top-left corner
+  glm::vec2 max{0.0f};    // bottom-right corner
+  glm::vec2 uvMin{0.0f};  // texture coordinate at the top-left corner
+  glm::vec2 uvMax{1.0f};  // texture coordinate at the bottom-right corner
+  engine::Color color{1.0f, 1.0f, 1.0f, 1.0f};
+  // Rounded corners: the rectangle being rounded (larger than the quad for a bar cut by its
+  // fill) and the corner radius in pixels; 0 draws square corners.
+  glm::vec2 shapeMin{0.0f};
+  glm::vec2 shapeMax{0.0f};
+  float radius = 0.0f;
+};
+
+// Collects UI quads and draws them with as few calls as it can: one per run of quads that
+// share a texture (glyphs and plain rectangles share their font atlas).
+class UiBatch {
+ public:
+  UiBatch(engine::Log& log, const QuadIndices& quadIndices);
+  ~UiBatch();
+  UiBatch(const UiBatch&) = delete;
+  UiBatch& operator=(const UiBatch&) = delete;
+
+  bool Ok() const { return program_.Id() != 0; }
+  // Sets the GL state for drawing UI over the frame: blending on, depth test off.
+  void Begin(glm::vec2 screenSize);
+  void Add(GLuint texture, const UiQuad& quad);
+  // Draws what is pending.
+  void End() { Flush(); }
+  int DrawCalls() const { return drawCalls_; }  // since Begin
+  int Quads() const { return quads_; }          // since Begin
+
+ private:
+  struct Vertex {
+    float x = 0.0f, y = 0.0f, u = 0.0f, v = 0.0f;
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+    float shapeX = 0.0f, shapeY = 0.0f, halfW = 0.0f, halfH = 0.0f, radius = 0.0f;
+  };
+  void Flush();
+
+  const QuadIndices* quadIndices_ = nullptr;
+  GlProgram program_;
+  GLint screenUniform_ = -1;
+  GLint textureUniform_ = -1;
+  GLuint buffer_ = 0;
+  GLuint texture_ = 0;
+  std::vector<Vertex> vertices_;
+  int drawCalls_ = 0;
+  int quads_ = 0;
+};
+
+}  // namespace platform
