@@ -7,6 +7,7 @@
 #include "engine/RenderModel.h"
 #include "engine/Text.h"
 #include "scenes/CreatureBuilder.h"
+#include "scenes/PrincipalUi.h"
 #include "scenes/content/CreatureContent.h"
 
 namespace scenes {
@@ -76,10 +77,7 @@ void BuildPrincipal(engine::Engine& engine) {
   hearts.transform().SetPosition(kCreaturePosition + glm::vec3(0.0f, 1.2f, -0.5f));
   hearts.AddComponent<engine::ParticleSystem>();
 
-  // Where the status buttons go. The creature stores an even mood only while "BtnEstado"
-  // exists and sends each button its value by name, so the places are here before the
-  // buttons' own behaviour is.
-  for (const char* name : {"BtnEstado", "BtnComida", "BtnBanyo", "BtnSuenyo"}) engine.CreateObject(name);
+  BuildPrincipalUi(engine, creature);
 }
 
 }  // namespace scenes

@@ -3,9 +3,11 @@
 #include "scenes/Bathroom.h"
 #include "scenes/Cocina.h"
 #include "scenes/Habitacion.h"
+#include "scenes/Intro.h"
 #include "scenes/Jumpgame.h"
 #include "scenes/Principal.h"
 #include "scenes/Realidad.h"
+#include "scenes/SeleccionaCriatura.h"
 
 namespace scenes {
 
@@ -13,8 +15,8 @@ engine::SceneRegistry BuildSceneOrder() {
   engine::SceneRegistry order;
   // Rooms that are not built yet are empty, so every load by name succeeds.
   order.Add("Splash", nullptr);
-  order.Add("Intro", nullptr);
-  order.Add("seleccionaCriatura", nullptr);
+  order.Add("Intro", BuildIntro);
+  order.Add("seleccionaCriatura", BuildSeleccionaCriatura);
   order.Add("principal", BuildPrincipal);
   order.Add("cocina", BuildCocina);
   order.Add("bathroom", BuildBathroom);
