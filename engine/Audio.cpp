@@ -14,7 +14,7 @@ void AudioSource::Play() {
   if (!IsActiveAndEnabled() || !clip) return;
   playing_ = true;
   playStart_ = engine().time().RealTime();
-  engine().audio().Record({gameObject().Name(), clip->name, volume, pitch, false, loop, mute,
+  engine().audio().Record({gameObject().Name(), clip->name, volume, 1.0f, pitch, false, loop, mute,
                            playStart_, this, clip});
 }
 
@@ -26,8 +26,8 @@ void AudioSource::Stop() {
 
 void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& oneShot, float volumeScale) {
   if (!IsActiveAndEnabled() || !oneShot) return;
-  engine().audio().Record({gameObject().Name(), oneShot->name, volume * volumeScale, pitch, true, false, mute,
-                           engine().time().RealTime(), this, oneShot});
+  engine().audio().Record({gameObject().Name(), oneShot->name, volume * volumeScale, volumeScale, pitch, true,
+                           false, mute, engine().time().RealTime(), this, oneShot});
 }
 
 bool AudioSource::IsPlaying() const {

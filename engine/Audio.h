@@ -44,7 +44,8 @@ class AudioSource : public Component {
 struct PlayedSound {
   std::string object;
   std::string clip;
-  float volume = 1.0f;
+  float volume = 1.0f;       // what it plays at: the source's volume times volumeScale
+  float volumeScale = 1.0f;  // a one-shot's own share of the source's volume
   float pitch = 1.0f;
   bool oneShot = false;
   bool loop = false;

@@ -32,6 +32,12 @@ class RectTransform : public Component {
 
   // The element's rectangle on the screen now, with parents' placement and scale applied.
   ScreenRect Rect() const;
+
+  struct Placement {
+    ScreenRect rect;
+    glm::vec2 scale{1.0f};  // what this element's children are scaled by
+  };
+  Placement Layout() const;
 };
 
 }  // namespace engine

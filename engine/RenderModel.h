@@ -13,7 +13,8 @@
 
 namespace engine {
 
-// Triangles with normals and texture coordinates.
+// Triangles with normals and texture coordinates. A triangle's front is the side its
+// normal cross(b - a, c - a) points to; the renderer culls back faces.
 struct Mesh {
   std::string name;
   std::vector<glm::vec3> positions;

@@ -36,7 +36,7 @@ void AudioMixer::Start(const void* source, const engine::PlayedSound& sound, flo
   v.clip = sound.data;
   v.oneShot = sound.oneShot;
   v.loop = sound.loop && !sound.oneShot;
-  v.share = sound.oneShot && sourceVolume > 0.0f ? std::clamp(sound.volume / sourceVolume, 0.0f, 4.0f) : 1.0f;
+  v.share = sound.oneShot ? std::clamp(sound.volumeScale, 0.0f, 4.0f) : 1.0f;
   v.target = sound.oneShot ? TargetGain(sourceVolume, v.share, sound.muted) : TargetGain(sound.volume, 1.0f, sound.muted);
   v.gain = v.target;
   v.step = StepFor(*v.clip, sound.pitch);

@@ -175,3 +175,22 @@ TEST(UiWidgets, RectTransformPlacesChildrenInTheirParentAndScalesAboutThePivot) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UiWidgets, TheWholeLayoutShrinksWithASmallerScreen) {
+  testing_support::EngineFixture fx;
+  GameObject* child = nullptr;
+  fx.AddScene("t", [&](Engine& e) {
+    GameObject& parent = Widget(e, "p", {360, 640}, {200, 100});
+    child = &Widget(e, "c", {40, 0}, {100, 50}, &parent);
+  });
+  fx.Load("t");
+  fx.engine.input().SetScreen(360, 640, 160.0f);
+  const auto rect = child->GetComponent<engine::RectTransform>()->Rect();
+  EXPECT_FLOAT_EQ(rect.Size().x, 50.0f);
+  EXPECT_FLOAT_EQ(rect.Size().y, 25.0f);
+  EXPECT_FLOAT_EQ(rect.Center().x, 200.0f) << "(360 + 40) halved";
+}
+
+}  // namespace

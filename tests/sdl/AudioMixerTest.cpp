@@ -118,7 +118,9 @@ TEST(AudioMixer, SourceChangesWhilePlayingTakeEffectWithoutAClick) {
 TEST(AudioMixer, AOneShotKeepsItsShareOfTheSourceVolume) {
   AudioMixer mixer(kRate);
   // PlayOneShot(clip, 0.5) on a source at volume 0.8 plays at 0.4.
-  mixer.Start(kSource, Sound(Clip(std::vector<float>(100, 1.0f)), 0.4f, 1.0f, false, true), 0.8f);
+  engine::PlayedSound oneShot = Sound(Clip(std::vector<float>(100, 1.0f)), 0.4f, 1.0f, false, true);
+  oneShot.volumeScale = 0.5f;
+  mixer.Start(kSource, oneShot, 0.8f);
   EXPECT_FLOAT_EQ(Mix(mixer, 5)[4], 0.4f);
   mixer.UpdateSource(kSource, {0.2f, 1.0f, false});
   Mix(mixer, 5);

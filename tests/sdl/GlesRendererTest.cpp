@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <fstream>
+#include <string>
 #include <iostream>
 #include <iterator>
 #include <vector>
@@ -67,34 +68,40 @@ struct RoomFixture : testing_support::EngineFixture {
   }
 };
 
+// On the 720x1280 layout's own screen and on one half its size (the UI shrinks to fit).
 TEST(GlesRenderer, DrawsTheCubeInFrontOfTheCameraAndTheLabelAndSavesAPng) {
-  RoomFixture fx;
-  sdl_test::GlTestWindow gl(fx.engine);
-  if (!gl.window) GTEST_SKIP() << "no OpenGL ES 2 context on this machine: " << gl.error;
-  fx.Load("t");
-  fx.Step();
+  for (const glm::ivec2 size : {glm::ivec2(720, 1280), glm::ivec2(360, 640)}) {
+    SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+    RoomFixture fx;
+    sdl_test::GlTestWindow gl(fx.engine, size.x, size.y);
+    if (!gl.window) GTEST_SKIP() << "no OpenGL ES 2 context on this machine: " << gl.error;
+    fx.Load("t");
+    fx.Step();
 
-  const platform::ScreenPixels pixels = gl.renderer->ReadPixels();
-  ASSERT_EQ(pixels.width, fx.engine.input().ScreenWidth());
-  const auto background = Rgb(fx.camera->backgroundColor);
-  const glm::vec3 center = fx.camera->WorldToScreenPoint(fx.cube->transform().Position());
-  const auto atCube = pixels.At(static_cast<int>(center.x), static_cast<int>(center.y));
-  EXPECT_FALSE(Near(atCube, background)) << "the cube's centre shows the background";
-  EXPECT_GT(atCube[0], 2 * atCube[2]) << "the cube is red, lit";
-  EXPECT_TRUE(Near(pixels.At(5, pixels.height - 5), background)) << "the corner shows the background";
+    const platform::ScreenPixels pixels = gl.renderer->ReadPixels();
+    ASSERT_EQ(pixels.width, fx.engine.input().ScreenWidth());
+    const auto background = Rgb(fx.camera->backgroundColor);
+    const glm::vec3 center = fx.camera->WorldToScreenPoint(fx.cube->transform().Position());
+    const auto atCube = pixels.At(static_cast<int>(center.x), static_cast<int>(center.y));
+    EXPECT_FALSE(Near(atCube, background)) << "the cube's centre shows the background";
+    EXPECT_GT(atCube[0], 2 * atCube[2]) << "the cube is red, lit";
+    EXPECT_TRUE(Near(pixels.At(5, pixels.height - 5), background)) << "the corner shows the background";
 
-  const int inked = sdl_test::CountNot(pixels, {60, 120}, {660, 240}, background);
-  EXPECT_GT(inked, 1000) << "the label draws its letters in its rectangle";
-  EXPECT_EQ(sdl_test::CountNot(pixels, {60, 260}, {660, 300}, background), 0) << "and nothing above it";
+    const float fit = engine::RectTransform::ScreenScale(glm::vec2(size));
+    const auto scaled = [fit](int x, int y) { return glm::ivec2(glm::vec2(x, y) * fit); };
+    const int inked = sdl_test::CountNot(pixels, scaled(60, 120), scaled(660, 240), background);
+    EXPECT_GT(static_cast<float>(inked), 1000.0f * fit * fit) << "the label draws its letters in its rectangle";
+    EXPECT_EQ(sdl_test::CountNot(pixels, scaled(60, 260), scaled(660, 300), background), 0) << "and nothing above it";
 
-  const std::filesystem::path png = sdl_test::OutputFolder() / "room.png";
-  std::filesystem::remove(png);
-  ASSERT_TRUE(gl.renderer->SaveScreenshot(png, fx.engine.log()));
-  EXPECT_EQ(FirstBytes(png, 8), (std::vector<unsigned char>{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}));
-  const platform::RenderStats& stats = gl.renderer->LastFrameStats();
-  std::cout << "room frame: " << stats.drawCalls << " draw calls (" << stats.sceneDrawCalls << " scene, "
-            << stats.uiDrawCalls << " UI with " << stats.uiQuads << " quads); " << png << "\n"
-            << "video driver " << SDL_GetCurrentVideoDriver() << ", " << gl.window->Description() << "\n";
+    const std::filesystem::path png = sdl_test::OutputFolder() / ("room-" + std::to_string(size.x) + ".png");
+    std::filesystem::remove(png);
+    ASSERT_TRUE(gl.renderer->SaveScreenshot(png, fx.engine.log()));
+    EXPECT_EQ(FirstBytes(png, 8), (std::vector<unsigned char>{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}));
+    const platform::RenderStats& stats = gl.renderer->LastFrameStats();
+    std::cout << "room frame: " << stats.drawCalls << " draw calls (" << stats.sceneDrawCalls << " scene, "
+              << stats.uiDrawCalls << " UI with " << stats.uiQuads << " quads); " << png << "\n"
+              << "video driver " << SDL_GetCurrentVideoDriver() << ", " << gl.window->Description() << "\n";
+  }
 }
 
 // Mirroring flips a mesh's winding: the renderer must turn its face culling round to match.
