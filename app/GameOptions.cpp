@@ -34,6 +34,11 @@ const Flag kFlags[] = {
        o.headless = true;
        return std::string();
      }},
+    {"--no-vsync", "", "window: draw frames as fast as they come instead of at the screen's rate",
+     [](GameOptions& o, std::string_view) {
+       o.vsync = false;
+       return std::string();
+     }},
     {"--data-dir", "DIR", "the folder of the saved game (default $XDG_DATA_HOME/zuduvo or ~/.local/share/zuduvo)",
      [](GameOptions& o, std::string_view v) {
        o.dataDir = std::filesystem::path(v);

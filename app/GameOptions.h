@@ -16,6 +16,7 @@ inline constexpr std::uint64_t kDefaultSeed = 1;
 struct GameOptions {
   bool help = false;
   bool headless = false;
+  bool vsync = true;                       // window: wait for the screen between frames
   std::filesystem::path dataDir;           // empty: the platform's default data folder
   std::optional<std::string> scene;        // start here instead of the first scene
   std::optional<std::string> scriptFile;   // headless: the play script ("-" or none: standard input)

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/GameOptions.h"
-#include "app/RunHeadless.h"
+#include "app/RunGame.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
@@ -17,9 +17,5 @@ int main(int argc, char** argv) {
     std::cout << app::GameUsage();
     return 0;
   }
-  if (!parsed.options.headless) {
-    std::cerr << "zuduvo: this build has no window yet; run it with --headless (see --help)\n";
-    return 1;
-  }
-  return app::RunHeadless(parsed.options);
+  return app::RunGame(parsed.options);
 }

@@ -76,7 +76,11 @@ double HeadlessRunner::ClockUtc() const {
 
 void HeadlessRunner::Step(long long frames) {
   for (long long i = 0; i < frames && !engine_.QuitRequested(); ++i) {
-    engine_.Frame(settings_.frameTime);
+    if (settings_.frame) {
+      settings_.frame(settings_.frameTime);
+    } else {
+      engine_.Frame(settings_.frameTime);
+    }
     ++framesRun_;
   }
 }
@@ -391,7 +395,13 @@ Result HeadlessRunner::Run(const ScriptCommand& c) {
     case ScriptVerb::LoadScene:
       return LoadScene(c.name);
     case ScriptVerb::Screenshot:
-      engine_.log().Write("screenshot: no renderer in this run");
+      if (!settings_.screenshot) {
+        engine_.log().Write("screenshot: no renderer in this run");
+        return Ok();
+      }
+      // The picture is of the frame drawn next, with everything the script did so far.
+      settings_.screenshot(c.name);
+      Step();
       return Ok();
     case ScriptVerb::ExpectScene:
       if (engine_.CurrentScene() == c.name) return Ok();

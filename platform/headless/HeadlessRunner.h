@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -12,10 +13,15 @@
 
 namespace platform {
 
-// How a headless run steps the game.
+// How a scripted run steps the game.
 struct HeadlessSettings {
   float frameTime = 1.0f / 60.0f;  // seconds of every frame, real and game time alike
   double startUtc = 0.0;           // the wall clock (UTC seconds) before the first frame
+  // Runs one frame of the given length; empty: engine.Frame alone (no window). A window
+  // puts its own step here, so the same script also draws.
+  std::function<void(float)> frame;
+  // Saves a picture of the next frame drawn; empty: this run draws nothing.
+  std::function<void(const std::string& path)> screenshot;
 };
 
 // The frame loop with no window: a fixed frame time, a wall clock that moves only with the

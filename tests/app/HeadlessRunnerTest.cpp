@@ -111,7 +111,7 @@ struct RunnerFixture : testing_support::EngineFixture {
     return errors.str();
   }
 
-  platform::HeadlessRunner runner{engine, {kFrame, kStartUtc}};
+  platform::HeadlessRunner runner{engine, {kFrame, kStartUtc, {}, {}}};
   bool passed = false;
 };
 

@@ -1,9 +1,10 @@
-#include "app/RunHeadless.h"
+#include "app/RunGame.h"
 
 #include <chrono>
 #include <cmath>
 #include <ctime>
 #include <fstream>
+#include <memory>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -14,6 +15,9 @@
 #include "platform/services/DataFolder.h"
 #include "platform/services/SettingsFile.h"
 #include "scenes/SceneOrder.h"
+#ifdef ZUDUVO_HAS_WINDOW
+#include "platform/sdl/DesktopRunner.h"
+#endif
 
 namespace app {
 
@@ -60,7 +64,7 @@ double WallClockUtc() {
 
 }  // namespace
 
-int RunHeadless(const GameOptions& options) {
+int RunGame(const GameOptions& options) {
   const bool fromStdin = !options.scriptFile || *options.scriptFile == "-";
   const std::string scriptName = fromStdin ? std::string("stdin") : *options.scriptFile;
   platform::Script script;
@@ -91,9 +95,50 @@ int RunHeadless(const GameOptions& options) {
   engine.log().SetSink([](const engine::Log::Line& line) {
     std::cout << (line.level == engine::Log::Level::Error ? "error: " : "") << line.text << '\n';
   });
-  // Declared after the session so it goes first: the engine's clock points into it.
-  platform::HeadlessRunner runner(engine, {options.frameTime, options.startUtc.value_or(WallClockUtc())});
   platform::ApplySettingsOverrides(engine.settings(), dataFolder, engine.log());
+
+#ifdef ZUDUVO_HAS_WINDOW
+  std::unique_ptr<platform::DesktopRunner> window;
+  if (!options.headless) {
+    platform::DesktopOptions desktop;
+    desktop.width = options.screenWidth;
+    desktop.height = options.screenHeight;
+    desktop.vsync = options.vsync;
+    window = std::make_unique<platform::DesktopRunner>(engine, desktop);
+    if (!window->Open()) {
+      std::cerr << "zuduvo: no window could be opened (see the log); --headless runs without one\n";
+      return 1;
+    }
+    if (!options.scriptFile) {
+      // Play: real time, the player's input, until the window closes or the game quits.
+      engine.log().Write("window: scene \"" + scene + "\", seed " + std::to_string(options.seed));
+      session.Start(scene);
+      const int status = window->Run();
+      const bool saved = session.Finish();
+      if (!saved) std::cerr << "zuduvo: the saved game could not be written (see the log)\n";
+      return status == 0 && saved ? 0 : 1;
+    }
+  }
+#else
+  if (!options.headless) {
+    std::cerr << "zuduvo: this build has no window; run it with --headless (see --help)\n";
+    return 1;
+  }
+#endif
+
+  platform::HeadlessSettings stepping{options.frameTime, options.startUtc.value_or(WallClockUtc()), {}, {}};
+#ifdef ZUDUVO_HAS_WINDOW
+  if (window) {
+    // A script in a window: the same fixed frames, each one drawn, and pictures on request.
+    stepping.frame = [&window](float seconds) { window->Step(seconds); };
+    stepping.screenshot = [&window](const std::string& path) {
+      // The renderer logs where the picture went, or why it could not be written.
+      window->RequestScreenshot(path);
+    };
+  }
+#endif
+  // Declared after the session so it goes first: the engine's clock points into it.
+  platform::HeadlessRunner runner(engine, stepping);
   engine.log().Write(StartLine(options, scene, engine.NowUtc()));
 
   session.Start(scene);

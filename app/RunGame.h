@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/GameOptions.h"
+
+namespace app {
+
+// Plays the game: loads the store from the data folder and starts in the asked scene.
+// In a window with no script, the player plays in real time until the window closes.
+// With --headless, or with a script, the play script (or commands from standard input)
+// runs on the fixed frame time, drawn in the window when there is one; the log goes to
+// standard output and the store is saved at the end.
+// Returns the exit status: 0 passed, 1 a check or script line failed (or the final save
+// did, or no window could be opened), 2 a bad command line (unknown scene, unreadable script).
+int RunGame(const GameOptions& options);
+
+}  // namespace app
