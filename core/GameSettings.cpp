@@ -12,7 +12,7 @@ void DeclareGameSettings(engine::Settings& settings) {
   };
   declare(kAppPackageId, "com.zuduvo.pet", "the app's package id on the store (rate link)");
   declare(kStoreHost, "play.google.com", "host of the store's web pages (the maker's other apps)");
-  declare(kDeveloperId, "Zuduvo+Studio", "the maker's developer id on the store");
+  declare(kDeveloperId, "Zuduvo Studio", "the maker's developer id on the store");
   declare(kSocialPageId, "100000000000000", "numeric id of the maker's page on the social network");
   declare(kVideoHost, "www.youtube.com", "host of the video site with the maker's channel");
   declare(kVideoChannel, "zuduvo", "the maker's channel name on the video site");

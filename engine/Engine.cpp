@@ -227,7 +227,9 @@ void Engine::Frame(float realSeconds) {
   }
 
   ApplyDestroys();
-  ApplySceneLoad();
+  // A scene loaded now starts before it is first drawn, so what its start hooks hide or
+  // set up never flashes on screen.
+  if (ApplySceneLoad()) RunStarts();
 
   gui_.BeginFrame(input_);
   for (Behaviour* b : LiveBehaviours()) {
@@ -268,11 +270,12 @@ void Engine::ApplyDestroys() {
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
 }
 
-void Engine::ApplySceneLoad() {
-  if (!pendingScene_) return;
+bool Engine::ApplySceneLoad() {
+  if (!pendingScene_) return false;
   const std::size_t index = *pendingScene_;
   pendingScene_.reset();
   BuildScene(index);
+  return true;
 }
 
 void Engine::BuildScene(std::size_t index) {

@@ -122,7 +122,7 @@ class Engine {
  private:
   void RunStarts();
   void ApplyDestroys();
-  void ApplySceneLoad();
+  bool ApplySceneLoad();  // true when a scene was built
   void BuildScene(std::size_t index);
   void CollectDrawnTexts();
   std::vector<Behaviour*> LiveBehaviours() const;

@@ -1,9 +1,199 @@
 #include "scenes/Intro.h"
 
+#include <memory>
+
+#include "engine/Audio.h"
+#include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Text.h"
+#include "engine/UiWidgets.h"
+#include "hub/menuini.h"
+#include "scenes/UiBuilder.h"
+#include "scenes/content/Music.h"
+#include "scenes/content/Sounds.h"
 
 namespace scenes {
 
-void BuildIntro(engine::Engine&) {}
+namespace {
+
+using ui::Place;
+namespace palette = ui::palette;
+
+constexpr engine::Color kCielo{0.42f, 0.72f, 0.94f, 1.0f};
+constexpr engine::Color kColina{0.52f, 0.80f, 0.42f, 1.0f};
+constexpr engine::Color kOro{0.99f, 0.80f, 0.22f, 1.0f};
+constexpr engine::Color kOroOscuro{0.92f, 0.63f, 0.10f, 1.0f};
+constexpr engine::Color kMascota{0.98f, 0.62f, 0.72f, 1.0f};
+constexpr engine::Color kBlanco{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr engine::Color kSombra{0.10f, 0.20f, 0.35f, 0.45f};
+constexpr engine::Color kApagado{0.62f, 0.62f, 0.66f, 1.0f};
+constexpr engine::Color kCargando{0.05f, 0.05f, 0.10f, 0.85f};
+
+// Where the switch's knob sits when the music is on; off, it mirrors to the left.
+constexpr float kPomoX = 42.0f;
+
+std::shared_ptr<const engine::AudioClip> Click() {
+  static const auto clip = [] {
+    content::Tone tone;
+    tone.name = "Beep";
+    tone.seconds = 0.08f;
+    tone.startHz = 1250.0f;
+    tone.middleHz = 950.0f;
+    tone.endHz = 760.0f;
+    tone.volume = 0.45f;
+    tone.harmonics = 0.3f;
+    return std::make_shared<const engine::AudioClip>(content::Synthesise(tone));
+  }();
+  return clip;
+}
+
+// A round image: a square rounded image draws as a circle.
+engine::GameObject& Circle(engine::Engine& e, engine::GameObject& parent, std::string name, glm::vec2 anchor,
+                           glm::vec2 position, float diameter, engine::Color color) {
+  return ui::Panel(e, parent, std::move(name), {anchor, position, {diameter, diameter}}, color, true);
+}
+
+// The pet's face between the title and Play: a round body with two eyes.
+void Mascota(engine::Engine& e, engine::GameObject& canvas) {
+  engine::GameObject& body = Circle(e, canvas, "Mascota", {0.5f, 0.5f}, {0.0f, 160.0f}, 230.0f, kMascota);
+  for (const float x : {-48.0f, 48.0f}) {
+    engine::GameObject& eye = Circle(e, body, x < 0 ? "OjoIzq" : "OjoDer", {0.5f, 0.5f}, {x, 25.0f}, 62.0f, kBlanco);
+    Circle(e, eye, eye.Name() + "Pupila", {0.5f, 0.5f}, {4.0f, -4.0f}, 30.0f, palette::kInk);
+  }
+  ui::Panel(e, body, "Boca", {{0.5f, 0.5f}, {0.0f, -45.0f}, {70.0f, 22.0f}}, palette::kInk, true);
+}
+
+// The coins at the top: a coin drawn as two circles, then the count.
+engine::Text& Monedero(engine::Engine& e, engine::GameObject& canvas) {
+  engine::GameObject& box =
+      ui::Panel(e, canvas, "CajaMonedas", {{0.5f, 1.0f}, {0.0f, -80.0f}, {320.0f, 100.0f}}, palette::kPanel, true);
+  engine::GameObject& coin = Circle(e, box, "IconoMoneda", {0.0f, 0.5f}, {56.0f, 0.0f}, 70.0f, kOroOscuro);
+  Circle(e, coin, "IconoMonedaCara", {0.5f, 0.5f}, {0.0f, 0.0f}, 50.0f, kOro);
+  engine::GameObject& label = ui::Label(e, box, "MisMonedas", {{0.0f, 0.5f}, {205.0f, 0.0f}, {200.0f, 80.0f}}, "",
+                                        52, palette::kInk, engine::Text::Align::Left);
+  return *label.GetComponent<engine::Text>();
+}
+
+// The title with a soft shadow, so it reads over the sky.
+void Titulo(engine::Engine& e, engine::GameObject& canvas) {
+  ui::Label(e, canvas, "TituloSombra", {{0.5f, 1.0f}, {5.0f, -235.0f}, {680.0f, 140.0f}}, "Zuduvo", 112, kSombra);
+  ui::Label(e, canvas, "Titulo", {{0.5f, 1.0f}, {0.0f, -230.0f}, {680.0f, 140.0f}}, "Zuduvo", 112, kBlanco);
+  ui::Label(e, canvas, "Subtitulo", {{0.5f, 1.0f}, {0.0f, -325.0f}, {680.0f, 60.0f}}, "¡Cuida de tu mascota!", 40,
+            kBlanco);
+}
+
+// The music switch: a track that turns green with the knob to the right when the music is
+// on, grey with the knob to the left when it is off.
+engine::Toggle& Interruptor(engine::Engine& e, engine::GameObject& panel, menuini& menu) {
+  ui::Label(e, panel, "EtiquetaMusica", {{0.5f, 1.0f}, {-100.0f, -205.0f}, {320.0f, 90.0f}}, "Música", 46,
+            palette::kInk, engine::Text::Align::Left);
+  engine::GameObject& track =
+      ui::Panel(e, panel, "Music", {{0.5f, 1.0f}, {170.0f, -205.0f}, {170.0f, 90.0f}}, palette::kPlay, true);
+  auto& toggle = track.AddComponent<engine::Toggle>();
+  engine::GameObject& knob = Circle(e, track, "MusicPomo", {0.5f, 0.5f}, {kPomoX, 0.0f}, 74.0f, kBlanco);
+  engine::GameObject& state =
+      ui::Label(e, track, "MusicEstado", {{0.5f, 0.5f}, {-kPomoX, 0.0f}, {80.0f, 70.0f}}, "Sí", 34, kBlanco);
+
+  toggle.onValueChanged.push_back(engine::UiBinding::To(menu, "MusicaOn"));
+  auto* image = track.GetComponent<engine::Image>();
+  auto* text = state.GetComponent<engine::Text>();
+  // The knob and label are children of the switch, so they live exactly as long as it.
+  toggle.onValueChanged.push_back(engine::UiBinding::Call([&toggle, image, &knob, &state, text] {
+    const bool on = toggle.IsOn();
+    image->color = on ? palette::kPlay : kApagado;
+    knob.transform().SetLocalPosition({on ? kPomoX : -kPomoX, 0.0f, 0.0f});
+    state.transform().SetLocalPosition({on ? -kPomoX : kPomoX, 0.0f, 0.0f});
+    text->text = on ? "Sí" : "No";
+  }));
+  return toggle;
+}
+
+engine::GameObject& PanelOpciones(engine::Engine& e, engine::GameObject& canvas, menuini& menu) {
+  engine::GameObject& panel =
+      ui::Panel(e, canvas, "PanelOpciones", {{0.5f, 0.5f}, {0.0f, 0.0f}, {620.0f, 1000.0f}}, palette::kPanel, true);
+  ui::Label(e, panel, "TituloOpciones", {{0.5f, 1.0f}, {0.0f, -80.0f}, {560.0f, 100.0f}}, "Opciones", 62,
+            palette::kInk);
+  menu.Music = &Interruptor(e, panel, menu);
+
+  struct Enlace {
+    const char* nombre;
+    const char* texto;
+    engine::Color color;
+  };
+  constexpr Enlace kEnlaces[] = {{"BtnRate", "Valora el juego", palette::kWarm},
+                                 {"BtnFacebook", "Síguenos en Facebook", palette::kAction},
+                                 {"BtnYoutube", "Nuestros vídeos", palette::kAction},
+                                 {"BtnMasJuegos", "Más juegos", palette::kPlay}};
+  float y = -335.0f;
+  for (const Enlace& enlace : kEnlaces) {
+    ui::Button(e, panel, enlace.nombre, {{0.5f, 1.0f}, {0.0f, y}, {520.0f, 100.0f}}, enlace.texto, enlace.color,
+               engine::UiBinding::To(menu, enlace.nombre), 38);
+    y -= 122.0f;
+  }
+  ui::Button(e, panel, "BtnCierraOpciones", {{0.5f, 0.0f}, {0.0f, 95.0f}, {360.0f, 110.0f}}, "Cerrar",
+             palette::kCancel, engine::UiBinding::To(menu, "CierraOpciones"), 42);
+  return panel;
+}
+
+// The shop's frame; what it sells is added inside it.
+engine::GameObject& PanelTienda(engine::Engine& e, engine::GameObject& canvas, menuini& menu) {
+  engine::GameObject& panel =
+      ui::Panel(e, canvas, "PanelTienda", {{0.5f, 0.5f}, {0.0f, 0.0f}, {620.0f, 760.0f}}, palette::kPanel, true);
+  ui::Label(e, panel, "TituloTienda", {{0.5f, 1.0f}, {0.0f, -80.0f}, {560.0f, 100.0f}}, "Tienda", 62,
+            palette::kInk);
+  ui::Button(e, panel, "BtnCierraTienda", {{0.5f, 0.0f}, {0.0f, 95.0f}, {360.0f, 110.0f}}, "Cerrar",
+             palette::kCancel, engine::UiBinding::To(menu, "CierraTienda"), 42);
+  panel.SetActive(false);
+  return panel;
+}
+
+engine::GameObject& Cargando(engine::Engine& e, engine::GameObject& canvas) {
+  engine::GameObject& loading = ui::FullScreen(e, canvas, "Loading", kCargando);
+  ui::Label(e, loading, "CargandoTexto", {{0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 100.0f}}, "Cargando...", 56, kBlanco);
+  return loading;
+}
+
+}  // namespace
+
+void BuildIntro(engine::Engine& engine) {
+  engine::GameObject& cameraObject = engine.CreateObject("Main Camera");
+  cameraObject.SetTag("MainCamera");
+  cameraObject.AddComponent<engine::Camera>().backgroundColor = kCielo;
+
+  engine::GameObject& music = engine.CreateObject("MusicaFondo");
+  auto& musicSource = music.AddComponent<engine::AudioSource>();
+  musicSource.clip = content::RoomMusic("Intro");
+  musicSource.loop = true;
+  musicSource.Play();
+
+  engine::GameObject& menuObject = engine.CreateObject("Menu");
+  menuObject.AddComponent<engine::AudioSource>();
+  menuini& menu = menuObject.AddComponent<menuini>();
+  menu.Beep = Click();
+
+  // Creation order is draw order: the room, then the dimmer, then the panels over it (the
+  // options above the shop, as the back key closes them in that order), then the loading
+  // cover over everything.
+  engine::GameObject& canvas = ui::Canvas(engine);
+  ui::Panel(engine, canvas, "Colina", {{0.5f, 0.0f}, {0.0f, -40.0f}, {1100.0f, 520.0f}}, kColina, true);
+  Titulo(engine, canvas);
+  Mascota(engine, canvas);
+  menu.MisMonedas = &Monedero(engine, canvas);
+  ui::Button(engine, canvas, "BtnJugar", {{0.5f, 0.5f}, {0.0f, -110.0f}, {460.0f, 160.0f}}, "JUGAR", palette::kPlay,
+             engine::UiBinding::To(menu, "BtnJugar"), 72);
+  ui::Button(engine, canvas, "BtnOpciones", {{0.5f, 0.5f}, {-170.0f, -310.0f}, {320.0f, 110.0f}}, "Opciones",
+             palette::kAction, engine::UiBinding::To(menu, "BtnOpciones"), 42);
+  ui::Button(engine, canvas, "BtnTienda", {{0.5f, 0.5f}, {170.0f, -310.0f}, {320.0f, 110.0f}}, "Tienda",
+             palette::kWarm, engine::UiBinding::To(menu, "BtnTienda"), 42);
+
+  menu.PanelOscuro = &ui::FullScreen(engine, canvas, "PanelOscuro", palette::kDimmer);
+  menu.PanelTienda = &PanelTienda(engine, canvas, menu);
+  menu.PanelOpciones = &PanelOpciones(engine, canvas, menu);
+  menu.Loading = &Cargando(engine, canvas);
+  // The first frame is drawn before the menu starts: built hidden, nothing flashes.
+  for (engine::GameObject* o : {menu.PanelOscuro, menu.PanelOpciones, menu.Loading}) o->SetActive(false);
+}
 
 }  // namespace scenes

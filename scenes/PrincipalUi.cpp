@@ -1,14 +1,460 @@
 #include "scenes/PrincipalUi.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "core/bixoprincipal.h"
+#include "core/controlboton.h"
+#include "engine/Audio.h"
 #include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/RenderModel.h"
+#include "engine/Text.h"
+#include "engine/UiWidgets.h"
+#include "feedback/PointerListener.h"
+#include "feedback/botonvibra.h"
+#include "hub/interfacejuegoprin.h"
+#include "scenes/UiBuilder.h"
+#include "scenes/content/Meshes.h"
+#include "scenes/content/Music.h"
+#include "scenes/content/Sounds.h"
+#include "scenes/content/Textures.h"
+
+// Layout of the 720x1280 portrait screen, from the top down:
+//   the coin pill top-right (the creature's age label holds the top centre);
+//   the four status tiles in a column down the left side, above the toy chest;
+//   the creature in the middle, left free;
+//   two rows of four navigation buttons along the bottom, below the floor the creature
+//   looks at when pressed beside it.
+// The dimming panel comes after the room's controls and before the two panels, so it
+// dims the room and takes its presses while a panel is open.
 
 namespace scenes {
 
-void BuildPrincipalUi(engine::Engine& engine, bixoprincipal&) {
-  // Where the status buttons go. The creature stores an even mood only while "BtnEstado"
-  // exists and sends each button its value by name.
-  for (const char* name : {"BtnEstado", "BtnComida", "BtnBanyo", "BtnSuenyo"}) engine.CreateObject(name);
+namespace {
+
+using engine::Color;
+using ui::Place;
+
+// ---------------------------------------------------------------------------------------
+// Painted content, made once per process.
+
+std::shared_ptr<engine::Texture> Share(engine::Texture t) { return std::make_shared<engine::Texture>(std::move(t)); }
+
+Color Mix(Color a, Color b, float t) { return Color::Lerp(a, b, t); }
+
+// Coverage of a shape edge, a pixel of soft edge wide: 1 inside (d < 0), 0 outside.
+float Inside(float d) { return std::clamp(0.5f - d, 0.0f, 1.0f); }
+
+float Dist(float x, float y, float cx, float cy) { return std::hypot(x - cx, y - cy); }
+
+constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kClear{1.0f, 1.0f, 1.0f, 0.0f};
+
+// A status tile: its colour, with a white symbol in the upper part (the percentage goes
+// below it). Symbols are given as signed distances in pixels of a 64x64 tile.
+using Symbol = float (*)(float x, float y);
+
+float Heart(float x, float y) {
+  // Two lobes over a point: circles at the top, a wedge down to the tip at (32, 22).
+  const float lobes = std::min(Dist(x, y, 25.0f, 44.0f), Dist(x, y, 39.0f, 44.0f)) - 9.0f;
+  const float reach = (y - 22.0f) / 22.0f * 16.0f;
+  const float wedge = y >= 22.0f && y <= 44.0f ? std::abs(x - 32.0f) - reach : 1e3f;
+  return std::min(lobes, wedge);
+}
+
+float Apple(float x, float y) {
+  const float body = std::min(Dist(x, y, 28.0f, 39.0f), Dist(x, y, 36.0f, 39.0f)) - 11.0f;
+  const float stem = std::max(std::abs(x - 32.0f) - 1.5f, std::abs(y - 54.0f) - 4.0f);
+  const float leaf = Dist((x - 38.0f) * 0.55f + 38.0f, y, 38.0f, 56.0f) - 3.0f;
+  return std::min({body, stem, leaf});
+}
+
+float Drop(float x, float y) {
+  const float round = Dist(x, y, 32.0f, 36.0f) - 11.0f;
+  // The tip: a cone from the round part up to (32, 58).
+  const float reach = (58.0f - y) / 22.0f * 11.0f;
+  const float tip = y >= 36.0f && y <= 58.0f ? std::abs(x - 32.0f) - reach : 1e3f;
+  return std::min(round, tip);
+}
+
+float Moon(float x, float y) {
+  return std::max(Dist(x, y, 30.0f, 41.0f) - 14.0f, 12.0f - Dist(x, y, 37.0f, 46.0f));
+}
+
+std::shared_ptr<engine::Texture> StatusIcon(const std::string& name, Color tile, Symbol symbol) {
+  return Share(content::Paint(name, 64, 64, [tile, symbol](int px, int py) {
+    const float x = static_cast<float>(px) + 0.5f;
+    const float y = static_cast<float>(py) + 0.5f;
+    // A slight light from above gives the tile some body.
+    const Color base = Mix(tile, kWhite, 0.12f * y / 64.0f);
+    return Mix(base, kWhite, Inside(symbol(x, y)));
+  }));
+}
+
+// The warning ring: a red circle round the tile, clear inside and out.
+std::shared_ptr<engine::Texture> RingTexture() {
+  static const auto texture = Share(content::Paint("Aro", 64, 64, [](int px, int py) {
+    const float d = Dist(static_cast<float>(px) + 0.5f, static_cast<float>(py) + 0.5f, 32.0f, 32.0f) - 31.0f;
+    return Color{0.95f, 0.15f, 0.15f, Inside(d) * Inside(-d - 4.0f)};
+  }));
+  return texture;
+}
+
+std::shared_ptr<engine::Texture> CoinTexture() {
+  static const auto texture = Share(content::Paint("Moneda", 32, 32, [](int px, int py) {
+    const float d = Dist(static_cast<float>(px) + 0.5f, static_cast<float>(py) + 0.5f, 16.0f, 16.0f);
+    const Color gold{0.98f, 0.78f, 0.2f, 1.0f};
+    const Color rim{0.8f, 0.55f, 0.1f, 1.0f};
+    // A darker rim and an engraved inner circle on a gold disc.
+    Color c = Mix(gold, rim, Inside(12.0f - d) + Inside(std::abs(d - 7.0f) - 0.8f) * 0.6f);
+    c.a = Inside(d - 15.0f);
+    return c;
+  }));
+  return texture;
+}
+
+// The room's backdrops: each a 64x64 pattern, painted once.
+struct Backdrop {
+  const char* name;
+  content::Painter painter;
+};
+
+Color HomePaper(int x, int y) {
+  // Cream wallpaper stripes above a wooden wainscot.
+  if (y < 12) return y == 11 ? Color{0.55f, 0.36f, 0.22f, 1.0f} : Color{0.72f, 0.5f, 0.33f, 1.0f};
+  return (x / 8) % 2 == 0 ? Color{0.99f, 0.92f, 0.82f, 1.0f} : Color{0.96f, 0.85f, 0.74f, 1.0f};
+}
+
+Color Beach(int x, int y) {
+  const float fy = static_cast<float>(y);
+  if (y < 14) return Mix({0.96f, 0.86f, 0.6f, 1.0f}, {0.9f, 0.78f, 0.5f, 1.0f}, content::Hash(x, y, 3) * 0.5f);
+  if (y < 26) return Mix({0.1f, 0.45f, 0.75f, 1.0f}, {0.3f, 0.65f, 0.9f, 1.0f}, (fy - 14.0f) / 12.0f);
+  const Color sky = Mix({0.55f, 0.8f, 0.98f, 1.0f}, {0.85f, 0.95f, 1.0f, 1.0f}, (fy - 26.0f) / 38.0f);
+  return Mix(sky, {1.0f, 0.9f, 0.35f, 1.0f}, Inside(Dist(static_cast<float>(x), fy, 46.0f, 50.0f) - 7.0f));
+}
+
+Color Space(int x, int y) {
+  const float fy = static_cast<float>(y);
+  Color c = Mix({0.02f, 0.02f, 0.1f, 1.0f}, {0.1f, 0.05f, 0.25f, 1.0f}, fy / 64.0f);
+  if (content::Hash(x, y, 11) > 0.965f) c = Mix(c, kWhite, 0.5f + 0.5f * content::Hash(x, y, 12));
+  // A ringed planet.
+  const float planet = Dist(static_cast<float>(x), fy, 18.0f, 44.0f) - 8.0f;
+  c = Mix(c, {0.85f, 0.45f, 0.3f, 1.0f}, Inside(planet));
+  const float ring = std::abs(Dist((static_cast<float>(x) - 18.0f) * 0.45f + 18.0f, (fy - 44.0f) * 1.6f + 44.0f, 18.0f, 44.0f) - 7.0f) - 0.6f;
+  if (planet > 0.0f || fy < 44.0f) c = Mix(c, {0.95f, 0.85f, 0.6f, 1.0f}, Inside(ring));
+  return c;
+}
+
+Color Forest(int x, int y) {
+  const float fx = static_cast<float>(x);
+  const float fy = static_cast<float>(y);
+  if (y < 12) return Mix({0.3f, 0.6f, 0.25f, 1.0f}, {0.25f, 0.5f, 0.2f, 1.0f}, content::Hash(x, y, 5) * 0.6f);
+  Color c = Mix({0.8f, 0.93f, 0.85f, 1.0f}, {0.65f, 0.85f, 0.95f, 1.0f}, (fy - 12.0f) / 52.0f);
+  // Two rows of pine trees on the grass: a taller, paler one behind, shifted half a tree.
+  for (int row = 1; row >= 0; --row) {
+    const float offset = 8.0f * static_cast<float>(row);
+    const float cx = std::floor((fx + offset) / 16.0f) * 16.0f + 8.0f - offset;
+    const float h = 26.0f + 10.0f * static_cast<float>(row);
+    const float t = (fy - 12.0f) / h;
+    if (t >= 0.0f && t <= 1.0f && std::abs(fx - cx) < (1.0f - t) * 7.5f) {
+      c = row == 0 ? Color{0.12f, 0.4f, 0.2f, 1.0f} : Color{0.3f, 0.58f, 0.35f, 1.0f};
+    }
+  }
+  return c;
+}
+
+Color Sweets(int x, int y) {
+  // Polka dots on pink, every other row shifted.
+  const int row = y / 16;
+  const int shifted = x + (row % 2) * 8;
+  const float cx = static_cast<float>(shifted % 16) - 8.0f;
+  const float cy = static_cast<float>(y % 16) - 8.0f;
+  const Color dot = (shifted / 16 + row) % 2 == 0 ? Color{1.0f, 1.0f, 1.0f, 1.0f} : Color{1.0f, 0.9f, 0.45f, 1.0f};
+  return Mix({0.98f, 0.62f, 0.76f, 1.0f}, dot, Inside(std::hypot(cx, cy) - 3.5f));
+}
+
+// Element 0 is the room's own background; 1..4 are bought in the shop.
+const std::array<Backdrop, 5>& Backdrops() {
+  static const std::array<Backdrop, 5> backdrops = {{{"FondoCasa", HomePaper},
+                                                     {"FondoPlaya", Beach},
+                                                     {"FondoSpace", Space},
+                                                     {"FondoBosque", Forest},
+                                                     {"FondoDulce", Sweets}}};
+  return backdrops;
+}
+
+const std::vector<std::shared_ptr<engine::Texture>>& BackdropTextures() {
+  static const std::vector<std::shared_ptr<engine::Texture>> textures = [] {
+    std::vector<std::shared_ptr<engine::Texture>> out;
+    for (const Backdrop& b : Backdrops()) out.push_back(Share(content::Paint(b.name, 64, 64, b.painter)));
+    return out;
+  }();
+  return textures;
+}
+
+// The props, as the shop shows them: a colour for the swatch and its name.
+struct PropLook {
+  const char* name;
+  const char* label;
+  Color color;
+};
+constexpr std::array<PropLook, 4> kProps = {{{"PropPelota", "Pelota", {0.9f, 0.25f, 0.3f, 1.0f}},
+                                             {"PropPlanta", "Planta", {0.25f, 0.65f, 0.3f, 1.0f}},
+                                             {"PropLampara", "Luz", {0.98f, 0.85f, 0.35f, 1.0f}},
+                                             {"PropAlfombra", "Tapete", {0.75f, 0.35f, 0.55f, 1.0f}}}};
+
+struct RoomSounds {
+  std::shared_ptr<const engine::AudioClip> beep, compra, cancel, magico, vibra;
+};
+
+const RoomSounds& Sounds() {
+  static const RoomSounds sounds = [] {
+    auto clip = [](const content::Tone& t) { return std::make_shared<const engine::AudioClip>(content::Synthesise(t)); };
+    const content::Tone beep{.name = "Beep", .seconds = 0.08f, .startHz = 900.0f, .middleHz = 1050.0f,
+                             .endHz = 1100.0f, .volume = 0.35f};
+    const content::Tone compra{.name = "BeepRuidoCompra", .seconds = 0.3f, .startHz = 660.0f, .middleHz = 990.0f,
+                               .endHz = 1320.0f, .volume = 0.4f, .harmonics = 0.5f};
+    const content::Tone cancel{.name = "BeepRuidoCancel", .seconds = 0.3f, .startHz = 320.0f, .middleHz = 240.0f,
+                               .endHz = 170.0f, .volume = 0.4f, .harmonics = 0.6f};
+    const content::Tone magico{.name = "BeepRuidoMagico", .seconds = 0.8f, .startHz = 500.0f, .middleHz = 1500.0f,
+                               .endHz = 900.0f, .volume = 0.35f, .tremoloHz = 9.0f};
+    // A low, rattling buzz: the button shakes in the player's hand.
+    const content::Tone vibra{.name = "SonidoVibra", .seconds = 0.45f, .startHz = 140.0f, .middleHz = 150.0f,
+                              .endHz = 140.0f, .volume = 0.45f, .tremoloHz = 32.0f, .noise = 0.15f,
+                              .harmonics = 0.8f, .seed = 7};
+    return RoomSounds{clip(beep), clip(compra), clip(cancel), clip(magico), clip(vibra)};
+  }();
+  return sounds;
+}
+
+// ---------------------------------------------------------------------------------------
+// 3D decoration. None of it takes presses: the creature stays pettable, and presses beside
+// it still land on the floor and the back wall.
+
+std::shared_ptr<engine::Mesh> ShareMesh(engine::Mesh m) { return std::make_shared<engine::Mesh>(std::move(m)); }
+
+engine::GameObject& Shape(engine::Engine& e, std::string name, engine::GameObject* parent, std::shared_ptr<engine::Mesh> mesh,
+                          glm::vec3 position, Color color, std::shared_ptr<engine::Texture> texture = nullptr) {
+  engine::GameObject& o = e.CreateObject(name, parent);
+  o.transform().SetLocalPosition(position);
+  auto& renderer = o.AddComponent<engine::MeshRenderer>();
+  renderer.mesh = std::move(mesh);
+  auto material = std::make_shared<engine::Material>();
+  material->name = "Mat" + name;
+  material->color = color;
+  material->mainTexture = std::move(texture);
+  material->transparent = color.a < 1.0f;
+  renderer.materials = {material};
+  return o;
+}
+
+// Five backdrops just in front of the back wall, filling the view behind the creature.
+std::vector<engine::GameObject*> BuildBackdrops(engine::Engine& e) {
+  static const auto quad = ShareMesh(content::MakeQuad("FondoPlano", 16.0f, 17.0f));
+  std::vector<engine::GameObject*> fondos;
+  for (std::size_t i = 0; i < Backdrops().size(); ++i) {
+    engine::GameObject& o = Shape(e, Backdrops()[i].name, nullptr, quad, {0.0f, 8.5f, 9.4f}, kWhite, BackdropTextures()[i]);
+    o.transform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});  // face the camera
+    fondos.push_back(&o);
+  }
+  return fondos;
+}
+
+// A clear bubble round the creature's head, for space.
+engine::GameObject& BuildHelmet(engine::Engine& e, bixoprincipal& creature) {
+  static const auto bubble = ShareMesh(content::MakeEllipsoid("CascoBurbuja", {0.34f, 0.32f, 0.34f}));
+  return Shape(e, "Casco", &creature.gameObject(), bubble, {0.0f, 0.03f, 0.0f}, {0.75f, 0.92f, 1.0f, 0.3f});
+}
+
+std::vector<engine::GameObject*> BuildProps(engine::Engine& e) {
+  static const auto ball = ShareMesh(content::MakeEllipsoid("Pelota", glm::vec3(0.45f)));
+  static const auto box = ShareMesh(content::MakeBox("PropCaja", glm::vec3(1.0f)));
+  static const auto blob = ShareMesh(content::MakeEllipsoid("PropBola", glm::vec3(1.0f)));
+  static const auto rug = ShareMesh(content::MakeRoundedBox("Alfombra", {1.6f, 0.02f, 1.1f}, 0.02f, 2));
+
+  engine::GameObject& pelota = Shape(e, kProps[0].name, nullptr, ball, {2.4f, 0.45f, -1.0f}, kProps[0].color);
+
+  engine::GameObject& planta = e.CreateObject(kProps[1].name);
+  planta.transform().SetPosition({3.0f, 0.0f, 2.5f});
+  Shape(e, "Maceta", &planta, box, {0.0f, 0.3f, 0.0f}, {0.7f, 0.4f, 0.25f, 1.0f}).transform().SetLocalScale(glm::vec3(0.6f));
+  Shape(e, "Hojas", &planta, blob, {0.0f, 1.1f, 0.0f}, kProps[1].color).transform().SetLocalScale({0.55f, 0.7f, 0.55f});
+
+  engine::GameObject& lampara = e.CreateObject(kProps[2].name);
+  lampara.transform().SetPosition({-2.2f, 0.0f, 6.0f});
+  Shape(e, "Pie", &lampara, blob, {0.0f, 0.05f, 0.0f}, {0.3f, 0.3f, 0.35f, 1.0f}).transform().SetLocalScale({0.45f, 0.05f, 0.45f});
+  Shape(e, "Barra", &lampara, box, {0.0f, 1.2f, 0.0f}, {0.3f, 0.3f, 0.35f, 1.0f}).transform().SetLocalScale({0.08f, 2.4f, 0.08f});
+  Shape(e, "Pantalla", &lampara, blob, {0.0f, 2.5f, 0.0f}, kProps[2].color).transform().SetLocalScale({0.55f, 0.4f, 0.55f});
+
+  engine::GameObject& alfombra = Shape(e, kProps[3].name, nullptr, rug, {0.0f, 0.02f, 0.6f}, kProps[3].color);
+  return {&pelota, &planta, &lampara, &alfombra};
+}
+
+// ---------------------------------------------------------------------------------------
+// Retained UI
+
+// One status tile: a coloured icon, the percentage under its symbol (the first text among
+// its children, as the button looks it up), the warning ring, and the buzz.
+void BuildStatusButton(engine::Engine& e, engine::GameObject& canvas, const char* name, float topOffset, Color tile,
+                       Symbol symbol) {
+  constexpr glm::vec2 kSize{124.0f, 124.0f};
+  engine::GameObject& o = ui::Panel(e, canvas, name, {{0.0f, 1.0f}, {84.0f, -topOffset}, kSize}, kWhite);
+  o.GetComponent<engine::Image>()->texture = StatusIcon(std::string("Icono") + name, tile, symbol);
+  auto& button = o.AddComponent<engine::Button>();
+  o.AddComponent<PointerListener>();
+  auto& source = o.AddComponent<engine::AudioSource>();
+  source.volume = 0.8f;
+  auto& pulse = o.AddComponent<botonvibra>();
+  pulse.Cantidad = 1.15f;
+  pulse.SetEnabled(false);
+  auto& status = o.AddComponent<controlboton>();
+  status.SonidoVibra = Sounds().vibra;
+  button.onClick.push_back(engine::UiBinding::To(status, "BotonPulsado"));
+
+  ui::Label(e, o, std::string(name) + "Valor", {{0.5f, 0.0f}, {0.0f, 24.0f}, {kSize.x, 44.0f}}, "", 34);
+  engine::GameObject& ring = ui::Panel(e, o, "Aro", {{0.5f, 0.5f}, {0.0f, 0.0f}, kSize + glm::vec2(26.0f)}, kWhite, false);
+  auto* ringImage = ring.GetComponent<engine::Image>();
+  ringImage->texture = RingTexture();
+  status.Aro = ringImage;
+}
+
+engine::Text* TextOf(engine::GameObject& o) { return o.GetComponent<engine::Text>(); }
+
+// A navigation button of the bottom bar: column 0..3, row 0 (lower) or 1 (upper).
+engine::GameObject& NavButton(engine::Engine& e, engine::GameObject& canvas, const char* name, int column, int row,
+                              const char* label, Color color, interfacejuegoprin& controller, const char* method) {
+  const Place place{{0.0f, 0.0f}, {96.0f + 176.0f * static_cast<float>(column), 76.0f + 128.0f * static_cast<float>(row)},
+                    {160.0f, 108.0f}};
+  return ui::Button(e, canvas, name, place, label, color, engine::UiBinding::To(controller, method), 34);
+}
+
+void BuildCoins(engine::Engine& e, engine::GameObject& canvas, interfacejuegoprin& controller) {
+  engine::GameObject& pill = ui::Panel(e, canvas, "PanelMonedas", {{1.0f, 1.0f}, {-124.0f, -56.0f}, {216.0f, 80.0f}},
+                                       {1.0f, 0.97f, 0.9f, 0.92f});
+  ui::Panel(e, pill, "IconoMonedas", {{0.0f, 0.5f}, {38.0f, 0.0f}, {52.0f, 52.0f}}, kWhite, false)
+      .GetComponent<engine::Image>()
+      ->texture = CoinTexture();
+  controller.TextoMonedasPrin = TextOf(ui::Label(e, pill, "TextoMonedasPrin", {{0.5f, 0.5f}, {30.0f, 0.0f}, {140.0f, 70.0f}},
+                                                 "0", 36, ui::palette::kInk, engine::Text::Align::Right));
+}
+
+engine::GameObject& BuildGamesPanel(engine::Engine& e, engine::GameObject& canvas, interfacejuegoprin& c) {
+  namespace pal = ui::palette;
+  engine::GameObject& panel = ui::Panel(e, canvas, "PanelJuegos", {{0.5f, 0.5f}, {0.0f, 60.0f}, {600.0f, 760.0f}}, pal::kPanel);
+  ui::Label(e, panel, "TituloJuegos", {{0.5f, 1.0f}, {0.0f, -80.0f}, {500.0f, 80.0f}}, "Juegos", 60, pal::kInk);
+  ui::Button(e, panel, "BotonParejas", {{0.5f, 0.5f}, {0.0f, 110.0f}, {440.0f, 120.0f}}, "Parejas", pal::kAction,
+             engine::UiBinding::To(c, "BotonParejas"), 40);
+  ui::Button(e, panel, "BotonJuegoJump", {{0.5f, 0.5f}, {0.0f, -50.0f}, {440.0f, 120.0f}}, "Saltos", pal::kWarm,
+             engine::UiBinding::To(c, "BotonJuegoJump"), 40);
+  ui::Button(e, panel, "BotonCierraJuegos", {{0.5f, 0.0f}, {0.0f, 90.0f}, {300.0f, 100.0f}}, "Cerrar", pal::kCancel,
+             engine::UiBinding::To(c, "CierraOpciones"), 36);
+  return panel;
+}
+
+engine::GameObject& BuildShopPanel(engine::Engine& e, engine::GameObject& canvas, interfacejuegoprin& c) {
+  namespace pal = ui::palette;
+  engine::GameObject& panel = ui::Panel(e, canvas, "PanelTienda", {{0.5f, 0.5f}, {0.0f, 60.0f}, {660.0f, 960.0f}}, pal::kPanel);
+  ui::Label(e, panel, "TituloTienda", {{0.5f, 1.0f}, {0.0f, -70.0f}, {560.0f, 80.0f}}, "Tienda", 60, pal::kInk);
+
+  ui::Panel(e, panel, "IconoMonedasTienda", {{0.5f, 1.0f}, {-60.0f, -150.0f}, {48.0f, 48.0f}}, kWhite, false)
+      .GetComponent<engine::Image>()
+      ->texture = CoinTexture();
+  c.InfoMonedas = TextOf(ui::Label(e, panel, "InfoMonedas", {{0.5f, 1.0f}, {60.0f, -150.0f}, {180.0f, 60.0f}}, " ", 40,
+                                   pal::kInk, engine::Text::Align::Left));
+
+  // Four backgrounds, then four props, each a swatch over its price.
+  const auto row = [&](const char* title, float top, int count, auto swatch, const char* price,
+                       std::vector<engine::Text*>& labels) {
+    ui::Label(e, panel, std::string("Seccion") + title, {{0.5f, 1.0f}, {0.0f, -top}, {560.0f, 50.0f}}, title, 38, pal::kInk);
+    for (int i = 0; i < count; ++i) {
+      const float x = -237.0f + 158.0f * static_cast<float>(i);
+      const std::string n = std::to_string(i + 1);
+      engine::GameObject& tile = ui::Panel(e, panel, std::string(title) + n, {{0.5f, 1.0f}, {x, -(top + 115.0f)}, {140.0f, 110.0f}},
+                                           kWhite);
+      swatch(tile, i);
+      labels.push_back(TextOf(ui::Label(e, panel, std::string("Precio") + title + n,
+                                        {{0.5f, 1.0f}, {x, -(top + 200.0f)}, {150.0f, 50.0f}}, price, 32, pal::kInk)));
+    }
+  };
+  row("Fondos", 220.0f, 4,
+      [&](engine::GameObject& tile, int i) {
+        tile.GetComponent<engine::Image>()->texture = BackdropTextures()[static_cast<std::size_t>(i + 1)];
+      },
+      "20000", c.TextosTiendaFondos);
+  row("Objetos", 500.0f, 4,
+      [&](engine::GameObject& tile, int i) {
+        const PropLook& look = kProps[static_cast<std::size_t>(i)];
+        tile.GetComponent<engine::Image>()->color = look.color;
+        ui::Label(e, tile, std::string("Nombre") + look.name, {{0.5f, 0.5f}, {0.0f, 0.0f}, {140.0f, 110.0f}}, look.label, 32);
+      },
+      "2000", c.PropsTiendaText);
+
+  ui::Button(e, panel, "BotonCierraTienda", {{0.5f, 0.0f}, {0.0f, 80.0f}, {300.0f, 100.0f}}, "Cerrar", pal::kCancel,
+             engine::UiBinding::To(c, "CierraTienda"), 36);
+  return panel;
+}
+
+}  // namespace
+
+void BuildPrincipalUi(engine::Engine& engine, bixoprincipal& creature) {
+  namespace pal = ui::palette;
+  const RoomSounds& sounds = Sounds();
+
+  // The room music; the controller mutes it by the player's setting when the room opens.
+  engine::GameObject& musica = engine.CreateObject("Musica");
+  auto& music = musica.AddComponent<engine::AudioSource>();
+  music.clip = content::RoomMusic("principal");
+  music.loop = true;
+  music.volume = 0.6f;
+  music.Play();
+
+  engine::GameObject& interface = engine.CreateObject("Interface");
+  interface.AddComponent<engine::AudioSource>();
+  auto& c = interface.AddComponent<interfacejuegoprin>();
+  c.Beep = sounds.beep;
+  c.BeepRuidoCompra = sounds.compra;
+  c.BeepRuidoCancel = sounds.cancel;
+  c.BeepRuidoMagico = sounds.magico;
+
+  c.Fondos = BuildBackdrops(engine);
+  c.Casco = &BuildHelmet(engine, creature);
+  c.Casco->SetActive(false);
+  c.Props = BuildProps(engine);
+  for (engine::GameObject* prop : c.Props) prop->SetActive(false);
+
+  engine::GameObject& canvas = ui::Canvas(engine, "CanvasPrincipal");
+
+  // The status tiles, top down: mood, food, bath, sleep. The creature sends each its value
+  // by name.
+  BuildStatusButton(engine, canvas, "BtnEstado", 220.0f, {0.88f, 0.33f, 0.5f, 1.0f}, Heart);
+  BuildStatusButton(engine, canvas, "BtnComida", 360.0f, {0.92f, 0.5f, 0.12f, 1.0f}, Apple);
+  BuildStatusButton(engine, canvas, "BtnBanyo", 500.0f, {0.2f, 0.52f, 0.88f, 1.0f}, Drop);
+  BuildStatusButton(engine, canvas, "BtnSuenyo", 640.0f, {0.42f, 0.32f, 0.78f, 1.0f}, Moon);
+
+  BuildCoins(engine, canvas, c);
+
+  NavButton(engine, canvas, "BotonCocina", 0, 1, "Cocina", pal::kWarm, c, "BotonCocina");
+  NavButton(engine, canvas, "BotonBanyo", 1, 1, "Baño", pal::kAction, c, "BotonBanyo");
+  NavButton(engine, canvas, "BotonHabita", 2, 1, "Dormir", {0.45f, 0.38f, 0.8f, 1.0f}, c, "BotonHabita");
+  NavButton(engine, canvas, "BotonRealidad", 3, 1, "Cámara", {0.15f, 0.62f, 0.62f, 1.0f}, c, "BotonRealidad");
+  NavButton(engine, canvas, "BotonJuegos", 0, 0, "Juegos", pal::kPlay, c, "BotonJuegos");
+  NavButton(engine, canvas, "BotonTienda", 1, 0, "Tienda", {0.9f, 0.7f, 0.15f, 1.0f}, c, "AbreTienda");
+  // Giving the medicine belongs to the shop's care; for now the button shows the stock.
+  engine::GameObject& medicina =
+      ui::Button(engine, canvas, "BotonMedicina", {{0.0f, 0.0f}, {448.0f, 76.0f}, {160.0f, 108.0f}}, "",
+                 {0.85f, 0.4f, 0.55f, 1.0f}, engine::UiBinding::To(c, "soloBeep"), 34);
+  ui::Label(engine, medicina, "BotonMedicinaTexto", {{0.5f, 0.5f}, {-14.0f, -6.0f}, {130.0f, 60.0f}}, "Cura", 34);
+  c.InfoMed = TextOf(ui::Label(engine, medicina, "InfoMed", {{1.0f, 1.0f}, {-24.0f, -24.0f}, {44.0f, 44.0f}}, " ", 32));
+  NavButton(engine, canvas, "BotonSalir", 3, 0, "Salir", pal::kCancel, c, "Salir");
+
+  c.PanelOscuro = &ui::FullScreen(engine, canvas, "PanelOscuro", pal::kDimmer);
+  c.PanelJuegos = &BuildGamesPanel(engine, canvas, c);
+  c.PanelTienda = &BuildShopPanel(engine, canvas, c);
+  c.PanelTienda->SetActive(false);
 }
 
 }  // namespace scenes

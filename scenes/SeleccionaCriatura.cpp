@@ -1,9 +1,205 @@
 #include "scenes/SeleccionaCriatura.h"
 
+#include <memory>
+#include <string>
+
+#include "engine/Animator.h"
+#include "engine/Audio.h"
+#include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/RectTransform.h"
+#include "engine/RenderModel.h"
+#include "engine/Text.h"
+#include "engine/UiWidgets.h"
+#include "scenes/CreatureBuilder.h"
+#include "scenes/UiBuilder.h"
+#include "scenes/content/CreatureContent.h"
+#include "scenes/content/Music.h"
+#include "scenes/content/Sounds.h"
+#include "selection/animabixo.h"
+#include "selection/interface_ini.h"
 
 namespace scenes {
 
-void BuildSeleccionaCriatura(engine::Engine&) {}
+namespace {
+
+namespace palette = ui::palette;
+using ui::Place;
+
+// The camera stands in front of the candidate at its height, looking along +z: a browse
+// (z 2) or a new batch (z 10) pushes the candidate away from it, and it slides back to z 0.
+constexpr glm::vec3 kCameraPosition{0.0f, 1.0f, -5.0f};
+
+// The longest name the text field takes, in characters: it fits the field and the rooms.
+constexpr std::size_t kNombreMaximo = 20;
+
+// The naming panel's units are 1.5 screen pixels, so that its out-of-view x (507) clears
+// the right edge of the screen with a panel wide enough for a name (440 units, 660 px).
+constexpr float kEscalaPanel = 1.5f;
+
+struct SelectionSounds {
+  std::shared_ptr<const engine::AudioClip> beep{};  // browsing and a new batch
+  std::shared_ptr<const engine::AudioClip> click{};  // opening the naming panel
+  std::shared_ptr<const engine::AudioClip> cancel{};
+  std::shared_ptr<const engine::AudioClip> adopt{};
+};
+
+const SelectionSounds& Sounds() {
+  static const SelectionSounds sounds = [] {
+    auto clip = [](const char* name, float seconds, float start, float middle, float end, float harmonics) {
+      content::Tone t;
+      t.name = name;
+      t.seconds = seconds;
+      t.startHz = start;
+      t.middleHz = middle;
+      t.endHz = end;
+      t.harmonics = harmonics;
+      t.volume = 0.4f;
+      return std::make_shared<const engine::AudioClip>(content::Synthesise(t));
+    };
+    return SelectionSounds{clip("Beep", 0.12f, 880.0f, 990.0f, 1040.0f, 0.2f),
+                           clip("Click", 0.08f, 1300.0f, 1250.0f, 1200.0f, 0.0f),
+                           clip("CancelBeep", 0.22f, 520.0f, 400.0f, 300.0f, 0.3f),
+                           clip("AdoptaBeep", 0.45f, 520.0f, 780.0f, 1040.0f, 0.4f)};
+  }();
+  return sounds;
+}
+
+// The floor the candidate sits on, so that a pushed-back candidate reads as further away.
+void BuildFloor(engine::Engine& engine) {
+  engine::GameObject& o = engine.CreateObject("Suelo");
+  o.transform().SetPosition({0.0f, -0.25f, 10.0f});
+  o.transform().SetLocalScale({30.0f, 0.5f, 40.0f});
+  auto& renderer = o.AddComponent<engine::MeshRenderer>();
+  renderer.mesh = content::UnitBox();
+  auto material = std::make_shared<engine::Material>();
+  material->name = "MatSuelo";
+  material->color = {0.80f, 0.90f, 0.72f, 1.0f};
+  renderer.materials = {material};
+}
+
+// "Gatito": the room creature's body, eyes and genome content, with the candidate's own
+// state machine (it sits, and hops in when a candidate is shown).
+animabixo& BuildGatito(engine::Engine& engine) {
+  engine::GameObject& o = engine.CreateObject("Gatito");
+  o.transform().SetPosition(kCreaturePosition);
+  o.transform().SetLocalEulerAngles(kCreatureEuler);
+  o.transform().SetLocalScale(kCreatureScale);
+
+  auto& body = o.AddComponent<engine::MeshRenderer>();
+  body.mesh = content::BodyMeshes().front();
+  body.materials = {content::NewBodyMaterial()};
+
+  engine::GameObject& eyes = engine.CreateObject("Ojos", &o);
+  eyes.transform().SetLocalPosition({0.0f, 0.06f, 0.245f});
+  auto& eyesRenderer = eyes.AddComponent<engine::MeshRenderer>();
+  eyesRenderer.mesh = content::EyesMesh();
+  std::shared_ptr<engine::Material> eyeMaterial = content::NewEyeMaterial();
+  eyesRenderer.materials = {eyeMaterial};
+
+  auto& animator = o.AddComponent<engine::Animator>();
+  animator.AddState({"Idle", 2.0f, true, "idle", ""});
+  animator.AddState({"A_Salta", 1.0f, false, "accion", "Idle"});
+  animator.AddBool("Sentado");
+  o.AddComponent<engine::AudioSource>();
+
+  auto& candidate = o.AddComponent<animabixo>();
+  candidate.Beep = Sounds().beep;
+  candidate.Aspectos = content::BodyMeshes();
+  candidate.Pieles = content::SkinTextures();
+  candidate.txOjos = content::EyeTextures();
+  candidate.matOjos = eyeMaterial;
+  candidate.Meshgato = &body;
+  candidate.anim = &animator;
+  return candidate;
+}
+
+// The naming panel, out of view to the right until it is opened.
+engine::GameObject& BuildPanelNombre(engine::Engine& engine, engine::GameObject& canvas, interface_ini& controls) {
+  engine::GameObject& marco = engine.CreateObject("MarcoNombre", &canvas);
+  marco.AddComponent<engine::RectTransform>().size = {0.0f, 0.0f};
+  marco.transform().SetLocalScale({kEscalaPanel, kEscalaPanel, 1.0f});
+
+  engine::GameObject& panel =
+      ui::Panel(engine, marco, "PanelNombre", {{0.5f, 0.5f}, {interface_ini::kFuera, 40.0f}, {440.0f, 340.0f}},
+                palette::kPanel);
+  ui::Label(engine, panel, "TituloNombre", {{0.5f, 0.5f}, {0.0f, 115.0f}, {400.0f, 60.0f}}, "Ponle un nombre", 30,
+            palette::kInk);
+
+  engine::GameObject& campo =
+      ui::Panel(engine, panel, "Nombre", {{0.5f, 0.5f}, {0.0f, 30.0f}, {390.0f, 72.0f}}, {1.0f, 1.0f, 1.0f, 1.0f});
+  engine::GameObject& texto = ui::Label(engine, campo, "NombreTexto", {{0.5f, 0.5f}, {0.0f, 0.0f}, {370.0f, 72.0f}},
+                                        "", 26, palette::kInk);
+  auto& field = campo.AddComponent<engine::InputField>();
+  field.characterLimit = kNombreMaximo;
+  field.placeholder = "Escribe su nombre";
+  field.textView = texto.GetComponent<engine::Text>();
+  field.Refresh();
+
+  ui::Button(engine, panel, "BtnCancelar", {{0.5f, 0.5f}, {-100.0f, -100.0f}, {180.0f, 70.0f}}, "Cancelar",
+             palette::kCancel, engine::UiBinding::To(controls, "CancelaPanel"), 24);
+  ui::Button(engine, panel, "BtnConfirmar", {{0.5f, 0.5f}, {100.0f, -100.0f}, {180.0f, 70.0f}}, "Aceptar",
+             palette::kPlay, engine::UiBinding::To(controls, "OcultaPanel"), 24);
+
+  controls.PanelNombre = panel.GetComponent<engine::RectTransform>();
+  controls.Nombre = &field;
+  return panel;
+}
+
+void BuildUi(engine::Engine& engine, animabixo& candidate, interface_ini& controls) {
+  engine::GameObject& canvas = ui::Canvas(engine);
+  ui::Label(engine, canvas, "Titulo", {{0.5f, 1.0f}, {0.0f, -100.0f}, {680.0f, 100.0f}}, "Elige tu mascota", 60,
+            palette::kInk);
+  engine::GameObject& info =
+      ui::Label(engine, canvas, "Info", {{0.5f, 1.0f}, {0.0f, -200.0f}, {240.0f, 80.0f}}, "0", 48, palette::kInk);
+  candidate.Info = info.GetComponent<engine::Text>();
+
+  // Browsing on either side of the candidate, the new batch and the adoption below it.
+  ui::Button(engine, canvas, "BtnAtras", {{0.0f, 0.5f}, {80.0f, 0.0f}, {120.0f, 150.0f}}, "<", palette::kAction,
+             engine::UiBinding::To(candidate, "Atras"), 64);
+  ui::Button(engine, canvas, "BtnAdelante", {{1.0f, 0.5f}, {-80.0f, 0.0f}, {120.0f, 150.0f}}, ">", palette::kAction,
+             engine::UiBinding::To(candidate, "Adelante"), 64);
+  ui::Button(engine, canvas, "BtnRegenera", {{0.5f, 0.0f}, {0.0f, 300.0f}, {460.0f, 100.0f}}, "Otra camada",
+             palette::kWarm, engine::UiBinding::To(candidate, "Regenera"), 40);
+  ui::Button(engine, canvas, "BtnAdoptar", {{0.5f, 0.0f}, {0.0f, 160.0f}, {460.0f, 120.0f}}, "Adoptar",
+             palette::kPlay, engine::UiBinding::To(controls, "MuestraPanel"), 48);
+
+  BuildPanelNombre(engine, canvas, controls);
+
+  // Drawn last, over everything, once the adoption is under way.
+  engine::GameObject& loading = ui::FullScreen(engine, canvas, "Loading", {0.0f, 0.0f, 0.0f, 0.6f});
+  ui::Label(engine, loading, "LoadingTexto", {{0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 100.0f}}, "Cargando...", 52);
+  loading.SetActive(false);
+  candidate.Loading = &loading;
+}
+
+}  // namespace
+
+void BuildSeleccionaCriatura(engine::Engine& engine) {
+  engine::GameObject& cameraObject = engine.CreateObject("Main Camera");
+  cameraObject.SetTag("MainCamera");
+  cameraObject.transform().SetPosition(kCameraPosition);
+  auto& camera = cameraObject.AddComponent<engine::Camera>();
+  camera.fieldOfView = 60.0f;
+  camera.backgroundColor = {0.62f, 0.82f, 0.95f, 1.0f};
+
+  BuildFloor(engine);
+  animabixo& candidate = BuildGatito(engine);
+
+  engine::GameObject& interfaz = engine.CreateObject("Interface");
+  interfaz.AddComponent<engine::AudioSource>();
+  auto& controls = interfaz.AddComponent<interface_ini>();
+  controls.Beep = Sounds().click;
+  controls.CancelBeep = Sounds().cancel;
+  controls.AdoptaBeep = Sounds().adopt;
+
+  engine::GameObject& musica = engine.CreateObject("Musica");
+  auto& music = musica.AddComponent<engine::AudioSource>();
+  music.clip = content::RoomMusic("seleccionaCriatura");
+  music.loop = true;
+  music.Play();
+
+  BuildUi(engine, candidate, controls);
+}
 
 }  // namespace scenes

@@ -156,13 +156,29 @@ INSTANTIATE_TEST_SUITE_P(
                              "--script: cannot read \"/nonexistent/run.zs\""},
                     BadFlags{{"--headless", "--data-dir", "DATA", "--script", "TMP"}, "--script: cannot read"}));
 
-TEST_F(GameBinary, HelpAndTheMissingWindow) {
+TEST_F(GameBinary, HelpListsTheFlags) {
   const GameRun help = Game({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("--frame-time S"), std::string::npos);
-  const GameRun window = Game({});
-  EXPECT_EQ(window.status, 1);
-  EXPECT_NE(window.err.find("no window yet; run it with --headless"), std::string::npos);
+  EXPECT_NE(help.out.find("--no-vsync"), std::string::npos);
+}
+
+// A script without --headless runs in a window (here the offscreen one) and each frame is
+// drawn, so a screenshot is a real PNG.
+TEST_F(GameBinary, AScriptInAWindowTakesScreenshots) {
+  const std::filesystem::path shot = folder.path / "shot.png";
+  const std::filesystem::path script = Script("shot.zs", "frames 2\nscreenshot " + shot.string() + "\n");
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const GameRun run = Game({"--data-dir", data.string(), "--scene", "principal", "--no-vsync", "--script",
+                            script.string()});
+  unsetenv("SDL_VIDEODRIVER");
+  unsetenv("SDL_AUDIODRIVER");
+  if (run.status == 1 && run.err.find("no window could be opened") != std::string::npos) {
+    GTEST_SKIP() << "no GL context on this machine: " << run.out;
+  }
+  ASSERT_EQ(run.status, 0) << run.err << run.out;
+  EXPECT_EQ(ReadBytes(shot).substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
 }
 
 }  // namespace

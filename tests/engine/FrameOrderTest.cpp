@@ -207,7 +207,9 @@ TEST(FrameOrder, ASceneLoadAskedForInUpdateAppliesAtTheEndOfTheFrame) {
   fx.Step();
   EXPECT_EQ(fx.engine.CurrentScene(), "Jardin");
   EXPECT_EQ(fx.jardinBuilt, 1);
-  EXPECT_EQ(fx.Frame(3), (Lines{"A.Update", "K.Update", "KC.Update", "Z.Update", "A.OnDestroy", "Z.OnDestroy"}));
+  // The new scene starts in the frame it was built, before it is first drawn.
+  EXPECT_EQ(fx.Frame(3), (Lines{"A.Update", "K.Update", "KC.Update", "Z.Update", "A.OnDestroy", "Z.OnDestroy",
+                                "J.Awake", "J.Start"}));
   EXPECT_EQ(fx.engine.Find("A"), nullptr);
   EXPECT_EQ(fx.engine.Find("Z"), nullptr);
   GameObject* keeper = fx.engine.Find("K");
@@ -218,7 +220,7 @@ TEST(FrameOrder, ASceneLoadAskedForInUpdateAppliesAtTheEndOfTheFrame) {
   EXPECT_NEAR(fx.engine.time().TimeSinceSceneLoad(), 0.0, 1e-6);
 
   fx.Step();
-  EXPECT_EQ(fx.Frame(4), (Lines{"J.Awake", "J.Start", "K.Update", "KC.Update", "J.Update"}));
+  EXPECT_EQ(fx.Frame(4), (Lines{"K.Update", "KC.Update", "J.Update"}));
   fx.Step(29);
   EXPECT_NEAR(fx.engine.time().TimeSinceSceneLoad(), 0.5, 1e-5);
 }

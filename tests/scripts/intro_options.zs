@@ -17,7 +17,7 @@ expect-log open url: fb://page/100000000000000
 tap-object BtnYoutube
 expect-log open url: https://www.youtube.com/user/zuduvo
 tap-object BtnMasJuegos
-expect-log open url: https://play.google.com/store/apps/dev?id=Zuduvo%2BStudio
+expect-log open url: https://play.google.com/store/apps/dev?id=Zuduvo%20Studio
 tap-object BtnCierraOpciones
 expect-field menuini.PanelOpciones.active false
 load-scene Intro

@@ -1,0 +1,325 @@
+#include "hub/interfacejuegoprin.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "core/ClavesGuardadas.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+
+namespace {
+
+// The ad presenter and the creature, reached by name.
+constexpr std::string_view kPublicidad = "publicidadadmob";
+constexpr std::string_view kCriatura = "criatura";
+// The room music's object.
+constexpr std::string_view kMusica = "Musica";
+
+// The shop has price labels for items 1 to 4.
+constexpr int kArticulosTienda = 4;
+
+void Muestra(engine::GameObject* o, bool visible) {
+  if (o) o->SetActive(visible);
+}
+
+bool Activo(const engine::GameObject* o) { return o && o->ActiveSelf(); }
+
+void Escribe(engine::Text* t, const std::string& texto) {
+  if (t) t->text = texto;
+}
+
+// Bit n - 1 of a stored set of owned items, for item n.
+bool TieneArticulo(int conjunto, int n) {
+  return (static_cast<unsigned>(conjunto) >> static_cast<unsigned>(n - 1)) & 1u;
+}
+
+void MarcaPoseidos(const std::vector<engine::Text*>& etiquetas, int conjunto) {
+  const int n = std::min<int>(kArticulosTienda, static_cast<int>(etiquetas.size()));
+  for (int i = 1; i <= n; ++i) {
+    if (TieneArticulo(conjunto, i)) Escribe(etiquetas[static_cast<std::size_t>(i - 1)], "Ok");
+  }
+}
+
+std::string Nombres(const std::vector<engine::GameObject*>& objetos, bool soloActivos) {
+  std::string out;
+  for (const engine::GameObject* o : objetos) {
+    if (!o || (soloActivos && !o->ActiveSelf())) continue;
+    if (!out.empty()) out += ", ";
+    out += o->Name();
+  }
+  return out;
+}
+
+std::string Textos(const std::vector<engine::Text*>& textos) {
+  std::string out;
+  for (const engine::Text* t : textos) {
+    if (!out.empty()) out += ", ";
+    out += t ? t->text : std::string();
+  }
+  return out;
+}
+
+}  // namespace
+
+const engine::MessageTableBase* interfacejuegoprin::Messages() const {
+  using T = interfacejuegoprin;
+  static const engine::MessageTable<T> table{
+      {"soloBeep", &T::soloBeep},
+      {"GestionaMusica", &T::GestionaMusica},
+      {"BotonCocina", &T::BotonCocina},
+      {"BotonBanyo", &T::BotonBanyo},
+      {"BotonHabita", &T::BotonHabita},
+      {"BotonParejas", &T::BotonParejas},
+      {"BotonJuegoJump", &T::BotonJuegoJump},
+      {"BotonRealidad", &T::BotonRealidad},
+      {"BotonJuegos", &T::BotonJuegos},
+      {"CierraOpciones", &T::CierraOpciones},
+      {"Salir", &T::Salir},
+      {"ActualizaMonedas", &T::ActualizaMonedas},
+      {"ActualizaBtnMedicina", &T::ActualizaBtnMedicina},
+      {"AjustaFondosInicio", &T::AjustaFondosInicio},
+      {"SetPropsIni", &T::SetPropsIni},
+      {"AbreTienda", &T::AbreTienda},
+      {"CierraTienda", &T::CierraTienda},
+      {"ActualizaTextosTienda", &T::ActualizaTextosTienda}};
+  return &table;
+}
+
+const engine::FieldTableBase* interfacejuegoprin::Fields() const {
+  using T = interfacejuegoprin;
+  using Reader = std::function<std::string(const T&)>;
+  const auto clip = [](std::shared_ptr<const engine::AudioClip> T::*field) {
+    return Reader([field](const T& c) { return c.*field ? (c.*field)->name : std::string(); });
+  };
+  const auto objeto = [](engine::GameObject* T::*field) {
+    return Reader([field](const T& c) { return c.*field ? (c.*field)->Name() : std::string(); });
+  };
+  const auto activo = [](engine::GameObject* T::*field) {
+    return Reader([field](const T& c) { return engine::FieldText(Activo(c.*field)); });
+  };
+  const auto texto = [](engine::Text* T::*field) {
+    return Reader([field](const T& c) { return c.*field ? (c.*field)->text : std::string(); });
+  };
+  static const engine::FieldTable<T> table{
+      {"Beep", clip(&T::Beep)},
+      {"BeepRuidoCompra", clip(&T::BeepRuidoCompra)},
+      {"BeepRuidoCancel", clip(&T::BeepRuidoCancel)},
+      {"BeepRuidoMagico", clip(&T::BeepRuidoMagico)},
+      {"PanelJuegos", objeto(&T::PanelJuegos)},
+      {"PanelJuegos.active", activo(&T::PanelJuegos)},
+      {"PanelOscuro", objeto(&T::PanelOscuro)},
+      {"PanelOscuro.active", activo(&T::PanelOscuro)},
+      {"PanelOscuro.color", Reader([](const T& c) {
+         const auto* image = c.PanelOscuro ? c.PanelOscuro->GetComponent<engine::Image>() : nullptr;
+         return image ? engine::FieldText(image->color) : std::string();
+       })},
+      {"PanelTienda", objeto(&T::PanelTienda)},
+      {"PanelTienda.active", activo(&T::PanelTienda)},
+      {"cpanelOscuro", &T::cpanelOscuro},
+      {"colorfinal", &T::colorfinal},
+      {"Nombre", &T::Nombre},
+      {"TPubli", &T::TPubli},
+      {"InfoMed", texto(&T::InfoMed)},
+      {"InfoMonedas", texto(&T::InfoMonedas)},
+      {"Casco", objeto(&T::Casco)},
+      {"Casco.active", activo(&T::Casco)},
+      // Lists read as the names (or texts) of their elements, separated by ", ".
+      {"Fondos", Reader([](const T& c) { return Nombres(c.Fondos, false); })},
+      {"Fondos.active", Reader([](const T& c) { return Nombres(c.Fondos, true); })},
+      {"TextosTiendaFondos", Reader([](const T& c) { return Textos(c.TextosTiendaFondos); })},
+      {"TextoMonedasPrin", texto(&T::TextoMonedasPrin)},
+      {"Props", Reader([](const T& c) { return Nombres(c.Props, false); })},
+      {"Props.active", Reader([](const T& c) { return Nombres(c.Props, true); })},
+      {"PropsTiendaText", Reader([](const T& c) { return Textos(c.PropsTiendaText); })}};
+  return &table;
+}
+
+float interfacejuegoprin::Ahora() const { return static_cast<float>(time().GameTime()); }
+
+void interfacejuegoprin::Publicidad(std::string_view mensaje) const {
+  // The ad presenter may not be in this run at all: an absent object is simply skipped.
+  SendMessageTo(kPublicidad, mensaje);
+}
+
+void interfacejuegoprin::RestauraOscuro() {
+  if (auto* image = PanelOscuro ? PanelOscuro->GetComponent<engine::Image>() : nullptr) image->color = cpanelOscuro;
+}
+
+// ---------------------------------------------------------------------------------------
+// Hooks
+
+void interfacejuegoprin::Start() {
+  Muestra(PanelJuegos, false);
+  Muestra(PanelOscuro, false);
+  if (auto* image = PanelOscuro ? PanelOscuro->GetComponent<engine::Image>() : nullptr) cpanelOscuro = image->color;
+  colorfinal = {0.0f, 0.0f, 0.0f, 0.75f};
+  Nombre = prefs().GetString(claves::Nombre);
+  TPubli = Ahora() + 1.0f;
+  ActualizaBtnMedicina();
+  AjustaFondosInicio();
+  GestionaMusica();
+  ActualizaMonedas();
+  SetPropsIni();
+  // A minigame or a pause may have left the clock slowed or stopped.
+  time().SetTimeScale(1.0f);
+  Publicidad("OcultaTodos");
+}
+
+void interfacejuegoprin::Update() {
+  if (TPubli > 0.0f && Ahora() - TPubli > 2.0f) {
+    Publicidad("MuestraBanner");
+    TPubli = 0.0f;
+  }
+  if (Activo(PanelOscuro)) {
+    if (auto* image = PanelOscuro->GetComponent<engine::Image>()) {
+      image->color = engine::Color::Lerp(image->color, colorfinal, time().DeltaTime() * 5.0f);
+    }
+  }
+  // The phone's back key: close the open panel, else leave.
+  if (input().KeyUp(engine::Key::Escape)) {
+    if (Activo(PanelJuegos)) {
+      Muestra(PanelJuegos, false);
+      CierraOpciones();
+    } else if (Activo(PanelTienda)) {
+      Muestra(PanelTienda, false);
+      CierraTienda();
+    } else {
+      Salir();
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// Sounds and music
+
+void interfacejuegoprin::soloBeep() {
+  if (auto* source = gameObject().GetComponent<engine::AudioSource>(); source && source->Enabled()) {
+    source->PlayOneShot(Beep);
+  }
+}
+
+void interfacejuegoprin::GestionaMusica() {
+  engine::GameObject* musica = Find(kMusica);
+  auto* source = musica ? musica->GetComponent<engine::AudioSource>() : nullptr;
+  if (!source) return;
+  // Absent, or stored as anything but 0: music on.
+  source->mute = prefs().GetInt(claves::Musica, 1) == 0;
+}
+
+// ---------------------------------------------------------------------------------------
+// Navigation
+
+void interfacejuegoprin::CambiaSala(std::string_view escena, bool ocultaAntes, bool muestraCompleto) {
+  if (ocultaAntes) Publicidad("OcultaTodos");
+  soloBeep();
+  if (muestraCompleto) Publicidad("MuestraCompleto");
+  Muestra(PanelOscuro, true);
+  prefs().Save();
+  LoadScene(escena);
+}
+
+void interfacejuegoprin::BotonCocina() { CambiaSala("cocina", true, true); }
+void interfacejuegoprin::BotonBanyo() { CambiaSala("bathroom", false, true); }
+void interfacejuegoprin::BotonHabita() { CambiaSala("habitacion", true, true); }
+void interfacejuegoprin::BotonParejas() { CambiaSala("juegoparejas", true, true); }
+void interfacejuegoprin::BotonJuegoJump() { CambiaSala("Jumpgame", true, true); }
+void interfacejuegoprin::BotonRealidad() { CambiaSala("realidad", true, false); }
+
+void interfacejuegoprin::BotonJuegos() {
+  Publicidad("OcultaTodos");
+  soloBeep();
+  Muestra(PanelJuegos, true);
+  prefs().Save();
+  Muestra(PanelOscuro, true);
+}
+
+void interfacejuegoprin::CierraOpciones() {
+  TPubli = Ahora() + 1.0f;
+  soloBeep();
+  Muestra(PanelJuegos, false);
+  Muestra(PanelOscuro, false);
+  RestauraOscuro();
+}
+
+void interfacejuegoprin::Salir() {
+  Publicidad("MuestraCompleto");
+  Publicidad("OcultaTodos");
+  Muestra(PanelOscuro, true);
+  if (auto* source = gameObject().GetComponent<engine::AudioSource>()) source->PlayOneShot(Beep);
+  prefs().Save();
+  SendMessageTo(kCriatura, "GrabaEnNube");
+  // The needs the creature has just written would otherwise wait for some later save, and
+  // be lost if the game were closed from the start menu.
+  if (prefs().HasPendingChanges()) prefs().Save();
+  StartSequence(Salida());
+}
+
+engine::Sequence interfacejuegoprin::Salida() {
+  co_await engine::WaitSeconds(1.5);  // game time: a paused game waits longer
+  LoadScene("Intro");
+}
+
+// ---------------------------------------------------------------------------------------
+// Labels, background and prop
+
+void interfacejuegoprin::ActualizaMonedas() {
+  const int monedas = prefs().GetInt(claves::Monedas);
+  Escribe(InfoMonedas, monedas >= 1 ? std::to_string(monedas) : " ");
+  Escribe(TextoMonedasPrin, std::to_string(monedas));
+}
+
+void interfacejuegoprin::ActualizaBtnMedicina() {
+  const int medicina = prefs().GetInt(claves::Medicina);
+  Escribe(InfoMed, medicina >= 1 ? std::to_string(medicina) : " ");
+}
+
+void interfacejuegoprin::AjustaFondosInicio() {
+  for (engine::GameObject* fondo : Fondos) Muestra(fondo, false);
+  ActualizaTextosTienda();
+  Muestra(Casco, false);
+  if (Fondos.empty()) return;
+  std::size_t i = 0;
+  const engine::PrefStore& store = prefs();
+  if (store.HasKey(claves::Fondo) && store.GetInt(claves::Fondo) != 0 && store.HasKey(claves::FondoActual)) {
+    const int ultimo = static_cast<int>(Fondos.size()) - 1;
+    i = static_cast<std::size_t>(std::clamp(store.GetInt(claves::FondoActual), 0, ultimo));
+  }
+  engine::GameObject* fondo = Fondos[i];
+  Muestra(fondo, true);
+  if (fondo && fondo->Name() == "FondoSpace") Muestra(Casco, true);
+}
+
+void interfacejuegoprin::SetPropsIni() {
+  for (engine::GameObject* prop : Props) Muestra(prop, false);
+  const engine::PrefStore& store = prefs();
+  if (!store.HasKey(claves::Props) || !store.HasKey(claves::PropActual)) return;
+  const int p = store.GetInt(claves::PropActual);
+  if (p >= 1 && p <= static_cast<int>(Props.size())) Muestra(Props[static_cast<std::size_t>(p - 1)], true);
+}
+
+// ---------------------------------------------------------------------------------------
+// Shop
+
+void interfacejuegoprin::AbreTienda() {
+  soloBeep();
+  Publicidad("OcultaTodos");
+  Muestra(PanelTienda, true);
+  prefs().Save();
+  Muestra(PanelOscuro, true);
+  ActualizaMonedas();
+}
+
+void interfacejuegoprin::CierraTienda() {
+  TPubli = Ahora() + 1.0f;
+  soloBeep();
+  Muestra(PanelTienda, false);
+  Muestra(PanelOscuro, false);
+  RestauraOscuro();
+}
+
+void interfacejuegoprin::ActualizaTextosTienda() {
+  MarcaPoseidos(TextosTiendaFondos, prefs().GetInt(claves::Fondo));
+  MarcaPoseidos(PropsTiendaText, prefs().GetInt(claves::Props));
+}

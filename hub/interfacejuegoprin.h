@@ -1,0 +1,89 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Audio.h"
+#include "engine/Behaviour.h"
+#include "engine/Color.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+// The main room's controller: sets the room up when it opens (music, time scale, coin and
+// medicine labels, the chosen background and prop), drives the navigation to every room and
+// minigame, opens and closes the minigames panel and the shop, asks the ad presenter to hide
+// or show adverts around each move, and leaves for the start menu after a short exit.
+class interfacejuegoprin : public engine::Behaviour {
+ public:
+  std::string_view ClassName() const override { return "interfacejuegoprin"; }
+  const engine::MessageTableBase* Messages() const override;
+  const engine::FieldTableBase* Fields() const override;
+
+  void Start() override;
+  void Update() override;
+
+  // Plays the click once, only when this object's audio source is enabled.
+  void soloBeep();
+  // Mutes the room music ("Musica") when the player switched music off, unmutes it otherwise.
+  void GestionaMusica();
+  // Room changes: each flushes the store and loads its scene behind the dimming panel.
+  void BotonCocina();
+  void BotonBanyo();
+  void BotonHabita();
+  void BotonParejas();
+  void BotonJuegoJump();
+  void BotonRealidad();
+  // Opens the minigames panel.
+  void BotonJuegos();
+  // Closes the minigames panel; the banner comes back a little over 3 s later.
+  void CierraOpciones();
+  // Leaves for the start menu: the creature writes its needs, "Intro" loads 1.5 s later.
+  void Salir();
+  // Shows the stored coins on both coin labels (the second stays blank below 1).
+  void ActualizaMonedas();
+  // Shows the stored medicine doses (blank below 1).
+  void ActualizaBtnMedicina();
+  // Shows the chosen background, and the helmet with the space one.
+  void AjustaFondosInicio();
+  // Shows the chosen prop, if any.
+  void SetPropsIni();
+
+  // The shop panel.
+  void AbreTienda();
+  // Closes the shop; the banner comes back a little over 3 s later.
+  void CierraTienda();
+  // Marks the price labels of owned backgrounds and props "Ok".
+  void ActualizaTextosTienda();
+
+  std::shared_ptr<const engine::AudioClip> Beep{};              // click
+  std::shared_ptr<const engine::AudioClip> BeepRuidoCompra{};   // shop: purchase made
+  std::shared_ptr<const engine::AudioClip> BeepRuidoCancel{};   // shop: refused or undone
+  std::shared_ptr<const engine::AudioClip> BeepRuidoMagico{};   // shop: potion or exchange bought
+  engine::GameObject* PanelJuegos = nullptr;   // minigames panel
+  engine::GameObject* PanelOscuro = nullptr;   // full-screen dimmer behind open panels and loads
+  engine::GameObject* PanelTienda = nullptr;   // shop panel
+  engine::Color cpanelOscuro{};                // the dimmer's own colour, taken at start
+  engine::Color colorfinal{0.0f, 0.0f, 0.0f, 0.75f};  // what the dimmer fades towards
+  std::string Nombre{};                        // the creature's name, read at start
+  float TPubli = 0.0f;  // game time the banner timer was armed; it fires 2 s after; 0 = idle
+  engine::Text* InfoMed = nullptr;             // medicine doses on the medicine button
+  engine::Text* InfoMonedas = nullptr;         // second coin label, blank below 1
+  engine::GameObject* Casco = nullptr;         // helmet worn with the space background
+  std::vector<engine::GameObject*> Fondos{};   // backgrounds: 0 the default, n shop background n
+  std::vector<engine::Text*> TextosTiendaFondos{};  // price labels of shop backgrounds 1..4
+  engine::Text* TextoMonedasPrin = nullptr;    // main coin label
+  std::vector<engine::GameObject*> Props{};    // props: n - 1 is shop prop n
+  std::vector<engine::Text*> PropsTiendaText{};  // price labels of shop props 1..4
+
+ private:
+  engine::Sequence Salida();
+  // The leave-the-room steps shared by every room change.
+  void CambiaSala(std::string_view escena, bool ocultaAntes, bool muestraCompleto);
+  void Publicidad(std::string_view mensaje) const;
+  void RestauraOscuro();
+  float Ahora() const;
+};

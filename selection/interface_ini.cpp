@@ -1,0 +1,130 @@
+#include "selection/interface_ini.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/ClavesGuardadas.h"
+#include "engine/Audio.h"
+#include "engine/Engine.h"
+#include "engine/RectTransform.h"
+#include "engine/UiWidgets.h"
+
+namespace {
+
+constexpr float kFactorPanel = 10.0f;  // per second, for both slides
+
+std::string NombreDe(const engine::Component* c) { return c ? c->gameObject().Name() : std::string("null"); }
+
+template <class T>
+std::string NombreDe(const std::shared_ptr<T>& p) {
+  return p ? p->name : std::string("null");
+}
+
+}  // namespace
+
+const engine::MessageTableBase* interface_ini::Messages() const {
+  static const engine::MessageTable<interface_ini> table{
+      {"SoloBeep", &interface_ini::SoloBeep},
+      {"MuestraPanel", &interface_ini::MuestraPanel},
+      {"CancelaPanel", &interface_ini::CancelaPanel},
+      {"OcultaPanel", &interface_ini::OcultaPanel},
+  };
+  return &table;
+}
+
+const engine::FieldTableBase* interface_ini::Fields() const {
+  using I = interface_ini;
+  static const engine::FieldTable<I> table{
+      {"PanelNombre", [](const I& i) { return NombreDe(i.PanelNombre); }},
+      {"Beep", [](const I& i) { return NombreDe(i.Beep); }},
+      {"CancelBeep", [](const I& i) { return NombreDe(i.CancelBeep); }},
+      {"AdoptaBeep", [](const I& i) { return NombreDe(i.AdoptaBeep); }},
+      {"Abre", &I::Abre},
+      {"Cierra", &I::Cierra},
+      {"PosIni", &I::PosIni},
+      {"PosFin", &I::PosFin},
+      {"Oks", &I::Oks},
+      {"Nombre", [](const I& i) { return i.Nombre ? i.Nombre->text : std::string("null"); }},
+      // Where the panel is now.
+      {"PanelNombre.position",
+       [](const I& i) {
+         return i.PanelNombre ? engine::FieldText(i.PanelNombre->transform().LocalPosition()) : std::string("null");
+       }},
+  };
+  return &table;
+}
+
+void interface_ini::Start() {
+  if (PanelNombre) {
+    const glm::vec3 p = PanelNombre->transform().LocalPosition();
+    PosIni = {kFuera, p.y, p.z};
+    PosFin = {0.0f, p.y, p.z};
+  }
+  if (engine::GameObject* musica = Find("Musica")) {
+    if (auto* source = musica->GetComponent<engine::AudioSource>()) {
+      source->mute = prefs().HasKey(claves::Musica) && prefs().GetInt(claves::Musica) == 0;
+    }
+  }
+}
+
+void interface_ini::Update() {
+  if (!PanelNombre) return;
+  engine::Transform& panel = PanelNombre->transform();
+  // A long frame must not carry the panel past where it is going.
+  const float t = std::clamp(kFactorPanel * time().DeltaTime(), 0.0f, 1.0f);
+  if (Abre) {
+    panel.SetLocalPosition(glm::mix(panel.LocalPosition(), PosFin, t));
+    if (panel.LocalPosition().x < kDentroBajo) {
+      Termina();
+      panel.SetLocalPosition({0.0f, PosFin.y, PosFin.z});
+    }
+  }
+  if (Cierra) {
+    panel.SetLocalPosition(glm::mix(panel.LocalPosition(), PosIni, t));
+    if (panel.LocalPosition().x > kFueraSobre) {
+      Termina();
+      panel.SetLocalPosition({kFuera, PosIni.y, PosIni.z});
+      if (Oks) engine().SendMessage("Gatito", "GrabaYSale", Nombre ? Nombre->text : std::string(), true);
+    }
+  }
+}
+
+void interface_ini::Termina() {
+  PosFin.x = 0.0f;
+  Abre = false;
+  Cierra = false;
+  PosIni.x = kFuera;
+}
+
+void interface_ini::SoloBeep() { Suena(Beep); }
+
+void interface_ini::MuestraPanel() {
+  if (PanelNombre) PanelNombre->transform().SetLocalPosition(PosIni);
+  // The last command wins: with both slides running the panel would stop half-way for good.
+  Cierra = false;
+  Abre = true;
+  SoloBeep();
+}
+
+void interface_ini::CancelaPanel() {
+  // A close pressed during the slide-in ends it, or the slide-in would cancel the close.
+  Abre = false;
+  Cierra = true;
+  if (PanelNombre) PanelNombre->transform().SetLocalPosition(PosFin);
+  Oks = false;
+  Suena(CancelBeep);
+}
+
+void interface_ini::OcultaPanel() {
+  Suena(AdoptaBeep);
+  Abre = false;  // as in CancelaPanel: the slide-out must run, or the name is never handed over
+  Cierra = true;
+  if (PanelNombre) PanelNombre->transform().SetLocalPosition(PosFin);
+  Oks = true;
+  engine().SendMessage("Gatito", "Despegar", {}, true);
+}
+
+void interface_ini::Suena(const std::shared_ptr<const engine::AudioClip>& clip) const {
+  engine::AudioSource* source = gameObject().GetComponent<engine::AudioSource>();
+  if (source && source->Enabled()) source->PlayOneShot(clip);
+}
