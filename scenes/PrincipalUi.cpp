@@ -53,7 +53,6 @@ float Inside(float d) { return std::clamp(0.5f - d, 0.0f, 1.0f); }
 float Dist(float x, float y, float cx, float cy) { return std::hypot(x - cx, y - cy); }
 
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Color kClear{1.0f, 1.0f, 1.0f, 0.0f};
 
 // A status tile: its colour, with a white symbol in the upper part (the percentage goes
 // below it). Symbols are given as signed distances in pixels of a 64x64 tile.
