@@ -33,6 +33,7 @@ double Engine::NowUtc() const {
 GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name), nextId_++));
   GameObject& object = *objects_.back();
+  StructureChanged();
   if (parent) {
     object.transform().SetParent(&parent->transform(), false);
     // A child made under an object that is going (from its OnDestroy, say) goes with it.
@@ -158,15 +159,23 @@ void Engine::LoadSceneNow(std::string_view name) {
   }
 }
 
-std::vector<Behaviour*> Engine::LiveBehaviours() const {
-  std::vector<Behaviour*> all;
+const Engine::ComponentLists& Engine::Components() const {
+  if (!listsStale_) return lists_;
+  lists_ = {};
   for (const auto& o : objects_) {
     if (o->destroyed_) continue;
     for (const auto& c : o->Components()) {
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) all.push_back(b);
+      Component* component = c.get();
+      if (auto* b = dynamic_cast<Behaviour*>(component)) lists_.behaviours.push_back(b);
+      else if (auto* collider = dynamic_cast<Collider*>(component)) lists_.colliders.push_back(collider);
+      else if (auto* body = dynamic_cast<Rigidbody*>(component)) lists_.bodies.push_back(body);
+      else if (auto* animator = dynamic_cast<Animator*>(component)) lists_.animators.push_back(animator);
+      else if (auto* particles = dynamic_cast<ParticleSystem*>(component)) lists_.particles.push_back(particles);
+      else if (auto* text = dynamic_cast<Text*>(component)) lists_.texts.push_back(text);
     }
   }
-  return all;
+  listsStale_ = false;
+  return lists_;
 }
 
 namespace {
@@ -174,9 +183,18 @@ bool Runs(const Behaviour* b) { return !b->gameObject().Destroyed() && b->IsActi
 }  // namespace
 
 void Engine::RunStarts() {
+  if (unstartedStale_) {
+    // New behaviours join the waiting list; started ones never return to it.
+    unstartedStale_ = false;
+    unstarted_.clear();
+    for (Behaviour* b : Components().behaviours) {
+      if (!b->started_) unstarted_.push_back(b);
+    }
+  }
+  if (unstarted_.empty()) return;
   std::vector<Behaviour*> fresh;
-  for (Behaviour* b : LiveBehaviours()) {
-    if (!b->started_ && Runs(b)) fresh.push_back(b);
+  for (Behaviour* b : unstarted_) {
+    if (Runs(b)) fresh.push_back(b);
   }
   for (Behaviour* b : fresh) {
     // An Awake earlier in this pass may have switched b off before it started; it is not
@@ -192,6 +210,8 @@ void Engine::RunStarts() {
       b->Start();
     }
   }
+  // Start hooks may have added objects: those are picked up with the next rebuild.
+  std::erase_if(unstarted_, [](const Behaviour* b) { return b->started_ || b->gameObject().Destroyed(); });
 }
 
 void Engine::Frame(float realSeconds) {
@@ -213,13 +233,12 @@ void Engine::Frame(float realSeconds) {
   }
 
   const float dt = time_.DeltaTime();
-  for (GameObject* o : Objects()) {
-    if (!o->ActiveInHierarchy()) continue;
-    for (const auto& c : o->Components()) {
-      if (!c->Enabled()) continue;
-      if (auto* animator = dynamic_cast<Animator*>(c.get())) animator->Advance(dt);
-      if (auto* particles = dynamic_cast<ParticleSystem*>(c.get())) particles->Simulate(dt);
-    }
+  const ComponentLists lists = Components();
+  for (Animator* animator : lists.animators) {
+    if (!animator->gameObject().Destroyed() && animator->IsActiveAndEnabled()) animator->Advance(dt);
+  }
+  for (ParticleSystem* particles : lists.particles) {
+    if (!particles->gameObject().Destroyed() && particles->IsActiveAndEnabled()) particles->Simulate(dt);
   }
 
   for (Behaviour* b : LiveBehaviours()) {
@@ -268,6 +287,7 @@ void Engine::ApplyDestroys() {
     o->transform().children_.clear();
   }
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+  StructureChanged();
 }
 
 bool Engine::ApplySceneLoad() {
@@ -292,11 +312,8 @@ void Engine::BuildScene(std::size_t index) {
 
 void Engine::CollectDrawnTexts() {
   drawnTexts_.clear();
-  for (GameObject* o : Objects()) {
-    if (!o->ActiveInHierarchy()) continue;
-    for (Text* t : o->GetComponents<Text>()) {
-      if (t->Enabled() && !t->text.empty()) drawnTexts_.push_back(t->text);
-    }
+  for (Text* t : Components().texts) {
+    if (!t->gameObject().Destroyed() && t->IsActiveAndEnabled() && !t->text.empty()) drawnTexts_.push_back(t->text);
   }
   for (const Gui::Command& c : gui_.Commands()) {
     if (!c.text.empty()) drawnTexts_.push_back(c.text);

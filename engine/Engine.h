@@ -25,7 +25,10 @@
 
 namespace engine {
 
+class Animator;
 class Camera;
+class ParticleSystem;
+class Text;
 
 // Draws a finished frame (the desktop and browser renderers); headless has none.
 class FrameRenderer {
@@ -80,6 +83,23 @@ class Engine {
   GameObject* FindById(std::uint64_t id) const;
   // Every live object, in creation order (destroyed ones excluded).
   std::vector<GameObject*> Objects() const;
+  // The components of every live object by kind, in creation order, whatever their
+  // active state: kept between frames and rebuilt only after objects or components come
+  // or go, so a frame does not rediscover them.
+  struct ComponentLists {
+    std::vector<Behaviour*> behaviours;
+    std::vector<Collider*> colliders;
+    std::vector<Rigidbody*> bodies;
+    std::vector<Animator*> animators;
+    std::vector<ParticleSystem*> particles;
+    std::vector<Text*> texts;
+  };
+  const ComponentLists& Components() const;
+  // Called when an object or component is added or removed.
+  void StructureChanged() {
+    listsStale_ = true;
+    unstartedStale_ = true;
+  }
   template <class T>
   std::vector<T*> FindAll() const {
     std::vector<T*> found;
@@ -125,7 +145,8 @@ class Engine {
   bool ApplySceneLoad();  // true when a scene was built
   void BuildScene(std::size_t index);
   void CollectDrawnTexts();
-  std::vector<Behaviour*> LiveBehaviours() const;
+  // A copy of the behaviour list, safe to walk while hooks add objects.
+  std::vector<Behaviour*> LiveBehaviours() const { return Components().behaviours; }
 
   const SceneRegistry* scenes_ = nullptr;
   PrefStore* prefs_ = nullptr;
@@ -150,6 +171,11 @@ class Engine {
   std::string currentScene_;
   std::uint64_t nextId_ = 1;
   std::vector<std::string> drawnTexts_;
+  mutable ComponentLists lists_;
+  mutable bool listsStale_ = true;
+  // Behaviours that have not run Start yet (it waits while they are inactive).
+  std::vector<Behaviour*> unstarted_;
+  bool unstartedStale_ = true;
   bool quitRequested_ = false;
 };
 

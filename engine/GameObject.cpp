@@ -1,5 +1,7 @@
 #include "engine/GameObject.h"
 
+#include "engine/Engine.h"
+
 namespace engine {
 
 GameObject::~GameObject() {
@@ -17,6 +19,7 @@ bool GameObject::ActiveInHierarchy() const {
 void GameObject::Attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
   components_.push_back(std::move(component));
+  engine_->StructureChanged();
 }
 
 Behaviour* GameObject::FindBehaviour(std::string_view className) const {

@@ -96,11 +96,8 @@ std::pair<glm::vec3, glm::vec3> Collider::WorldBounds() const {
 
 std::vector<Collider*> Physics::ActiveColliders() const {
   std::vector<Collider*> found;
-  for (GameObject* object : engine_->Objects()) {
-    if (!object->ActiveInHierarchy()) continue;
-    for (Collider* c : object->GetComponents<Collider>()) {
-      if (c->Enabled()) found.push_back(c);
-    }
+  for (Collider* c : engine_->Components().colliders) {
+    if (!c->gameObject().Destroyed() && c->IsActiveAndEnabled()) found.push_back(c);
   }
   return found;
 }
@@ -126,10 +123,10 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance) c
 }
 
 void Physics::Step(float dt) {
-  for (GameObject* object : engine_->Objects()) {
-    if (!object->ActiveInHierarchy()) continue;
-    Rigidbody* body = object->GetComponent<Rigidbody>();
-    if (!body || !body->Enabled() || body->isKinematic) continue;
+  const std::vector<Rigidbody*> bodies = engine_->Components().bodies;
+  for (Rigidbody* body : bodies) {
+    GameObject* object = &body->gameObject();
+    if (object->Destroyed() || !body->IsActiveAndEnabled() || body->isKinematic) continue;
     const float mass = body->mass > 0.0f ? body->mass : 1.0f;
     body->velocity += (body->pendingForce_ / mass) * dt;
     if (body->useGravity) body->velocity += gravity * dt;
@@ -139,6 +136,8 @@ void Physics::Step(float dt) {
 
   // Triggers: a trigger collider and another collider overlapping, one of them on a body.
   const std::vector<Collider*> colliders = ActiveColliders();
+  const bool anyTrigger = std::any_of(colliders.begin(), colliders.end(), [](const Collider* c) { return c->isTrigger; });
+  if (!anyTrigger && overlapping_.empty()) return;
   std::set<std::pair<std::uint64_t, std::uint64_t>> now;
   std::vector<std::pair<Collider*, Collider*>> entered;
   for (Collider* trigger : colliders) {
