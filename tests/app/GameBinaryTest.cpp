@@ -170,10 +170,15 @@ TEST_F(GameBinary, AScriptInAWindowTakesScreenshots) {
   const std::filesystem::path script = Script("shot.zs", "frames 2\nscreenshot " + shot.string() + "\n");
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+  // Under the sanitizers Mesa's drivers report leaks of their own at exit.
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  const std::string savedAsan = asan ? asan : "";
+  setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
   const GameRun run = Game({"--data-dir", data.string(), "--scene", "principal", "--no-vsync", "--script",
                             script.string()});
   unsetenv("SDL_VIDEODRIVER");
   unsetenv("SDL_AUDIODRIVER");
+  setenv("ASAN_OPTIONS", savedAsan.c_str(), 1);
   if (run.status == 1 && run.err.find("no window could be opened") != std::string::npos) {
     GTEST_SKIP() << "no GL context on this machine: " << run.out;
   }
