@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <memory>
@@ -14,8 +15,11 @@
 #include "platform/headless/ScriptParser.h"
 #include "platform/services/DataFolder.h"
 #include "platform/services/SettingsFile.h"
+#include "platform/services/SystemUrlOpener.h"
 #include "scenes/SceneOrder.h"
 #ifdef ZUDUVO_HAS_WINDOW
+#include <GLES2/gl2.h>
+
 #include "platform/sdl/DesktopRunner.h"
 #endif
 
@@ -111,9 +115,13 @@ int RunGame(const GameOptions& options) {
     }
     if (!options.scriptFile) {
       // Play: real time, the player's input, until the window closes or the game quits.
+      // Links open in the desktop's browser (scripted runs only log them).
+      platform::SystemUrlOpener opener(engine.log());
+      engine.SetUrlOpener(&opener);
       engine.log().Write("window: scene \"" + scene + "\", seed " + std::to_string(options.seed));
       session.Start(scene);
       const int status = window->Run();
+      engine.SetUrlOpener(nullptr);
       const bool saved = session.Finish();
       if (!saved) std::cerr << "zuduvo: the saved game could not be written (see the log)\n";
       return status == 0 && saved ? 0 : 1;
@@ -130,7 +138,17 @@ int RunGame(const GameOptions& options) {
 #ifdef ZUDUVO_HAS_WINDOW
   if (window) {
     // A script in a window: the same fixed frames, each one drawn, and pictures on request.
-    stepping.frame = [&window](float seconds) { window->Step(seconds); };
+    // With ZUDUVO_MARK_FIRST_FRAME set, the first frame is finished (the offscreen driver's
+    // swap does not wait for it) and one line says so: the start-up benchmark times it.
+    const bool markFirstFrame = std::getenv("ZUDUVO_MARK_FIRST_FRAME") != nullptr;
+    stepping.frame = [&window, markFirstFrame, marked = false](float seconds) mutable {
+      window->Step(seconds);
+      if (markFirstFrame && !marked) {
+        glFinish();
+        std::cout << "first frame finished" << std::endl;
+        marked = true;
+      }
+    };
     stepping.screenshot = [&window](const std::string& path) {
       // The renderer logs where the picture went, or why it could not be written.
       window->RequestScreenshot(path);

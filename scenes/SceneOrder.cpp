@@ -5,6 +5,7 @@
 #include "scenes/Habitacion.h"
 #include "scenes/Intro.h"
 #include "scenes/Jumpgame.h"
+#include "scenes/Juegoparejas.h"
 #include "scenes/Principal.h"
 #include "scenes/Realidad.h"
 #include "scenes/SeleccionaCriatura.h"
@@ -22,7 +23,7 @@ engine::SceneRegistry BuildSceneOrder() {
   order.Add("bathroom", BuildBathroom);
   order.Add("habitacion", BuildHabitacion);
   order.Add("realidad", BuildRealidad);
-  order.Add("juegoparejas", nullptr);
+  order.Add("juegoparejas", BuildJuegoparejas);
   order.Add("Jumpgame", BuildJumpgame);
   return order;
 }
