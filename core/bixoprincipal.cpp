@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -285,6 +286,16 @@ void bixoprincipal::LeeAdn() {
   if (ADN.empty()) ADN.resize(1);
   MiAdn& r = ADN[0];
   const engine::PrefStore& store = prefs();
+  // A store with no looks at all (a first visit, a cleared store) would read as a body of
+  // no width in a clear black skin: nothing on screen. The creature is then the plain new
+  // record instead; any stored look key means a genome was stored, read as it stands.
+  if (std::none_of(std::begin(kClavesAdn), std::end(kClavesAdn),
+                   [&store](std::string_view clave) { return store.HasKey(clave); })) {
+    r = MiAdn{};
+    r.Nombre = store.GetString(claves::Nombre);
+    log().Write("ADN: no creature stored; showing the default one");
+    return;
+  }
   r.ColorOjo = ParseColor(store.GetString(claves::ColorOjo));
   r.ColorPiel = {Componente(store, claves::ColorPielr, log()), Componente(store, claves::ColorPielg, log()),
                  Componente(store, claves::ColorPielb, log()), Componente(store, claves::ColorPiela, log())};

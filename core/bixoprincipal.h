@@ -43,6 +43,12 @@ class bixoprincipal : public engine::Behaviour {
   static constexpr std::string_view kAcciones[] = {"A_Salta", "A_punch_M", "Tumbadito",
                                                    "D_chodai", "A_play", "A_hang"};
 
+  // The keys the genome's looks are stored under: with none of them in the store, LeeAdn
+  // shows the plain default creature.
+  static constexpr std::string_view kClavesAdn[] = {"ColorOjo",   "ColorPiel",  "ColorPielr", "ColorPielg",
+                                                    "ColorPielb", "ColorPiela", "SepOjos",    "TamOjos",
+                                                    "Aspecto",    "Forma",      "Piel",       "Boca"};
+
   std::string_view ClassName() const override { return "bixoprincipal"; }
   const engine::MessageTableBase* Messages() const override;
   const engine::FieldTableBase* Fields() const override;
@@ -51,7 +57,7 @@ class bixoprincipal : public engine::Behaviour {
   void Update() override;
 
   // Genome.
-  void LeeAdn();  // fills ADN[0] from the store
+  void LeeAdn();  // fills ADN[0] from the store (the default record when it holds no genome)
   void FijaAdn(int c);  // shows ADN[c] on the body: mesh, skin, colour, eyes, width
 
   // Needs.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/Color.h"
@@ -8,6 +9,8 @@
 #include "engine/Random.h"
 
 namespace engine {
+
+struct Texture;
 
 // Emits small billboards (hearts, sparkles) from its object while emission is on.
 class ParticleSystem : public Component {
@@ -25,6 +28,7 @@ class ParticleSystem : public Component {
   float spread = 0.6f;     // sideways speed range
   float size = 0.3f;
   Color color{1.0f, 0.4f, 0.6f, 1.0f};
+  std::shared_ptr<Texture> texture{};  // drawn on each billboard, tinted by `color`; none: a soft spot
   std::size_t maxParticles = 64;
 
   void SetEmission(bool on) { emitting_ = on; }

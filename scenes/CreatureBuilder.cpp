@@ -1,5 +1,6 @@
 #include "scenes/CreatureBuilder.h"
 
+#include "core/PoseCriatura.h"
 #include "core/bixoprincipal.h"
 #include "engine/Animator.h"
 #include "engine/Audio.h"
@@ -7,6 +8,7 @@
 #include "engine/Physics.h"
 #include "engine/RenderModel.h"
 #include "scenes/content/CreatureContent.h"
+#include "scenes/content/CreatureShapes.h"
 
 namespace scenes {
 
@@ -27,6 +29,14 @@ void BuildStateMachine(engine::Animator& animator) {
   for (std::string_view p : bixoprincipal::kPosturas) animator.AddBool(std::string(p));
 }
 
+engine::MeshRenderer& Part(engine::Engine& engine, const char* name, engine::GameObject& parent,
+                           std::shared_ptr<engine::Material> material) {
+  engine::GameObject& o = engine.CreateObject(name, &parent);
+  auto& renderer = o.AddComponent<engine::MeshRenderer>();
+  renderer.materials = {std::move(material)};
+  return renderer;
+}
+
 }  // namespace
 
 engine::Camera& BuildRoomCamera(engine::Engine& engine) {
@@ -38,35 +48,84 @@ engine::Camera& BuildRoomCamera(engine::Engine& engine) {
   return camera;
 }
 
+CreatureBody BuildCreatureBody(engine::Engine& engine, engine::GameObject& root) {
+  const FormaCuerpo& first = content::BodyLayouts().front();
+  engine::GameObject& node = engine.CreateObject("Cuerpo", &root);
+  auto& body = node.AddComponent<engine::MeshRenderer>();
+  body.mesh = first.cuerpo;
+  std::shared_ptr<engine::Material> skin = content::NewBodyMaterial();
+  body.materials = {skin};
+
+  CreatureBody out;
+  out.body = &body;
+  out.eyes = content::NewEyeMaterial();
+  CreatureBody& p = out;
+  p.eyeStrip = &Part(engine, "Ojos", node, out.eyes);
+  p.eyeStrip->mesh = first.ojos;
+  // The eyelids wear the body's own skin.
+  p.lids = &Part(engine, "Parpados", node, skin);
+  p.lashes = &Part(engine, "Pestanas", node, content::LashMaterial());
+  p.mouth = &Part(engine, "Boca", node, content::NewMouthMaterial());
+  p.mouth->mesh = first.boca;
+  p.cheeks = &Part(engine, "Mejillas", node, content::CheekMaterial());
+  p.cheeks->mesh = first.mejillas;
+  p.parts = content::NewPartsMaterial();
+  p.earR = &Part(engine, "OrejaD", node, p.parts);
+  p.earL = &Part(engine, "OrejaI", node, p.parts);
+  p.innerR = &Part(engine, "OrejaDentroD", p.earR->gameObject(), content::InnerEarMaterial());
+  p.innerL = &Part(engine, "OrejaDentroI", p.earL->gameObject(), content::InnerEarMaterial());
+  p.finR = &Part(engine, "AletaD", node, p.parts);
+  p.finL = &Part(engine, "AletaI", node, p.parts);
+  p.footR = &Part(engine, "PieD", node, p.parts);
+  p.footL = &Part(engine, "PieI", node, p.parts);
+  return out;
+}
+
+PoseCriatura& AddCreaturePose(engine::GameObject& root, const CreatureBody& p, engine::Animator* animator) {
+  auto& pose = root.AddComponent<PoseCriatura>();
+  pose.anim = animator;
+  pose.Cuerpo = p.body;
+  pose.Ojos = p.eyeStrip;
+  pose.Parpados = p.lids;
+  pose.Pestanas = p.lashes;
+  pose.Boca = p.mouth;
+  pose.Mejillas = p.cheeks;
+  pose.OrejaD = p.earR;
+  pose.OrejaI = p.earL;
+  pose.OrejaDentroD = p.innerR;
+  pose.OrejaDentroI = p.innerL;
+  pose.AletaD = p.finR;
+  pose.AletaI = p.finL;
+  pose.PieD = p.footR;
+  pose.PieI = p.footL;
+  pose.MaterialPartes = p.parts;
+  pose.Formas = content::BodyLayouts();
+  const auto& mouths = content::MouthTextures();
+  pose.BocaNormal = mouths[content::kRestingMouth];
+  pose.BocaAbierta = mouths[content::kOpenMouth];
+  pose.BocaRisa = mouths[content::kGrinMouth];
+  return pose;
+}
+
 bixoprincipal& BuildCreature(engine::Engine& engine, std::string name) {
   engine::GameObject& o = engine.CreateObject(std::move(name));
   o.transform().SetPosition(kCreaturePosition);
   o.transform().SetLocalEulerAngles(kCreatureEuler);
   o.transform().SetLocalScale(kCreatureScale);
 
-  auto& body = o.AddComponent<engine::MeshRenderer>();
-  body.mesh = content::BodyMeshes().front();
-  body.materials = {content::NewBodyMaterial()};
+  CreatureBody body = BuildCreatureBody(engine, o);
   // Reaches as far as any body mesh does along each axis (0.26 before scaling).
   o.AddComponent<engine::Collider>(engine::SphereShape{{0.0f, 0.0f, 0.0f}, 0.26f});
   auto& animator = o.AddComponent<engine::Animator>();
   BuildStateMachine(animator);
   o.AddComponent<engine::AudioSource>();
 
-  // The eyes sit just in front of every body mesh (the creature's face is its +z).
-  engine::GameObject& eyes = engine.CreateObject("Ojos", &o);
-  eyes.transform().SetLocalPosition({0.0f, 0.06f, 0.245f});
-  auto& eyesRenderer = eyes.AddComponent<engine::MeshRenderer>();
-  eyesRenderer.mesh = content::EyesMesh();
-  std::shared_ptr<engine::Material> eyeMaterial = content::NewEyeMaterial();
-  eyesRenderer.materials = {eyeMaterial};
-
   auto& creature = o.AddComponent<bixoprincipal>();
   creature.Aspectos = content::BodyMeshes();
   creature.Pieles = content::SkinTextures();
   creature.txOjos = content::EyeTextures();
-  creature.matOjos = eyeMaterial;
-  creature.Meshgato = &body;
+  creature.matOjos = body.eyes;
+  creature.Meshgato = body.body;
   creature.textSucio = content::DirtySkin();
   creature.textLimpio = content::CleanSkin();
   creature.textEnfermo = content::SickSkin();
@@ -80,6 +139,8 @@ bixoprincipal& BuildCreature(engine::Engine& engine, std::string name) {
   creature.RuidoMastica = sounds.mastica;
   creature.Ruidoabre = sounds.abre;
   creature.Ruidocierra = sounds.cierra;
+
+  AddCreaturePose(o, body, &animator);
   return creature;
 }
 

@@ -78,24 +78,15 @@ void BuildFloor(engine::Engine& engine) {
   renderer.materials = {material};
 }
 
-// "Gatito": the room creature's body, eyes and genome content, with the candidate's own
-// state machine (it sits, and hops in when a candidate is shown).
+// "Gatito": the room creature's body, parts, pose and genome content, with the candidate's
+// own state machine (it sits, and hops in when a candidate is shown).
 animabixo& BuildGatito(engine::Engine& engine) {
   engine::GameObject& o = engine.CreateObject("Gatito");
   o.transform().SetPosition(kCreaturePosition);
   o.transform().SetLocalEulerAngles(kCreatureEuler);
   o.transform().SetLocalScale(kCreatureScale);
 
-  auto& body = o.AddComponent<engine::MeshRenderer>();
-  body.mesh = content::BodyMeshes().front();
-  body.materials = {content::NewBodyMaterial()};
-
-  engine::GameObject& eyes = engine.CreateObject("Ojos", &o);
-  eyes.transform().SetLocalPosition({0.0f, 0.06f, 0.245f});
-  auto& eyesRenderer = eyes.AddComponent<engine::MeshRenderer>();
-  eyesRenderer.mesh = content::EyesMesh();
-  std::shared_ptr<engine::Material> eyeMaterial = content::NewEyeMaterial();
-  eyesRenderer.materials = {eyeMaterial};
+  CreatureBody body = BuildCreatureBody(engine, o);
 
   auto& animator = o.AddComponent<engine::Animator>();
   animator.AddState({"Idle", 2.0f, true, "idle", ""});
@@ -108,9 +99,10 @@ animabixo& BuildGatito(engine::Engine& engine) {
   candidate.Aspectos = content::BodyMeshes();
   candidate.Pieles = content::SkinTextures();
   candidate.txOjos = content::EyeTextures();
-  candidate.matOjos = eyeMaterial;
-  candidate.Meshgato = &body;
+  candidate.matOjos = body.eyes;
+  candidate.Meshgato = body.body;
   candidate.anim = &animator;
+  AddCreaturePose(o, body, &animator);
   return candidate;
 }
 

@@ -138,6 +138,7 @@ void GlesRenderer::Render(engine::Engine& engine) {
     SceneRenderer::Clear(*cameras_[i], i == 0);
     scene_.Draw(*cameras_[i], renderers_, particles_);
   }
+  if (afterScenePass_) afterScenePass_();
 
   const engine::Input& in = engine.input();
   batch_.Begin({static_cast<float>(in.ScreenWidth()), static_cast<float>(in.ScreenHeight())});
@@ -147,6 +148,7 @@ void GlesRenderer::Render(engine::Engine& engine) {
 
   stats_.cameras = static_cast<int>(cameras_.size());
   stats_.sceneDrawCalls = scene_.DrawCalls();
+  stats_.sceneTriangles = scene_.Triangles();
   stats_.uiDrawCalls = batch_.DrawCalls();
   stats_.uiQuads = batch_.Quads();
   stats_.drawCalls = stats_.sceneDrawCalls + stats_.uiDrawCalls;

@@ -27,6 +27,7 @@ struct RenderStats {
   int cameras = 0;
   int drawCalls = 0;      // every glDrawElements of the frame
   int sceneDrawCalls = 0; // meshes and particles, all cameras
+  int sceneTriangles = 0; // triangles of those draws (a particle is two)
   int uiDrawCalls = 0;    // retained UI and immediate-mode GUI
   int uiQuads = 0;
   int meshesCulled = 0;   // outside a camera's view
@@ -67,6 +68,11 @@ class GlesRenderer : public engine::FrameRenderer {
   const RenderStats& LastFrameStats() const { return stats_; }
   // The 3D pass, for its lighting and face-culling settings.
   SceneRenderer& scene() { return scene_; }
+  // The UI batch (benchmarks watch the quads it is given).
+  UiBatch& ui() { return batch_; }
+  // Called after the 3D pass and before the UI, each frame (benchmarks finish the GPU's work
+  // there to time the passes apart); empty by default.
+  void SetAfterScenePass(std::function<void()> hook) { afterScenePass_ = std::move(hook); }
 
  private:
   struct PendingShot {
@@ -88,6 +94,7 @@ class GlesRenderer : public engine::FrameRenderer {
   glm::ivec2 drawableSize_{0};
   glm::ivec2 lastViewport_{0};
   std::optional<PendingShot> pendingShot_;
+  std::function<void()> afterScenePass_;
   long frame_ = 0;
   RenderStats stats_;
 

@@ -49,6 +49,34 @@ void main() {
 }
 )";
 
+// Materials with no texture: the same light on the plain colour, without a texture fetch
+// per pixel (the dearest part of a fragment on a software rasteriser).
+const char* const kFlatVertexShader = R"(
+attribute vec3 a_position;
+attribute vec3 a_normal;
+uniform mat4 u_mvp;
+uniform mat3 u_normalMatrix;
+uniform vec3 u_lightDir;
+uniform float u_ambient;
+varying float v_light;
+void main() {
+  vec3 n = u_normalMatrix * a_normal;
+  float len = length(n);
+  float diffuse = len > 0.0 ? max(dot(n / len, u_lightDir), 0.0) : 1.0;
+  v_light = u_ambient + (1.0 - u_ambient) * diffuse;
+  gl_Position = u_mvp * vec4(a_position, 1.0);
+}
+)";
+
+const char* const kFlatFragmentShader = R"(
+precision mediump float;
+uniform vec4 u_color;
+varying float v_light;
+void main() {
+  gl_FragColor = vec4(u_color.rgb * v_light, u_color.a);
+}
+)";
+
 const char* const kParticleVertexShader = R"(
 attribute vec3 a_position;
 attribute vec2 a_uv;
@@ -63,15 +91,18 @@ void main() {
 }
 )";
 
-// A soft disc: full in the middle, fading to nothing at the rim.
+// The system's texture tinted by the particle's colour; without one, a soft disc: full in
+// the middle, fading to nothing at the rim.
 const char* const kParticleFragmentShader = R"(
 precision mediump float;
+uniform sampler2D u_texture;
+uniform float u_textured;
 varying vec2 v_uv;
 varying vec4 v_color;
 void main() {
   float d = length(v_uv * 2.0 - 1.0);
-  float a = 1.0 - smoothstep(0.35, 1.0, d);
-  gl_FragColor = vec4(v_color.rgb, v_color.a * a);
+  vec4 shape = mix(vec4(1.0, 1.0, 1.0, 1.0 - smoothstep(0.35, 1.0, d)), texture2D(u_texture, v_uv), u_textured);
+  gl_FragColor = v_color * shape;
 }
 )";
 
@@ -117,19 +148,23 @@ const glm::mat4* TextureMatrix(const engine::Material& m) {
 
 SceneRenderer::SceneRenderer(engine::Log& log, GlResourceCache& cache, const QuadIndices& quadIndices)
     : cache_(&cache), quadIndices_(&quadIndices) {
-  if (meshProgram_.Build("mesh", kMeshVertexShader, kMeshFragmentShader, log)) {
-    const GLuint id = meshProgram_.Id();
-    mesh_.mvp = glGetUniformLocation(id, "u_mvp");
-    mesh_.normalMatrix = glGetUniformLocation(id, "u_normalMatrix");
-    mesh_.lightDir = glGetUniformLocation(id, "u_lightDir");
-    mesh_.ambient = glGetUniformLocation(id, "u_ambient");
-    mesh_.color = glGetUniformLocation(id, "u_color");
-    mesh_.uvTransform = glGetUniformLocation(id, "u_uvTransform");
-    mesh_.texMatrix = glGetUniformLocation(id, "u_texMatrix");
-    mesh_.texture = glGetUniformLocation(id, "u_texture");
-  }
+  const auto locate = [](const GlProgram& program, MeshUniforms& u) {
+    const GLuint id = program.Id();
+    u.mvp = glGetUniformLocation(id, "u_mvp");
+    u.normalMatrix = glGetUniformLocation(id, "u_normalMatrix");
+    u.lightDir = glGetUniformLocation(id, "u_lightDir");
+    u.ambient = glGetUniformLocation(id, "u_ambient");
+    u.color = glGetUniformLocation(id, "u_color");
+    u.uvTransform = glGetUniformLocation(id, "u_uvTransform");
+    u.texMatrix = glGetUniformLocation(id, "u_texMatrix");
+    u.texture = glGetUniformLocation(id, "u_texture");
+  };
+  if (meshProgram_.Build("mesh", kMeshVertexShader, kMeshFragmentShader, log)) locate(meshProgram_, mesh_);
+  if (flatProgram_.Build("flat mesh", kFlatVertexShader, kFlatFragmentShader, log)) locate(flatProgram_, flat_);
   if (particleProgram_.Build("particle", kParticleVertexShader, kParticleFragmentShader, log)) {
     particleViewProjection_ = particleProgram_.Uniform("u_viewProjection");
+    particleTexture_ = particleProgram_.Uniform("u_texture");
+    particleTextured_ = particleProgram_.Uniform("u_textured");
   }
   glGenBuffers(1, &particleBuffer_);
 }
@@ -191,42 +226,53 @@ void SceneRenderer::Draw(const engine::Camera& camera, std::span<engine::MeshRen
   } else {
     glDisable(GL_CULL_FACE);
   }
-  glUseProgram(meshProgram_.Id());
   const glm::vec3 toLight = -glm::normalize(lighting.direction);
-  glUniform3f(mesh_.lightDir, toLight.x, toLight.y, toLight.z);
-  glUniform1f(mesh_.ambient, std::clamp(lighting.ambient, 0.0f, 1.0f));
-  glUniform1i(mesh_.texture, 0);
+  for (const auto& [program, u] : {std::pair{&flatProgram_, &flat_}, std::pair{&meshProgram_, &mesh_}}) {
+    glUseProgram(program->Id());
+    glUniform3f(u->lightDir, toLight.x, toLight.y, toLight.z);
+    glUniform1f(u->ambient, std::clamp(lighting.ambient, 0.0f, 1.0f));
+    glUniform1i(u->texture, 0);
+  }
+  bool textured = true;  // the mesh program is the one in use
   glActiveTexture(GL_TEXTURE0);
   UseAttributes(Bit(Attribute::Position) | Bit(Attribute::Normal) | Bit(Attribute::Uv));
 
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  DrawItems(opaque_, viewProjection);
+  DrawItems(opaque_, viewProjection, textured);
 
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  DrawItems(transparent_, viewProjection);
+  DrawItems(transparent_, viewProjection, textured);
 
   DrawParticles(camera, particles, viewProjection);
   glDepthMask(GL_TRUE);
   glFrontFace(GL_CW);
 }
 
-void SceneRenderer::DrawItems(const std::vector<Item>& items, const glm::mat4& viewProjection) {
+void SceneRenderer::DrawItems(const std::vector<Item>& items, const glm::mat4& viewProjection, bool& textured) {
   static const glm::mat4 kIdentity(1.0f);
   for (const Item& item : items) {
     const engine::Material& m = *item.material;
+    const bool wantsTexture = m.mainTexture != nullptr;
+    if (wantsTexture != textured) {
+      textured = wantsTexture;
+      glUseProgram(textured ? meshProgram_.Id() : flatProgram_.Id());
+    }
+    const MeshUniforms& u = textured ? mesh_ : flat_;
     const glm::mat4 mvp = viewProjection * item.model;
     const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
-    const glm::mat4* texMatrix = TextureMatrix(m);
-    glUniformMatrix4fv(mesh_.mvp, 1, GL_FALSE, glm::value_ptr(mvp));
-    glUniformMatrix3fv(mesh_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    glUniformMatrix4fv(mesh_.texMatrix, 1, GL_FALSE, glm::value_ptr(texMatrix ? *texMatrix : kIdentity));
-    glUniform4f(mesh_.color, m.color.r, m.color.g, m.color.b, m.color.a);
-    glUniform4f(mesh_.uvTransform, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
-                m.mainTextureOffset.y);
-    glBindTexture(GL_TEXTURE_2D, cache_->Texture(m.mainTexture));
+    glUniformMatrix4fv(u.mvp, 1, GL_FALSE, glm::value_ptr(mvp));
+    glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    glUniform4f(u.color, m.color.r, m.color.g, m.color.b, m.color.a);
+    if (textured) {
+      const glm::mat4* texMatrix = TextureMatrix(m);
+      glUniformMatrix4fv(u.texMatrix, 1, GL_FALSE, glm::value_ptr(texMatrix ? *texMatrix : kIdentity));
+      glUniform4f(u.uvTransform, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
+                  m.mainTextureOffset.y);
+      glBindTexture(GL_TEXTURE_2D, cache_->Texture(m.mainTexture));
+    }
     // A mirroring scale turns the winding round.
     glFrontFace(item.mirrored ? GL_CCW : GL_CW);
     for (const GpuMesh::Piece& piece : item.mesh->pieces) {
@@ -240,6 +286,7 @@ void SceneRenderer::DrawItems(const std::vector<Item>& items, const glm::mat4& v
       glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, piece.indices);
       glDrawElements(GL_TRIANGLES, piece.indexCount, GL_UNSIGNED_SHORT, nullptr);
       ++drawCalls_;
+      triangles_ += piece.indexCount / 3;
     }
   }
 }
@@ -247,12 +294,17 @@ void SceneRenderer::DrawItems(const std::vector<Item>& items, const glm::mat4& v
 void SceneRenderer::DrawParticles(const engine::Camera& camera, std::span<engine::ParticleSystem* const> particles,
                                   const glm::mat4& viewProjection) {
   particleVertices_.clear();
+  particleRuns_.clear();
   const glm::quat rotation = camera.transform().Rotation();
   const glm::vec3 right = rotation * glm::vec3(1.0f, 0.0f, 0.0f);
   const glm::vec3 up = rotation * glm::vec3(0.0f, 1.0f, 0.0f);
   for (const engine::ParticleSystem* system : particles) {
     const engine::Color c = system->color.Clamped();
     const float half = system->size * 0.5f;
+    const int firstQuad = static_cast<int>(particleVertices_.size() / 4);
+    if (particleRuns_.empty() || particleRuns_.back().texture != system->texture.get()) {
+      particleRuns_.push_back({firstQuad, 0, system->texture.get(), system->texture});
+    }
     for (const engine::ParticleSystem::Particle& p : system->Particles()) {
       const float fade = p.life > 0.0f ? std::clamp(1.0f - p.age / p.life, 0.0f, 1.0f) : 0.0f;
       if (fade <= 0.0f) continue;
@@ -268,6 +320,7 @@ void SceneRenderer::DrawParticles(const engine::Camera& camera, std::span<engine
       corner(p.position - dx - dy, 0.0f, 0.0f);
       corner(p.position + dx - dy, 1.0f, 0.0f);
     }
+    particleRuns_.back().quads = static_cast<int>(particleVertices_.size() / 4) - particleRuns_.back().firstQuad;
   }
   if (particleVertices_.empty()) return;
   glDisable(GL_CULL_FACE);
@@ -285,8 +338,16 @@ void SceneRenderer::DrawParticles(const engine::Camera& camera, std::span<engine
   glVertexAttribPointer(Slot(Attribute::Color), 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                         reinterpret_cast<const void*>(offsetof(ParticleVertex, r)));
   quadIndices_->Bind();
-  QuadIndices::Draw(static_cast<int>(particleVertices_.size() / 4));
-  ++drawCalls_;
+  glUniform1i(particleTexture_, 0);
+  glActiveTexture(GL_TEXTURE0);
+  for (const ParticleRun& run : particleRuns_) {
+    if (run.quads <= 0) continue;
+    glUniform1f(particleTextured_, run.texture ? 1.0f : 0.0f);
+    glBindTexture(GL_TEXTURE_2D, cache_->Texture(run.owner));
+    QuadIndices::Draw(run.quads, run.firstQuad);
+    ++drawCalls_;
+  }
+  triangles_ += static_cast<int>(particleVertices_.size() / 4) * 2;
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -24,7 +25,8 @@ struct SceneLighting {
 };
 
 // What one camera sees: meshes (opaque front to back, then transparent back to front) and
-// particles as camera-facing soft round sprites.
+// particles as camera-facing sprites: their system's texture tinted by its colour, or a soft
+// round spot when it has none.
 //
 // Front faces wind clockwise as the camera sees them (the left-handed convention); back
 // faces are culled, and objects with a mirroring (negative) scale are flipped to match.
@@ -35,7 +37,7 @@ class SceneRenderer {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  bool Ok() const { return meshProgram_.Id() != 0 && particleProgram_.Id() != 0; }
+  bool Ok() const { return meshProgram_.Id() != 0 && flatProgram_.Id() != 0 && particleProgram_.Id() != 0; }
   SceneLighting lighting;
   bool cullBackFaces = true;
 
@@ -48,9 +50,11 @@ class SceneRenderer {
   // Since the start of the frame (ResetCounters).
   int DrawCalls() const { return drawCalls_; }
   int MeshesCulled() const { return culled_; }
+  int Triangles() const { return triangles_; }
   void ResetCounters() {
     drawCalls_ = 0;
     culled_ = 0;
+    triangles_ = 0;
   }
 
  private:
@@ -65,25 +69,40 @@ class SceneRenderer {
     float x = 0.0f, y = 0.0f, z = 0.0f, u = 0.0f, v = 0.0f;
     std::uint8_t r = 0, g = 0, b = 0, a = 0;
   };
-  void DrawItems(const std::vector<Item>& items, const glm::mat4& viewProjection);
+  struct MeshUniforms {
+    GLint mvp = -1, normalMatrix = -1, lightDir = -1, ambient = -1, color = -1, uvTransform = -1, texMatrix = -1,
+          texture = -1;
+  };
+  // `textured` says which mesh program is in use, and follows each item's material.
+  void DrawItems(const std::vector<Item>& items, const glm::mat4& viewProjection, bool& textured);
   void DrawParticles(const engine::Camera& camera, std::span<engine::ParticleSystem* const> particles,
                      const glm::mat4& viewProjection);
 
   GlResourceCache* cache_ = nullptr;
   const QuadIndices* quadIndices_ = nullptr;
-  GlProgram meshProgram_;
+  GlProgram meshProgram_;      // textured materials
+  GlProgram flatProgram_;      // materials without a texture
   GlProgram particleProgram_;
-  struct {
-    GLint mvp = -1, normalMatrix = -1, lightDir = -1, ambient = -1, color = -1, uvTransform = -1, texMatrix = -1,
-          texture = -1;
-  } mesh_;
+  MeshUniforms mesh_;
+  MeshUniforms flat_;
   GLint particleViewProjection_ = -1;
+  GLint particleTexture_ = -1;
+  GLint particleTextured_ = -1;
+  // Quads of one texture in a row of the particle buffer: one draw each.
+  struct ParticleRun {
+    int firstQuad = 0;
+    int quads = 0;
+    const engine::Texture* texture = nullptr;
+    std::shared_ptr<engine::Texture> owner;
+  };
+  std::vector<ParticleRun> particleRuns_;
   GLuint particleBuffer_ = 0;
   std::vector<Item> opaque_;
   std::vector<Item> transparent_;
   std::vector<ParticleVertex> particleVertices_;
   int drawCalls_ = 0;
   int culled_ = 0;
+  int triangles_ = 0;
 };
 
 }  // namespace platform

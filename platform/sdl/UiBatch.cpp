@@ -69,8 +69,8 @@ UiBatch::~UiBatch() {
 void UiBatch::Begin(glm::vec2 screenSize) {
   drawCalls_ = 0;
   quads_ = 0;
-  texture_ = 0;
   vertices_.clear();
+  runs_.clear();
   if (!Ok()) return;
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
@@ -85,10 +85,11 @@ void UiBatch::Begin(glm::vec2 screenSize) {
 
 void UiBatch::Add(GLuint texture, const UiQuad& quad) {
   if (!Ok() || quad.color.a <= 0.0f || quad.max.x <= quad.min.x || quad.max.y <= quad.min.y) return;
-  if (texture != texture_ || vertices_.size() + 4 > static_cast<std::size_t>(QuadIndices::kMaxQuads) * 4) {
-    Flush();
-    texture_ = texture;
-  }
+  if (vertices_.size() + 4 > static_cast<std::size_t>(QuadIndices::kMaxQuads) * 4) Flush();
+  const int quadIndex = static_cast<int>(vertices_.size() / 4);
+  if (runs_.empty() || runs_.back().texture != texture) runs_.push_back({texture, quadIndex, 0});
+  ++runs_.back().quads;
+  if (observer_) observer_(texture, quad);
   const std::uint8_t r = Byte(quad.color.r);
   const std::uint8_t g = Byte(quad.color.g);
   const std::uint8_t b = Byte(quad.color.b);
@@ -107,8 +108,8 @@ void UiBatch::Add(GLuint texture, const UiQuad& quad) {
 
 void UiBatch::Flush() {
   if (vertices_.empty()) return;
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, texture_);
+  // The whole batch goes up in one buffer and each run draws its part of it: one upload a
+  // frame instead of one a texture change.
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                GL_STREAM_DRAW);
@@ -122,11 +123,15 @@ void UiBatch::Flush() {
   glVertexAttribPointer(Slot(Attribute::Shape), 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, shapeX)));
   glVertexAttribPointer(Slot(Attribute::Radius), 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, radius)));
   quadIndices_->Bind();
-  const int quads = static_cast<int>(vertices_.size() / 4);
-  QuadIndices::Draw(quads);
-  ++drawCalls_;
-  quads_ += quads;
+  glActiveTexture(GL_TEXTURE0);
+  for (const Run& run : runs_) {
+    glBindTexture(GL_TEXTURE_2D, run.texture);
+    QuadIndices::Draw(run.quads, run.firstQuad);
+    ++drawCalls_;
+    quads_ += run.quads;
+  }
   vertices_.clear();
+  runs_.clear();
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/Color.h"
@@ -28,7 +29,8 @@ struct UiQuad {
 };
 
 // Collects UI quads and draws them with as few calls as it can: one per run of quads that
-// share a texture (glyphs and plain rectangles share their font atlas).
+// share a texture (glyphs and plain rectangles share their font atlas), all from one vertex
+// upload at End.
 class UiBatch {
  public:
   UiBatch(engine::Log& log, const QuadIndices& quadIndices);
@@ -44,12 +46,22 @@ class UiBatch {
   void End() { Flush(); }
   int DrawCalls() const { return drawCalls_; }  // since Begin
   int Quads() const { return quads_; }          // since Begin
+  // Hears every quad that will be drawn, with its texture (benchmarks copy a frame's UI); empty by default.
+  void SetQuadObserver(std::function<void(GLuint texture, const UiQuad& quad)> observer) {
+    observer_ = std::move(observer);
+  }
 
  private:
   struct Vertex {
     float x = 0.0f, y = 0.0f, u = 0.0f, v = 0.0f;
     std::uint8_t r = 0, g = 0, b = 0, a = 0;
     float shapeX = 0.0f, shapeY = 0.0f, halfW = 0.0f, halfH = 0.0f, radius = 0.0f;
+  };
+  // Quads in a row that share a texture.
+  struct Run {
+    GLuint texture = 0;
+    int firstQuad = 0;
+    int quads = 0;
   };
   void Flush();
 
@@ -58,8 +70,9 @@ class UiBatch {
   GLint screenUniform_ = -1;
   GLint textureUniform_ = -1;
   GLuint buffer_ = 0;
-  GLuint texture_ = 0;
   std::vector<Vertex> vertices_;
+  std::vector<Run> runs_;
+  std::function<void(GLuint, const UiQuad&)> observer_;
   int drawCalls_ = 0;
   int quads_ = 0;
 };

@@ -93,6 +93,11 @@ glm::vec3 BodyShape::Front(float x, float y, float lift) const {
   return p + NormalAt(x, y) * lift;
 }
 
+glm::vec3 BodyShape::Around(float y, float degrees, float lift) const {
+  const float x = RadiusAt(y) * std::cos(degrees * kPi / 180.0f) * stretchX_;
+  return Front(x, y, lift);
+}
+
 glm::vec2 BodyShape::UvAt(glm::vec3 p) const {
   const float phi = std::atan2(p.z / stretchZ_, p.x / stretchX_);
   float u = (phi + kPi * 0.5f) / (2.0f * kPi);

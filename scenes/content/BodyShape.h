@@ -34,6 +34,9 @@ class BodyShape {
   // normal by `lift`; x is clamped to the section so the point stays on the body.
   glm::vec3 Front(float x, float y, float lift = 0.0f) const;
   glm::vec3 NormalAt(float x, float y) const;
+  // The point at height y, `degrees` round the front from the creature's right side (0) to
+  // its face (90), moved along the normal by `lift` (negative: into the body).
+  glm::vec3 Around(float y, float degrees, float lift = 0.0f) const;
   // The body's own texture coordinate at a point on (or just off) its surface.
   glm::vec2 UvAt(glm::vec3 p) const;
 

@@ -9,26 +9,38 @@
 // The creature's looks and sounds, made once per process and shared by every room.
 namespace content {
 
-// Body meshes by the genome's Forma: a ball, a tall capsule and a wide rounded box.
+// Body meshes by the genome's Forma: a round chubby blob, a pear with a tummy, a tall bean
+// (their parts' layouts are content::BodyLayouts()).
 const std::vector<std::shared_ptr<engine::Mesh>>& BodyMeshes();
 // Skin textures by Piel: light patterns that the skin colour tints.
 const std::vector<std::shared_ptr<engine::Texture>>& SkinTextures();
-// Eye textures by SepOjos: the eyes close together, apart, and far apart.
+// Eye textures by SepOjos: round shiny eyes, sleepy eyes, starry eyes.
 const std::vector<std::shared_ptr<engine::Texture>>& EyeTextures();
-// Mouth textures by Boca.
+// Mouth textures by Boca: a smile, an open "o", a cat's mouth, a toothy grin.
 const std::vector<std::shared_ptr<engine::Texture>>& MouthTextures();
+// The mouths the room creature shows whatever its Boca: at rest, open, grinning.
+inline constexpr int kRestingMouth = 2;
+inline constexpr int kOpenMouth = 1;
+inline constexpr int kGrinMouth = 3;
 // The dirty, clean and sick skins the rooms may show.
 std::shared_ptr<engine::Texture> DirtySkin();
 std::shared_ptr<engine::Texture> CleanSkin();
 std::shared_ptr<engine::Texture> SickSkin();
 
-// The flat strip in front of the body that carries the eye texture.
-std::shared_ptr<engine::Mesh> EyesMesh();
 // A new eye material for one creature: its genome sets the material's texture, so each
 // creature gets its own rather than a shared one.
 std::shared_ptr<engine::Material> NewEyeMaterial();
-// A new body material, tinted and textured by the genome.
+// A new body material, tinted and textured by the genome (the eyelids share it, so they wear
+// the skin round the eyes).
 std::shared_ptr<engine::Material> NewBodyMaterial();
+// A new material for the ears, fins and feet: plain, and tinted like the body by the pose.
+std::shared_ptr<engine::Material> NewPartsMaterial();
+// A new mouth material: the pose changes its texture as the creature chews or grins.
+std::shared_ptr<engine::Material> NewMouthMaterial();
+// Shared by every creature: the blush, the eyelids' dark edge, the pink inside the ears.
+std::shared_ptr<engine::Material> CheekMaterial();
+std::shared_ptr<engine::Material> LashMaterial();
+std::shared_ptr<engine::Material> InnerEarMaterial();
 
 // A unit box for room furniture (floor, wall, chest).
 std::shared_ptr<engine::Mesh> UnitBox();

@@ -26,4 +26,15 @@ inline constexpr int kSampleRate = 22050;
 
 engine::AudioClip Synthesise(const Tone& tone);
 
+// The creature's own sounds, each made by a little synthesiser of its own and kept soft:
+// peaks well below full scale, no clicks at either end.
+engine::AudioClip Boop(std::string name);    // a touch: a soft, quickly falling "boop"
+engine::AudioClip Purr(std::string name);    // a low rumble pulsing 26 times a second, out and in, ~1 s
+engine::AudioClip Meow(std::string name);    // "mi-aow": a voice that rises and falls through its vowels
+engine::AudioClip Spring(std::string name);  // a jump: a springy sweep up
+engine::AudioClip Thump(std::string name);   // a soft landing
+engine::AudioClip Crunch(std::string name);  // chewing: three crunchy bites
+engine::AudioClip Creak(std::string name);   // a wooden lid opening: a creak that rises
+engine::AudioClip Knock(std::string name);   // the lid shutting: a wooden knock and a small bounce
+
 }  // namespace content

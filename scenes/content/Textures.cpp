@@ -31,4 +31,31 @@ float Hash(int x, int y, std::uint32_t seed) {
   return static_cast<float>(h & 0xFFFFFFu) / 16777216.0f;
 }
 
+float TileNoise(float u, float v, int cellsX, int cellsY, std::uint32_t seed) {
+  const float x = (u - std::floor(u)) * static_cast<float>(cellsX);
+  const float y = (v - std::floor(v)) * static_cast<float>(cellsY);
+  const int x0 = static_cast<int>(std::floor(x));
+  const int y0 = static_cast<int>(std::floor(y));
+  const float fx = x - static_cast<float>(x0);
+  const float fy = y - static_cast<float>(y0);
+  auto at = [&](int i, int j) { return Hash(((i % cellsX) + cellsX) % cellsX, ((j % cellsY) + cellsY) % cellsY, seed); };
+  const float sx = fx * fx * (3.0f - 2.0f * fx);
+  const float sy = fy * fy * (3.0f - 2.0f * fy);
+  const float bottom = at(x0, y0) + (at(x0 + 1, y0) - at(x0, y0)) * sx;
+  const float top = at(x0, y0 + 1) + (at(x0 + 1, y0 + 1) - at(x0, y0 + 1)) * sx;
+  return bottom + (top - bottom) * sy;
+}
+
+float Coverage(float signedDistance) { return std::clamp(0.5f - signedDistance, 0.0f, 1.0f); }
+
+engine::Color Mix(const engine::Color& from, const engine::Color& to, float t) { return engine::Color::Lerp(from, to, t); }
+
+engine::Color Over(const engine::Color& base, const engine::Color& over, float t) {
+  const float a = std::clamp(t, 0.0f, 1.0f) * over.a;
+  const float outA = a + base.a * (1.0f - a);
+  if (outA <= 0.0f) return {0.0f, 0.0f, 0.0f, 0.0f};
+  auto channel = [&](float b, float o) { return (o * a + b * base.a * (1.0f - a)) / outA; };
+  return {channel(base.r, over.r), channel(base.g, over.g), channel(base.b, over.b), outA};
+}
+
 }  // namespace content

@@ -82,22 +82,63 @@ TEST(ColorText, ReadsBackEachComponentToThreeDecimals) {
   }
 }
 
-TEST(LeeAdn, AnEmptyStoreGivesIndexZeroAndABlackClearSkin) {
-  Sala fx;
-  const bixoprincipal& c = fx.Abre("principal");
-  ASSERT_EQ(c.ADN.size(), 1u);
-  const MiAdn& r = c.ADN[0];
-  EXPECT_EQ(r.Forma, 0);
-  EXPECT_EQ(r.Piel, 0);
-  EXPECT_EQ(r.SepOjos, 0);
-  EXPECT_EQ(r.ColorPiel, (Color{0, 0, 0, 0}));
-  EXPECT_EQ(r.ColorOjo, (Color{0, 1, 1, 1}));
-  EXPECT_EQ(r.TamOjo, 0);
-  EXPECT_EQ(r.Aspecto, 0);
-  EXPECT_EQ(r.Nombre, "");
-  const auto& lines = fx.engine.log().Lines();
-  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const auto& l) { return l.text == "Color Piel: "; }));
-  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const auto& l) { return l.text == "SEPOJOS: 0"; }));
+TEST(LeeAdn, AStoreWithSomeGenomeKeyReadsEveryOtherOneAsAbsent) {
+  // Any one look key means a genome was stored: the rest read as absent keys do.
+  for (const char* key : {"TamOjos", "Boca", "ColorOjo", "ColorPiela"}) {
+    SCOPED_TRACE(key);
+    Sala fx;
+    if (std::string_view(key) == "ColorOjo") {
+      fx.prefs.SetString(key, "");
+    } else if (std::string_view(key) == "ColorPiela") {
+      fx.prefs.SetFloat(key, 0.0f);
+    } else {
+      fx.prefs.SetInt(key, 0);
+    }
+    const bixoprincipal& c = fx.Abre("principal");
+    ASSERT_EQ(c.ADN.size(), 1u);
+    const MiAdn& r = c.ADN[0];
+    EXPECT_EQ(r.Forma, 0);
+    EXPECT_EQ(r.Piel, 0);
+    EXPECT_EQ(r.SepOjos, 0);
+    EXPECT_EQ(r.ColorPiel, (Color{0, 0, 0, 0}));
+    EXPECT_EQ(r.ColorOjo, (Color{0, 1, 1, 1}));
+    EXPECT_EQ(r.TamOjo, 0);
+    EXPECT_EQ(r.Aspecto, 0);
+    EXPECT_EQ(r.Nombre, "");
+    const auto& lines = fx.engine.log().Lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const auto& l) { return l.text == "Color Piel: "; }));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const auto& l) { return l.text == "SEPOJOS: 0"; }));
+    EXPECT_FALSE(fx.engine.log().Contains("showing the default one"));
+  }
+}
+
+TEST(LeeAdn, AnEmptyStoreShowsThePlainDefaultCreature) {
+  struct Case {
+    const char* nombre;  // a stored name alone is no genome
+  };
+  for (const Case& k : std::vector<Case>{{nullptr}, {"Pelusa"}}) {
+    SCOPED_TRACE(k.nombre ? k.nombre : "empty");
+    Sala fx;
+    if (k.nombre) fx.prefs.SetString("Nombre", k.nombre);
+    const bixoprincipal& c = fx.Abre("principal");
+    const MiAdn& r = c.ADN[0];
+    const MiAdn nuevo;
+    EXPECT_EQ(r.ColorOjo, nuevo.ColorOjo);
+    EXPECT_EQ(r.ColorPiel, nuevo.ColorPiel);
+    EXPECT_EQ(r.TamOjo, nuevo.TamOjo);
+    EXPECT_EQ(r.Aspecto, 100);
+    EXPECT_EQ(r.Forma + r.Piel + r.SepOjos + r.Boca, 0);
+    EXPECT_EQ(r.Nombre, k.nombre ? k.nombre : "");
+    EXPECT_EQ(fx.engine.log().CountContaining("ADN: no creature stored; showing the default one"), 1u);
+    EXPECT_FALSE(fx.engine.log().Contains("Color Piel: "));
+    // On screen: full width, an opaque skin, the first body, skin and eyes.
+    EXPECT_EQ(c.transform().LocalScale(), glm::vec3(4.0f));
+    EXPECT_EQ(c.Meshgato->material()->color, (Color{0.5f, 0.5f, 1, 1}));
+    EXPECT_EQ(c.Meshgato->mesh, content::BodyMeshes()[0]);
+    EXPECT_EQ(c.Meshgato->material()->mainTexture, content::SkinTextures()[0]);
+    EXPECT_EQ(c.matOjos->mainTexture, content::EyeTextures()[0]);
+    EXPECT_FALSE(fx.prefs.HasKey("Aspecto"));
+  }
 }
 
 TEST(LeeAdn, AnAdoptedGenomeIsReadAndShownOnTheBody) {
@@ -137,7 +178,7 @@ TEST(LeeAdn, AnAdoptedGenomeIsReadAndShownOnTheBody) {
   // Readable by name, as the play scripts check it.
   EXPECT_EQ(c.Fields()->Read(c, "ADN.Forma"), "1");
   EXPECT_EQ(c.Fields()->Read(c, "ADN.ColorOjo"), "RGBA(0.250, 0.500, 0.750, 1.000)");
-  EXPECT_EQ(c.Fields()->Read(c, "Meshgato.mesh"), "CuerpoCapsula");
+  EXPECT_EQ(c.Fields()->Read(c, "Meshgato.mesh"), "CuerpoPera");
 }
 
 TEST(FijaAdn, BodyWidthScalesTheSceneScaleAlongX) {
@@ -166,11 +207,11 @@ TEST(FijaAdn, AnIndexOutsideItsListLeavesThatPartAsBuilt) {
   constexpr int kMax = std::numeric_limits<int>::max();
   constexpr int kMin = std::numeric_limits<int>::min();
   const std::vector<Case> cases = {
-      {3, -1, 7, "CuerpoBola", "PielLisa", "OjosJuntos"},       // what the scene built
-      {-1, 5, -2, "CuerpoBola", "PielLisa", "OjosJuntos"},
-      {kMax, kMin, 3, "CuerpoBola", "PielLisa", "OjosJuntos"},
-      {2, -1, 1, "CuerpoCaja", "PielLisa", "OjosSeparados"},    // the good ones still apply
-      {9, 3, 2, "CuerpoBola", "PielCuadros", "OjosLejanos"},
+      {3, -1, 7, "CuerpoBola", "PielLisa", "OjosRedondos"},       // what the scene built
+      {-1, 5, -2, "CuerpoBola", "PielLisa", "OjosRedondos"},
+      {kMax, kMin, 3, "CuerpoBola", "PielLisa", "OjosRedondos"},
+      {2, -1, 1, "CuerpoJudia", "PielLisa", "OjosDormilones"},    // the good ones still apply
+      {9, 3, 2, "CuerpoBola", "PielParches", "OjosEstrella"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(std::to_string(k.forma) + " " + std::to_string(k.piel) + " " + std::to_string(k.sepOjos));

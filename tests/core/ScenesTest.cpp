@@ -2,16 +2,22 @@
 // creature, what the creature answers and lets be read, and the content it wears.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
+#include <tuple>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "core/ClavesGuardadas.h"
+#include "core/PoseCriatura.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Physics.h"
 #include "engine/RenderModel.h"
 #include "engine/Text.h"
 #include "scenes/content/CreatureContent.h"
+#include "scenes/content/CreatureShapes.h"
 #include "scenes/CreatureBuilder.h"
 #include "tests/core/CreatureFixture.h"
 
@@ -41,7 +47,11 @@ TEST(Principal, BuildsTheCreatureWithEverythingItLooksUp) {
   const engine::GameObject& o = c.gameObject();
   EXPECT_NE(o.GetComponent<engine::Collider>(), nullptr);
   EXPECT_NE(o.GetComponent<engine::AudioSource>(), nullptr);
-  EXPECT_NE(o.GetComponent<engine::MeshRenderer>(), nullptr);
+  // The body is drawn on a child, which the pose moves; the press lands on the creature.
+  ASSERT_NE(c.Meshgato, nullptr);
+  EXPECT_EQ(c.Meshgato->transform().Parent(), &o.transform());
+  EXPECT_EQ(o.GetComponent<engine::MeshRenderer>(), nullptr);
+  EXPECT_NE(o.GetComponent<PoseCriatura>(), nullptr);
   ASSERT_NE(c.anim, nullptr);
   for (std::string_view b : bixoprincipal::kPosturas) EXPECT_TRUE(c.anim->HasBool(b)) << b;
   for (const char* s : {"A_Salta", "A_punch_M", "Tumbadito", "D_chodai", "A_play", "A_hang", "A_eat", "A_jump_idle"}) {
@@ -135,9 +145,29 @@ TEST(Creature, EveryDeclaredFieldReadsByName) {
   EXPECT_EQ(c.Fields()->Read(c, "Suenio"), "61");  // class-wide, read the same way
   EXPECT_EQ(c.Fields()->Read(c, "Tapa"), "Tapa");
   EXPECT_EQ(c.Fields()->Read(c, "RuidoToca"), "RuidoToca");
-  EXPECT_EQ(c.Fields()->Read(c, "Aspectos"), "(CuerpoBola, CuerpoCapsula, CuerpoCaja)");
+  EXPECT_EQ(c.Fields()->Read(c, "Aspectos"), "(CuerpoBola, CuerpoPera, CuerpoJudia)");
   EXPECT_EQ(c.Fields()->Read(c, "InfoSuenio"), "null");
   EXPECT_FALSE(c.Fields()->Read(c, "NoSuchField"));
+}
+
+// The share of pixels where two images of one size differ by more than a tenth in some channel.
+float ShareDiffering(const engine::Texture& a, const engine::Texture& b) {
+  if (a.pixels.size() != b.pixels.size()) return 1.0f;
+  std::size_t differ = 0;
+  for (std::size_t i = 0; i < a.pixels.size(); i += 4) {
+    for (std::size_t k = 0; k < 4; ++k) {
+      if (std::abs(int(a.pixels[i + k]) - int(b.pixels[i + k])) > 25) {
+        ++differ;
+        break;
+      }
+    }
+  }
+  return static_cast<float>(differ) / static_cast<float>(a.pixels.size() / 4);
+}
+
+glm::vec4 Pixel(const engine::Texture& t, int x, int y) {
+  const auto i = static_cast<std::size_t>((y * t.width + x) * 4);
+  return glm::vec4(t.pixels[i], t.pixels[i + 1], t.pixels[i + 2], t.pixels[i + 3]) / 255.0f;
 }
 
 TEST(Content, TheCreaturesLooksAreDistinctAndMadeOnce) {
@@ -154,6 +184,12 @@ TEST(Content, TheCreaturesLooksAreDistinctAndMadeOnce) {
       s.names.push_back(t->name);
       s.pixels.insert(t->pixels);
     }
+    // Clearly different from each other, not a few pixels apart.
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      for (std::size_t j = i + 1; j < list.size(); ++j) {
+        EXPECT_GT(ShareDiffering(*list[i], *list[j]), 0.05f) << list[i]->name << " and " << list[j]->name;
+      }
+    }
     return s;
   };
   for (const auto& [what, set, count] : std::vector<std::tuple<const char*, Set, std::size_t>>{
@@ -166,40 +202,151 @@ TEST(Content, TheCreaturesLooksAreDistinctAndMadeOnce) {
     EXPECT_EQ(set.pixels.size(), count);
   }
 
+  // Skins are light, so the genome's colour tints them, and wrap round the body without a
+  // seam (a power-of-two size repeats on every renderer).
+  for (const auto& skin : content::SkinTextures()) {
+    SCOPED_TRACE(skin->name);
+    float sum = 0.0f;
+    float darkest = 1.0f;
+    for (int y = 0; y < skin->height; ++y) {
+      for (int x = 0; x < skin->width; ++x) {
+        const glm::vec4 p = Pixel(*skin, x, y);
+        sum += p.x;
+        darkest = std::min(darkest, p.x);
+        EXPECT_EQ(p.w, 1.0f);
+      }
+    }
+    EXPECT_GT(sum / static_cast<float>(skin->width * skin->height), 0.7f);
+    EXPECT_GT(darkest, 0.45f);
+    EXPECT_EQ(skin->width & (skin->width - 1), 0);
+    EXPECT_EQ(skin->height & (skin->height - 1), 0);
+  }
+  // Eyes and mouths are drawn on a clear ground, the skin showing round them.
+  for (const auto& list : {content::EyeTextures(), content::MouthTextures()}) {
+    for (const auto& t : list) {
+      SCOPED_TRACE(t->name);
+      for (const auto& [x, y] : {std::pair{0, 0}, {t->width - 1, 0}, {0, t->height - 1}, {t->width - 1, t->height - 1}}) {
+        EXPECT_EQ(Pixel(*t, x, y).w, 0.0f);
+      }
+      std::size_t opaque = 0;
+      for (std::size_t i = 3; i < t->pixels.size(); i += 4) opaque += t->pixels[i] > 200 ? 1 : 0;
+      EXPECT_GT(opaque, t->pixels.size() / 4 / 40);
+    }
+  }
+  for (const auto& eye : content::EyeTextures()) EXPECT_GT(Pixel(*eye, 32, 22).w, 0.9f) << eye->name;
+
   const auto& meshes = content::BodyMeshes();
   ASSERT_EQ(meshes.size(), 3u);
   std::set<std::string> names;
-  std::set<std::vector<float>> extents;
+  std::vector<float> proportions;
   for (const auto& m : meshes) {
     ASSERT_FALSE(m->positions.empty());
     EXPECT_EQ(m->normals.size(), m->positions.size());
     EXPECT_EQ(m->uvs.size(), m->positions.size());
     EXPECT_EQ(m->indices.size() % 3, 0u);
+    EXPECT_GE(m->indices.size() / 3, 800u) << m->name << ": enough triangles to look round";
     for (std::uint32_t i : m->indices) ASSERT_LT(i, m->positions.size());
     glm::vec3 hi(0.0f);
     for (const glm::vec3& p : m->positions) hi = glm::max(hi, glm::abs(p));
     EXPECT_LE(std::max({hi.x, hi.y, hi.z}), 0.26f + 1e-6f);  // as far as the creature's collider reaches
     names.insert(m->name);
-    extents.insert({hi.x, hi.y, hi.z});
+    proportions.push_back(hi.x / hi.y);
   }
   EXPECT_EQ(names.size(), 3u);
-  EXPECT_EQ(extents.size(), 3u);  // different proportions
+  // Clearly different silhouettes: wide, rounder, tall.
+  EXPECT_GT(proportions[0], proportions[1] + 0.1f);
+  EXPECT_GT(proportions[1], proportions[2] + 0.08f);
 
   const content::CreatureSounds& sounds = content::Sounds();
   std::set<std::string> clips;
   for (const auto& clip : {sounds.toca, sounds.ronron, sounds.miau, sounds.salta, sounds.aterriza, sounds.mastica,
                            sounds.abre, sounds.cierra}) {
     ASSERT_NE(clip, nullptr);
+    SCOPED_TRACE(clip->name);
     EXPECT_GT(clip->Length(), 0.05f);
-    EXPECT_LT(clip->Length(), 1.0f);
+    EXPECT_LT(clip->Length(), 1.2f);
+    // Quiet enough, and no click as it starts or stops.
+    float peak = 0.0f;
+    for (float v : clip->samples) peak = std::max(peak, std::abs(v));
+    EXPECT_GT(peak, 0.1f);
+    EXPECT_LE(peak, 0.5f);
+    EXPECT_LT(std::abs(clip->samples.front()), 0.01f);
+    EXPECT_LT(std::abs(clip->samples.back()), 0.01f);
     clips.insert(clip->name);
   }
   EXPECT_EQ(clips.size(), 8u);
+  EXPECT_GT(sounds.ronron->Length(), 0.8f);  // a purr lasts about a second
 
   // Cached: a second room gets the very same content.
   EXPECT_EQ(&content::BodyMeshes(), &content::BodyMeshes());
   EXPECT_EQ(content::Sounds().miau, sounds.miau);
   EXPECT_NE(content::NewEyeMaterial(), content::NewEyeMaterial());  // each creature owns its eye material
+}
+
+// Every triangle of the creature faces out of its surface: cross(b - a, c - a) points the
+// way its normals do, so nothing is culled the wrong way round.
+TEST(Content, EveryPartOfEveryBodyFacesOutwardsAndStaysSmall) {
+  auto outwards = [](const engine::Mesh& m) {
+    std::size_t wrong = 0;
+    for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+      const glm::vec3 a = m.positions[m.indices[i]], b = m.positions[m.indices[i + 1]], c = m.positions[m.indices[i + 2]];
+      const glm::vec3 n = glm::cross(b - a, c - a);
+      if (glm::length(n) < 1e-9f) continue;  // a sliver of no area shows nothing
+      const glm::vec3 normal = m.normals[m.indices[i]] + m.normals[m.indices[i + 1]] + m.normals[m.indices[i + 2]];
+      wrong += glm::dot(n, normal) <= 0.0f ? 1 : 0;
+    }
+    return wrong;
+  };
+  for (const FormaCuerpo& f : content::BodyLayouts()) {
+    SCOPED_TRACE(f.cuerpo->name);
+    std::vector<std::shared_ptr<engine::Mesh>> parts = {f.cuerpo, f.ojos, f.boca, f.mejillas, f.oreja,
+                                                        f.orejaInterior, f.aleta, f.pie};
+    parts.insert(parts.end(), f.parpados.begin(), f.parpados.end());
+    parts.insert(parts.end(), f.pestanas.begin(), f.pestanas.end());
+    for (const auto& m : parts) {
+      ASSERT_NE(m, nullptr);
+      SCOPED_TRACE(m->name);
+      ASSERT_FALSE(m->indices.empty());
+      EXPECT_EQ(m->normals.size(), m->positions.size());
+      for (const glm::vec3& n : m->normals) ASSERT_NEAR(glm::length(n), 1.0f, 1e-3f);
+      EXPECT_EQ(outwards(*m), 0u);
+    }
+    // The whole creature, both sides and the shut lids, stays within a few thousand triangles.
+    std::size_t triangles = 0;
+    for (const auto& m : {f.cuerpo, f.ojos, f.boca, f.mejillas, f.parpados.back(), f.pestanas.back()}) triangles += m->indices.size() / 3;
+    for (const auto& m : {f.oreja, f.orejaInterior, f.aleta, f.pie}) triangles += 2 * m->indices.size() / 3;
+    EXPECT_LT(triangles, 5000u);
+  }
+}
+
+// The face lies on the skin of each body, and the ears, fins and feet grow out of it.
+TEST(Content, ThePartsSitOnEachBody) {
+  auto nearest = [](const engine::Mesh& body, glm::vec3 p) {
+    float best = 1e9f;
+    for (const glm::vec3& q : body.positions) best = std::min(best, glm::distance(p, q));
+    return best;
+  };
+  for (const FormaCuerpo& f : content::BodyLayouts()) {
+    SCOPED_TRACE(f.cuerpo->name);
+    for (const auto& decal : {f.ojos, f.boca, f.mejillas}) {
+      for (const glm::vec3& p : decal->positions) {
+        ASSERT_GT(p.z, 0.0f) << decal->name << ": on the face";
+        ASSERT_LT(nearest(*f.cuerpo, p), 0.035f) << decal->name;  // within a vertex spacing
+      }
+    }
+    EXPECT_LT(nearest(*f.cuerpo, f.posOreja), 0.03f);
+    EXPECT_LT(nearest(*f.cuerpo, f.posAleta), 0.03f);
+    EXPECT_GT(f.posOreja.y, 0.1f);
+    EXPECT_NEAR(f.posPie.y - 0.032f, f.base, 1e-4f);  // the feet stand on the floor
+    // The eyes are a pair, one each side of the face.
+    float left = 0.0f, right = 0.0f;
+    for (const glm::vec3& p : f.ojos->positions) (p.x < 0.0f ? left : right) += 1.0f;
+    EXPECT_EQ(left, right);
+  }
+  // Each body has ears of its own.
+  const auto& layouts = content::BodyLayouts();
+  EXPECT_NE(layouts[0].oreja, layouts[1].oreja);
+  EXPECT_NE(layouts[1].oreja, layouts[2].oreja);
 }
 
 TEST(SavedKeys, EveryKeyIsDeclaredOnceWithATypeAndAMeaning) {

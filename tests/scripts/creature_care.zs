@@ -1,6 +1,7 @@
 #! --scene principal
-# The shop's and the bath's care reaches the creature by named messages. An empty store
-# reads eye size 0 and body width 0, both out of range: the wash adds 1 + 2 sickness.
+# The shop's and the bath's care reaches the creature by named messages. A store that holds
+# only an eye size of 0 reads body width 0 too, both out of range: the wash adds 1 + 2 sickness.
+set-pref TamOjos int 0
 frames 1
 send criatura BanioTotal
 expect-log Lavado total

@@ -19,9 +19,9 @@ expect-log Piel 7 is outside the 5 skin textures
 expect-field criatura.ADN.Forma 2
 expect-field criatura.ADN.Nombre Pelusa
 expect-field criatura.ADN.ColorOjo RGBA(0.250, 0.500, 0.750, 1.000)
-expect-field criatura.Meshgato.mesh CuerpoCaja
+expect-field criatura.Meshgato.mesh CuerpoJudia
 expect-field criatura.Meshgato.texture PielLisa
 expect-field criatura.Meshgato.color (0.3, 0.6, 0.9, 1)
-expect-field criatura.matOjos.texture OjosSeparados
+expect-field criatura.matOjos.texture OjosDormilones
 expect-field criatura.Escala (3.4, 4, 4)
 expect-field criatura.EscalaAct (3.4, 4, 4)

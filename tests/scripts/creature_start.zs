@@ -1,6 +1,7 @@
 #! --scene principal
-# A first visit to the main room from an empty data folder: the creature starts at the
-# default needs, is born now and is 0 days old, and nothing else is stored yet.
+# A first visit to the main room from an empty data folder: the creature is the plain
+# default one, starts at the default needs, is born now and is 0 days old, and nothing else
+# is stored yet.
 frames 1
 expect-scene principal
 expect-field criatura.Estado 60
@@ -14,8 +15,10 @@ expect-field bixoprincipal.BotonesOk true
 expect-pref DiasVida 0
 expect-no-pref Estado
 expect-no-pref Comida
-expect-log Color Piel:
-expect-log SEPOJOS: 0
+expect-log ADN: no creature stored; showing the default one
+expect-field criatura.ADN.Aspecto 100
+expect-field criatura.Escala (4, 4, 4)
+expect-field criatura.Meshgato.color (0.5, 0.5, 1, 1)
 expect-text 0
 # A first start stores the birth time; a second start finds the age 0 and changes nothing.
 load-scene principal

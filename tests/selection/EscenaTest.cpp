@@ -39,13 +39,14 @@ TEST(Escena, BuildsGatitoWithTheCreatureContentAndEverythingItLooksUp) {
   EXPECT_LT(glm::dot(a.transform().Forward(), camera->transform().Forward()), -0.99f);
   EXPECT_LT(a.PosInicial.z, 2.0f);
 
+  // The body is drawn on the posed node under "Gatito"; the eyes sit on the body.
   ASSERT_NE(a.Meshgato, nullptr);
-  EXPECT_EQ(&a.Meshgato->gameObject(), &gatito);
+  EXPECT_EQ(a.Meshgato->transform().Parent(), &gatito.transform());
   EXPECT_EQ(a.Aspectos, content::BodyMeshes());
   EXPECT_EQ(a.Pieles, content::SkinTextures());
   EXPECT_EQ(a.txOjos, content::EyeTextures());
   ASSERT_NE(a.matOjos, nullptr);
-  const engine::Transform* ojos = gatito.transform().FindChild("Ojos");
+  const engine::Transform* ojos = a.Meshgato->transform().FindChild("Ojos");
   ASSERT_NE(ojos, nullptr);
   EXPECT_EQ(ojos->gameObject().GetComponent<engine::MeshRenderer>()->material(), a.matOjos.get());
   ASSERT_NE(a.anim, nullptr);

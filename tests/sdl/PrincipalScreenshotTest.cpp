@@ -1,0 +1,102 @@
+// The main room as the player sees it: the real scene order, "principal" loaded in a hidden
+// 720x1280 window, drawn by the desktop renderer with Mesa's software GL, read back.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <iostream>
+#include <set>
+#include <string>
+
+#include "core/ClavesGuardadas.h"
+#include "engine/Camera.h"
+#include "scenes/SceneOrder.h"
+#include "tests/sdl/GlTestWindow.h"
+#include "tests/sdl/SceneKit.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using Rgb = std::array<std::uint8_t, 3>;
+
+// The game's scenes in a window, with a creature adopted the way the selection scene leaves
+// the store (an empty store gives it no width, and nothing of it would show).
+struct RoomInAWindow : testing_support::EngineFixture {
+  RoomInAWindow() {
+    scenes = ::scenes::BuildSceneOrder();
+    prefs.SetString(claves::ColorOjo, "RGBA(0.200, 0.450, 0.300, 1.000)");
+    prefs.SetFloat(claves::ColorPielr, 0.95f);
+    prefs.SetFloat(claves::ColorPielg, 0.65f);
+    prefs.SetFloat(claves::ColorPielb, 0.35f);
+    prefs.SetFloat(claves::ColorPiela, 1.0f);
+    prefs.SetInt(claves::Aspecto, 100);
+    prefs.SetInt(claves::TamOjos, 100);
+    prefs.SetString(claves::Nombre, "Pixel");
+    prefs.SetInt(claves::Nacimiento, static_cast<std::int32_t>(kStartUtc));
+  }
+};
+
+std::size_t DistinctColours(const platform::ScreenPixels& pixels) {
+  std::set<std::uint32_t> seen;
+  for (std::size_t i = 0; i + 2 < pixels.rgb.size(); i += 3) {
+    seen.insert(std::uint32_t{pixels.rgb[i]} << 16 | std::uint32_t{pixels.rgb[i + 1]} << 8 | pixels.rgb[i + 2]);
+  }
+  return seen.size();
+}
+
+// Pixels of the (2r+1)-square around `at` (bottom-left based) that differ between two frames.
+int Changed(const platform::ScreenPixels& a, const platform::ScreenPixels& b, glm::ivec2 at, int r) {
+  int n = 0;
+  for (int y = at.y - r; y <= at.y + r; ++y) {
+    for (int x = at.x - r; x <= at.x + r; ++x) n += sdl_test::Near(a.At(x, y), b.At(x, y), 12) ? 0 : 1;
+  }
+  return n;
+}
+
+TEST(PrincipalScreenshot, ShowsTheRoomWithTheCreatureWhereTheMainCameraPutsIt) {
+  RoomInAWindow fx;
+  sdl_test::GlTestWindow gl(fx.engine);
+  if (!gl.window) GTEST_SKIP() << "no OpenGL ES 2 context on this machine: " << gl.error;
+  fx.Load("principal");
+  fx.Step(2);  // the creature starts on the first frame (its genome, its pose)
+  const platform::ScreenPixels room = gl.renderer->ReadPixels();
+  const std::filesystem::path png = sdl_test::OutputFolder() / "principal.png";
+  std::filesystem::remove(png);
+  ASSERT_TRUE(gl.renderer->SaveScreenshot(png, fx.engine.log()));
+  ASSERT_EQ(room.width, 720);
+  ASSERT_EQ(room.height, 1280);
+
+  // Not blank: the room fills the view (no camera background shows) in many colours.
+  engine::Camera* camera = fx.engine.MainCamera();
+  ASSERT_NE(camera, nullptr);
+  const Rgb background = sdl_test::Rgb(camera->backgroundColor);
+  const int backgroundPixels = room.width * room.height - sdl_test::CountNot(room, {0, 0}, {720, 1280}, background);
+  EXPECT_LT(backgroundPixels, 720 * 1280 / 100) << "the camera's background shows through the room";
+  EXPECT_GT(DistinctColours(room), 200u) << "a flat frame";
+
+  // The creature stands where the main camera projects it: hiding it changes the pixels at
+  // its centre (the backdrop shows instead), and not those of the chest beside it.
+  engine::GameObject* creature = fx.engine.Find("criatura");
+  ASSERT_NE(creature, nullptr);
+  const glm::vec3 centre = camera->WorldToScreenPoint(creature->transform().Position());
+  ASSERT_GT(centre.z, 0.0f) << "the creature is behind the camera";
+  const glm::ivec2 at(static_cast<int>(centre.x), static_cast<int>(centre.y));
+  ASSERT_TRUE(at.x > 20 && at.x < 700 && at.y > 20 && at.y < 1260) << "off screen at " << at.x << ", " << at.y;
+  engine::GameObject* chest = fx.engine.Find("Baul");
+  ASSERT_NE(chest, nullptr);
+  const glm::vec3 chestCentre = camera->WorldToScreenPoint(chest->transform().Position());
+  const glm::ivec2 chestAt(static_cast<int>(chestCentre.x), static_cast<int>(chestCentre.y));
+
+  creature->SetActive(false);
+  fx.Step();
+  const platform::ScreenPixels empty = gl.renderer->ReadPixels();
+  gl.renderer->SaveScreenshot(sdl_test::OutputFolder() / "principal-without-creature.png", fx.engine.log());
+  EXPECT_GT(Changed(room, empty, at, 4), 70) << "the creature does not cover its projected centre " << at.x << ", "
+                                             << at.y;
+  EXPECT_FALSE(sdl_test::Near(empty.At(at.x, at.y), background)) << "nothing of the room behind the creature";
+  EXPECT_EQ(Changed(room, empty, chestAt, 4), 0) << "the chest changed too";
+  std::cout << "principal: " << png.string() << ", creature at " << at.x << ", " << at.y << ", "
+            << DistinctColours(room) << " colours\n";
+}
+
+}  // namespace
