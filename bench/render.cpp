@@ -120,14 +120,17 @@ class FinishingRenderer : public engine::FrameRenderer {
   void Render(engine::Engine& engine) override {
     const Clock::time_point start = Clock::now();
     inner_->Render(engine);
+    const Clock::time_point submitted = Clock::now();
     glFinish();
     const Clock::time_point end = Clock::now();
     render = end - start;
+    submit = submitted - start;
     scene = split_ ? sceneDone_ - start : Clock::duration{};
     ui = split_ ? end - sceneDone_ : Clock::duration{};
   }
 
   Clock::duration render{};
+  Clock::duration submit{};  // the renderer's calls, before the rasteriser is waited for
   Clock::duration scene{};
   Clock::duration ui{};
 
@@ -210,9 +213,9 @@ Room* TheRoom() {
 
 // Per-frame samples of the last run of each benchmark, in milliseconds.
 struct Samples {
-  std::vector<double> total, logic, scene, ui;
+  std::vector<double> total, logic, submit, scene, ui;
   double cpuPerFrame = 0.0;
-  void Clear() { total.clear(), logic.clear(), scene.clear(), ui.clear(), cpuPerFrame = 0.0; }
+  void Clear() { total.clear(), logic.clear(), submit.clear(), scene.clear(), ui.clear(), cpuPerFrame = 0.0; }
 };
 Samples whole;
 Samples passes;
@@ -232,6 +235,7 @@ void PrincipalFrame(benchmark::State& state) {
     state.SetIterationTime(std::chrono::duration<double>(took).count());
     whole.total.push_back(Ms(took));
     whole.logic.push_back(Ms(took - r->renderer->render));
+    whole.submit.push_back(Ms(r->renderer->submit));
   }
   whole.cpuPerFrame = (ProcessCpuMs() - cpuStart) / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
   state.counters["cpu_ms"] = whole.cpuPerFrame;
@@ -440,6 +444,7 @@ void PrintTable() {
   row("UI (retained UI + GUI, finished)", passes.ui, false);
   row("total, passes finished apart", passes.total, true);
   row("total, one finish (the game)", whole.total, true);
+  row("  of it: the renderer's GL calls", whole.submit, false);
   std::printf("%-34s %10.3f\n", "CPU, all threads, per frame", whole.cpuPerFrame);
   std::printf("result: logic_ms=%.3f scene_ms=%.3f ui_ms=%.3f split_total_ms=%.3f total_ms=%.3f fps=%.1f "
               "cpu_ms=%.3f triangles=%d quads=%d\n",

@@ -397,11 +397,13 @@ void PoseCriatura::Start() {
   if (anim) {
     for (const auto& [nombre, on] : anim->Bools()) pesos_[nombre] = on ? 1.0f : 0.0f;
   }
-  Update();
+  // Posed already when a freshly loaded room is first drawn.
+  Avanza(0.0f);
 }
 
-void PoseCriatura::Update() {
-  const float dt = time().DeltaTime();
+void PoseCriatura::Update() { Avanza(time().DeltaTime()); }
+
+void PoseCriatura::Avanza(float dt) {
   reloj_ += dt;
   if (Cuerpo) {
     for (const FormaCuerpo& f : Formas) {

@@ -92,6 +92,7 @@ class PoseCriatura : public engine::Behaviour {
   std::string Estado{};  // the state it posed
 
  private:
+  void Avanza(float dt);
   void AplicaForma(const FormaCuerpo& forma);
   Pose PoseDelAnimador(float dt);
   void Respira(Pose& pose, float dt, float dormido);

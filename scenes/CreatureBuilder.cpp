@@ -59,25 +59,24 @@ CreatureBody BuildCreatureBody(engine::Engine& engine, engine::GameObject& root)
   CreatureBody out;
   out.body = &body;
   out.eyes = content::NewEyeMaterial();
-  CreatureBody& p = out;
-  p.eyeStrip = &Part(engine, "Ojos", node, out.eyes);
-  p.eyeStrip->mesh = first.ojos;
+  out.eyeStrip = &Part(engine, "Ojos", node, out.eyes);
+  out.eyeStrip->mesh = first.ojos;
   // The eyelids wear the body's own skin.
-  p.lids = &Part(engine, "Parpados", node, skin);
-  p.lashes = &Part(engine, "Pestanas", node, content::LashMaterial());
-  p.mouth = &Part(engine, "Boca", node, content::NewMouthMaterial());
-  p.mouth->mesh = first.boca;
-  p.cheeks = &Part(engine, "Mejillas", node, content::CheekMaterial());
-  p.cheeks->mesh = first.mejillas;
-  p.parts = content::NewPartsMaterial();
-  p.earR = &Part(engine, "OrejaD", node, p.parts);
-  p.earL = &Part(engine, "OrejaI", node, p.parts);
-  p.innerR = &Part(engine, "OrejaDentroD", p.earR->gameObject(), content::InnerEarMaterial());
-  p.innerL = &Part(engine, "OrejaDentroI", p.earL->gameObject(), content::InnerEarMaterial());
-  p.finR = &Part(engine, "AletaD", node, p.parts);
-  p.finL = &Part(engine, "AletaI", node, p.parts);
-  p.footR = &Part(engine, "PieD", node, p.parts);
-  p.footL = &Part(engine, "PieI", node, p.parts);
+  out.lids = &Part(engine, "Parpados", node, skin);
+  out.lashes = &Part(engine, "Pestanas", node, content::LashMaterial());
+  out.mouth = &Part(engine, "Boca", node, content::NewMouthMaterial());
+  out.mouth->mesh = first.boca;
+  out.cheeks = &Part(engine, "Mejillas", node, content::CheekMaterial());
+  out.cheeks->mesh = first.mejillas;
+  out.parts = content::NewPartsMaterial();
+  out.earR = &Part(engine, "OrejaD", node, out.parts);
+  out.earL = &Part(engine, "OrejaI", node, out.parts);
+  out.innerR = &Part(engine, "OrejaDentroD", out.earR->gameObject(), content::InnerEarMaterial());
+  out.innerL = &Part(engine, "OrejaDentroI", out.earL->gameObject(), content::InnerEarMaterial());
+  out.finR = &Part(engine, "AletaD", node, out.parts);
+  out.finL = &Part(engine, "AletaI", node, out.parts);
+  out.footR = &Part(engine, "PieD", node, out.parts);
+  out.footL = &Part(engine, "PieI", node, out.parts);
   return out;
 }
 

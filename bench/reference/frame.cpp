@@ -313,6 +313,7 @@ int main(int argc, char** argv) {
                quadIndices.data(), GL_STATIC_DRAW);
   std::vector<QuadVertex> quadVertices;
 
+  Clock::time_point submitted{};
   const auto drawFrame = [&] {
     glViewport(0, 0, g.width, g.height);
     glDepthMask(GL_TRUE);
@@ -382,6 +383,7 @@ int main(int argc, char** argv) {
       glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
       glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quadIndices.size()), GL_UNSIGNED_SHORT, nullptr);
     }
+    submitted = Clock::now();
     glFinish();
   };
 
@@ -390,11 +392,13 @@ int main(int argc, char** argv) {
     SDL_GL_SwapWindow(window);
   }
   std::vector<double> ms;
+  std::vector<double> submitMs;
   ms.reserve(static_cast<std::size_t>(frames));
   const double cpuStart = ProcessCpuMs();
   for (int i = 0; i < frames; ++i) {
     const Clock::time_point start = Clock::now();
     drawFrame();
+    submitMs.push_back(std::chrono::duration<double, std::milli>(submitted - start).count());
     SDL_GL_SwapWindow(window);
     ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
   }
@@ -412,9 +416,9 @@ int main(int argc, char** argv) {
   for (double v : ms) sum += v;
   const double median = Median(ms);
   std::printf("reference frame%s: %zu triangles (%zu textured), %zu UI quads at %dx%d in %zu + 1 draws; %d frames, "
-              "median %.3f ms, mean %.3f ms, %.1f fps; CPU of all threads %.3f ms a frame\n",
+              "median %.3f ms (GL calls %.3f), mean %.3f ms, %.1f fps; CPU of all threads %.3f ms a frame\n",
               textured ? " (textured)" : "", g.Triangles(), textured ? g.TexturedTriangles() : 0, g.quads.size(),
-              g.width, g.height, runs.size(), frames, median, sum / frames, 1000.0 / median, cpuPerFrame);
+              g.width, g.height, runs.size(), frames, median, Median(submitMs), sum / frames, 1000.0 / median, cpuPerFrame);
   std::printf("result: %s_ms=%.3f %s_cpu_ms=%.3f\n", textured ? "textured_reference" : "reference", median,
               textured ? "textured_reference" : "reference", cpuPerFrame);
 

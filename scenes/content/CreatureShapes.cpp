@@ -1,8 +1,10 @@
 #include "scenes/content/CreatureShapes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/RenderModel.h"
 #include "scenes/content/BodyShape.h"
@@ -12,7 +14,6 @@ namespace content {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr float kBase = -0.25f;  // the floor under the creature, in body units
 
 float Power(float value, float p) { return std::copysign(std::pow(std::abs(value), p), value); }
@@ -41,17 +42,17 @@ enum class Ears { Round, Cat, Long };
 // (the creature's right ones), the ear root by its height and its angle round the body
 // from the side (0) to the front (90), the fins' height, the right foot's place.
 struct Design {
-  const char* name;
+  const char* name = "";
   BodyShape body;
-  DecalRect eye;
-  DecalRect mouth;
-  DecalRect cheek;
-  Ears ears;
-  float earHeight;
-  float earAround;
-  glm::vec3 earTurn;
-  float finHeight;
-  glm::vec2 foot;  // x and z
+  DecalRect eye{};
+  DecalRect mouth{};
+  DecalRect cheek{};
+  Ears ears = Ears::Round;
+  float earHeight = 0.0f;
+  float earAround = 90.0f;
+  glm::vec3 earTurn{0.0f};
+  float finHeight = 0.0f;
+  glm::vec2 foot{0.0f};  // x and z
 };
 
 engine::Mesh EarMesh(Ears ears, bool inside) {

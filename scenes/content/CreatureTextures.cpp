@@ -204,19 +204,18 @@ Color RoundEye(int x, int y) {
 
 Color SleepyEye(int x, int y) {
   const EyeSpace e = EyeAt(x, y);
-  // The upper lid has come halfway down, its edge sagging a little in the middle: the
-  // relaxed look of a creature about to doze off. Above it the skin shows.
-  const float lid = 0.16f - 0.1f * (1.0f - e.p.x * e.p.x);
+  // The upper lid has come halfway down in a soft arch, lower at the corners: the gentle,
+  // heavy-lidded look of a creature about to doze off. Above it the skin shows.
+  const float lid = 0.24f - 0.26f * e.p.x * e.p.x;
   const float inDisc = Coverage((glm::length(e.p) - kEyeRadius) / e.px);
   const float belowLid = Coverage((e.p.y - lid) / e.px);
   Color c = EyeBall(e, {0.5f, 0.32f, 0.45f, 1.0f});
-  c = Mix(c, kWhite, Disc(e, {-0.3f, -0.18f}, {0.19f, 0.15f}));
-  c = Mix(c, kWhite, Disc(e, {0.3f, -0.5f}, {0.08f, 0.08f}));
+  c = Mix(c, kWhite, Disc(e, {-0.28f, -0.12f}, {0.18f, 0.15f}));
+  c = Mix(c, kWhite, Disc(e, {0.3f, -0.48f}, {0.08f, 0.08f}));
   c.a = inDisc * belowLid;
-  // The lid's dark edge, across the eye only.
-  const float reach = std::sqrt(std::max(kEyeRadius * kEyeRadius - lid * lid, 0.0f)) + 0.04f;
-  const float edge = Coverage((std::abs(e.p.y - lid) - 0.06f) / e.px) * Coverage((std::abs(e.p.x) - reach) / e.px);
-  return Over(c, kEyeDark, edge);
+  // The lid's edge, across the eye only.
+  const float edge = Coverage((std::abs(e.p.y - lid) - 0.05f) / e.px) * inDisc;
+  return Over(c, Color{0.16f, 0.09f, 0.12f, 1.0f}, edge);
 }
 
 Color StarEye(int x, int y) {

@@ -79,4 +79,24 @@ TEST(Chest, WithoutALidTapsOnTheChestDoNothing) {
   EXPECT_NEAR(engine::QuatToEuler(fx.Objeto("Tapa").transform().Rotation()).x, 350.0f, 1e-3f);
 }
 
+// The lid is hinged at the back: as the hinge's angle falls from 350 to 300 its front
+// edge, with the latch, rises off the chest and the inside shows.
+TEST(Chest, OpeningLiftsTheLidsFrontOffTheChest) {
+  Baul fx;
+  const engine::GameObject& latch = fx.Objeto("Cierre");
+  const engine::GameObject& chest = fx.Objeto("Baul");
+  const float closed = latch.transform().Position().y;
+  const float top = chest.transform().Position().y + 0.5f * chest.transform().LossyScale().y;
+  EXPECT_NEAR(closed, top, 0.12f);  // shut, the latch hangs at the top of the front
+  fx.TocaBaul();
+  fx.StepSeconds(2.0);
+  ASSERT_LE(fx.Angulo(), 300.0f);
+  EXPECT_GT(latch.transform().Position().y, closed + 0.5f);
+  // The lid opens towards the camera's side of the chest: its front faces the room.
+  const engine::Camera* camera = fx.engine.MainCamera();
+  EXPECT_LT(glm::distance(latch.transform().Position(), camera->transform().Position()) -
+                glm::distance(fx.Objeto("Tapa").transform().Position(), camera->transform().Position()),
+            0.0f);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -59,7 +60,24 @@ TEST(Principal, BuildsTheCreatureWithEverythingItLooksUp) {
   }
   EXPECT_EQ(c.anim->CurrentState(), "Idle");
 
-  EXPECT_NE(fx.Objeto("Particulas").GetComponent<engine::ParticleSystem>(), nullptr);
+  // Pink hearts float up when it is petted.
+  const auto* hearts = fx.Objeto("Particulas").GetComponent<engine::ParticleSystem>();
+  ASSERT_NE(hearts, nullptr);
+  EXPECT_NE(hearts->texture, nullptr);
+  EXPECT_GT(hearts->color.r, hearts->color.g + 0.3f);
+  EXPECT_GT(hearts->color.b, hearts->color.g);
+  // Only the creature, the chest, the floor and the wall take presses: the rug, the skirting
+  // board, the chest's fittings and the creature's parts let them through.
+  std::function<void(const engine::GameObject&, bool)> sinCollider = [&](const engine::GameObject& g, bool raiz) {
+    if (!raiz) {
+      EXPECT_EQ(g.GetComponent<engine::Collider>(), nullptr) << g.Name();
+    }
+    for (const engine::Transform* child : g.transform().Children()) sinCollider(child->gameObject(), false);
+  };
+  for (const char* name : {"criatura", "Baul", "AlfombraSala", "Zocalo"}) {
+    sinCollider(fx.Objeto(name), std::string_view(name) == "criatura" || std::string_view(name) == "Baul");
+  }
+  for (const char* name : {"AlfombraSala", "Zocalo"}) EXPECT_EQ(fx.Objeto(name).GetComponent<engine::Collider>(), nullptr);
   EXPECT_NE(fx.Objeto("Baul").GetComponent<engine::Collider>(), nullptr);
   ASSERT_NE(c.Tapa, nullptr);
   EXPECT_EQ(c.Tapa->Name(), "Tapa");
