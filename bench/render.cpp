@@ -12,7 +12,7 @@
 // and a table of both follows. With --geometry=FILE the triangles and UI quads of one frame
 // are written for bench_reference_frame, which draws the same work the plainest way.
 //
-// Flags of its own (before Google Benchmark's): --frames=N frames per benchmark (300),
+// Flags of its own, besides Google Benchmark's: --frames=N frames per benchmark (300),
 // --geometry=FILE.
 #include <GLES2/gl2.h>
 #include <SDL.h>

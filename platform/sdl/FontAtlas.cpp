@@ -1,5 +1,7 @@
 #include "platform/sdl/FontAtlas.h"
 
+// stb_rect_pack first: its rectangle type is the one the stb library was built with.
+#include <stb_rect_pack.h>
 #include <stb_truetype.h>
 
 #include <algorithm>
@@ -34,8 +36,10 @@ std::unique_ptr<FontAtlas> FontAtlas::Bake(const stbtt_fontinfo& font, int pixel
   ranges[1] = {size, kLatin1First, nullptr, kLatin1Count, latin1.data(), 0, 0};
   ranges[2] = {size, 0, extraCodes.data(), static_cast<int>(extraCodes.size()), extra.data(), 0, 0};
 
-  // The smallest square-ish power-of-two texture that holds every glyph.
+  // The smallest square-ish power-of-two texture that holds every glyph. Each try only packs
+  // the glyphs' boxes; rendering them, most of a bake's work, happens once, at the size found.
   std::vector<unsigned char> coverage;
+  std::vector<stbrp_rect> rects(ascii.size() + latin1.size() + extra.size());
   int width = 128;
   int height = 128;
   bool packed = false;
@@ -44,7 +48,14 @@ std::unique_ptr<FontAtlas> FontAtlas::Bake(const stbtt_fontinfo& font, int pixel
     stbtt_pack_context context{};
     if (stbtt_PackBegin(&context, coverage.data() + static_cast<std::size_t>(kWhiteRows) * static_cast<std::size_t>(width),
                         width, height - kWhiteRows, width, 1, nullptr)) {
-      packed = stbtt_PackFontRanges(&context, font.data, 0, ranges.data(), static_cast<int>(ranges.size())) != 0;
+      const int n = stbtt_PackFontRangesGatherRects(&context, &font, ranges.data(), static_cast<int>(ranges.size()),
+                                                    rects.data());
+      stbtt_PackFontRangesPackRects(&context, rects.data(), n);
+      packed = std::all_of(rects.begin(), rects.begin() + n, [](const stbrp_rect& r) { return r.was_packed != 0; });
+      if (packed) {
+        packed = stbtt_PackFontRangesRenderIntoRects(&context, &font, ranges.data(), static_cast<int>(ranges.size()),
+                                                     rects.data()) != 0;
+      }
       stbtt_PackEnd(&context);
     }
     if (!packed) (width <= height ? width : height) *= 2;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -19,6 +20,39 @@ bool PowerOfTwo(int v) { return v > 0 && (v & (v - 1)) == 0; }
 
 // Vertices one 16-bit index range can reach.
 constexpr std::size_t kMaxPieceVertices = std::numeric_limits<std::uint16_t>::max() + std::size_t{1};
+
+// Uploads levels 1.. of the bound texture's mipmap chain, each texel the mean of the 2x2 it
+// covers in the level above (1xN and Nx1 levels average pairs).
+void UploadSmallerLevels(const engine::Texture& texture) {
+  std::vector<std::uint8_t> above = texture.pixels;
+  int w = texture.width;
+  int h = texture.height;
+  std::vector<std::uint8_t> level;
+  for (GLint n = 1; w > 1 || h > 1; ++n) {
+    const int nw = std::max(w / 2, 1);
+    const int nh = std::max(h / 2, 1);
+    level.assign(static_cast<std::size_t>(nw) * static_cast<std::size_t>(nh) * 4, 0);
+    for (int y = 0; y < nh; ++y) {
+      for (int x = 0; x < nw; ++x) {
+        const int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
+        const int y0 = std::min(2 * y, h - 1), y1 = std::min(2 * y + 1, h - 1);
+        for (int c = 0; c < 4; ++c) {
+          const auto at = [&](int px, int py) {
+            return static_cast<unsigned>(above[(static_cast<std::size_t>(py) * static_cast<std::size_t>(w) +
+                                                static_cast<std::size_t>(px)) * 4 + static_cast<std::size_t>(c)]);
+          };
+          const unsigned sum = at(x0, y0) + at(x1, y0) + at(x0, y1) + at(x1, y1);
+          level[(static_cast<std::size_t>(y) * static_cast<std::size_t>(nw) + static_cast<std::size_t>(x)) * 4 +
+                static_cast<std::size_t>(c)] = static_cast<std::uint8_t>((sum + 2) / 4);
+        }
+      }
+    }
+    glTexImage2D(GL_TEXTURE_2D, n, GL_RGBA, nw, nh, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    above.swap(level);
+    w = nw;
+    h = nh;
+  }
+}
 
 }  // namespace
 
@@ -76,7 +110,10 @@ GLuint GlResourceCache::Upload(const engine::Texture& texture, GLuint reuse) {
                texture.pixels.data());
   // GLES 2 and WebGL 1 only repeat and mipmap power-of-two textures.
   if (PowerOfTwo(texture.width) && PowerOfTwo(texture.height)) {
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // Made here, not with glGenerateMipmap: Mesa's software GL draws those levels into the
+    // texture, and from then on every frame that samples it stalled mid-frame until the
+    // rasteriser caught up (the main room: 4.6 ms a frame, 3.6 without).
+    UploadSmallerLevels(texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);

@@ -49,34 +49,6 @@ void main() {
 }
 )";
 
-// Materials with no texture: the same light on the plain colour, without a texture fetch
-// per pixel (the dearest part of a fragment on a software rasteriser).
-const char* const kFlatVertexShader = R"(
-attribute vec3 a_position;
-attribute vec3 a_normal;
-uniform mat4 u_mvp;
-uniform mat3 u_normalMatrix;
-uniform vec3 u_lightDir;
-uniform float u_ambient;
-varying float v_light;
-void main() {
-  vec3 n = u_normalMatrix * a_normal;
-  float len = length(n);
-  float diffuse = len > 0.0 ? max(dot(n / len, u_lightDir), 0.0) : 1.0;
-  v_light = u_ambient + (1.0 - u_ambient) * diffuse;
-  gl_Position = u_mvp * vec4(a_position, 1.0);
-}
-)";
-
-const char* const kFlatFragmentShader = R"(
-precision mediump float;
-uniform vec4 u_color;
-varying float v_light;
-void main() {
-  gl_FragColor = vec4(u_color.rgb * v_light, u_color.a);
-}
-)";
-
 const char* const kParticleVertexShader = R"(
 attribute vec3 a_position;
 attribute vec2 a_uv;
@@ -148,19 +120,17 @@ const glm::mat4* TextureMatrix(const engine::Material& m) {
 
 SceneRenderer::SceneRenderer(engine::Log& log, GlResourceCache& cache, const QuadIndices& quadIndices)
     : cache_(&cache), quadIndices_(&quadIndices) {
-  const auto locate = [](const GlProgram& program, MeshUniforms& u) {
-    const GLuint id = program.Id();
-    u.mvp = glGetUniformLocation(id, "u_mvp");
-    u.normalMatrix = glGetUniformLocation(id, "u_normalMatrix");
-    u.lightDir = glGetUniformLocation(id, "u_lightDir");
-    u.ambient = glGetUniformLocation(id, "u_ambient");
-    u.color = glGetUniformLocation(id, "u_color");
-    u.uvTransform = glGetUniformLocation(id, "u_uvTransform");
-    u.texMatrix = glGetUniformLocation(id, "u_texMatrix");
-    u.texture = glGetUniformLocation(id, "u_texture");
-  };
-  if (meshProgram_.Build("mesh", kMeshVertexShader, kMeshFragmentShader, log)) locate(meshProgram_, mesh_);
-  if (flatProgram_.Build("flat mesh", kFlatVertexShader, kFlatFragmentShader, log)) locate(flatProgram_, flat_);
+  if (meshProgram_.Build("mesh", kMeshVertexShader, kMeshFragmentShader, log)) {
+    const GLuint id = meshProgram_.Id();
+    mesh_.mvp = glGetUniformLocation(id, "u_mvp");
+    mesh_.normalMatrix = glGetUniformLocation(id, "u_normalMatrix");
+    mesh_.lightDir = glGetUniformLocation(id, "u_lightDir");
+    mesh_.ambient = glGetUniformLocation(id, "u_ambient");
+    mesh_.color = glGetUniformLocation(id, "u_color");
+    mesh_.uvTransform = glGetUniformLocation(id, "u_uvTransform");
+    mesh_.texMatrix = glGetUniformLocation(id, "u_texMatrix");
+    mesh_.texture = glGetUniformLocation(id, "u_texture");
+  }
   if (particleProgram_.Build("particle", kParticleVertexShader, kParticleFragmentShader, log)) {
     particleViewProjection_ = particleProgram_.Uniform("u_viewProjection");
     particleTexture_ = particleProgram_.Uniform("u_texture");
@@ -226,53 +196,42 @@ void SceneRenderer::Draw(const engine::Camera& camera, std::span<engine::MeshRen
   } else {
     glDisable(GL_CULL_FACE);
   }
+  glUseProgram(meshProgram_.Id());
   const glm::vec3 toLight = -glm::normalize(lighting.direction);
-  for (const auto& [program, u] : {std::pair{&flatProgram_, &flat_}, std::pair{&meshProgram_, &mesh_}}) {
-    glUseProgram(program->Id());
-    glUniform3f(u->lightDir, toLight.x, toLight.y, toLight.z);
-    glUniform1f(u->ambient, std::clamp(lighting.ambient, 0.0f, 1.0f));
-    glUniform1i(u->texture, 0);
-  }
-  bool textured = true;  // the mesh program is the one in use
+  glUniform3f(mesh_.lightDir, toLight.x, toLight.y, toLight.z);
+  glUniform1f(mesh_.ambient, std::clamp(lighting.ambient, 0.0f, 1.0f));
+  glUniform1i(mesh_.texture, 0);
   glActiveTexture(GL_TEXTURE0);
   UseAttributes(Bit(Attribute::Position) | Bit(Attribute::Normal) | Bit(Attribute::Uv));
 
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  DrawItems(opaque_, viewProjection, textured);
+  DrawItems(opaque_, viewProjection);
 
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  DrawItems(transparent_, viewProjection, textured);
+  DrawItems(transparent_, viewProjection);
 
   DrawParticles(camera, particles, viewProjection);
   glDepthMask(GL_TRUE);
   glFrontFace(GL_CW);
 }
 
-void SceneRenderer::DrawItems(const std::vector<Item>& items, const glm::mat4& viewProjection, bool& textured) {
+void SceneRenderer::DrawItems(const std::vector<Item>& items, const glm::mat4& viewProjection) {
   static const glm::mat4 kIdentity(1.0f);
   for (const Item& item : items) {
     const engine::Material& m = *item.material;
-    const bool wantsTexture = m.mainTexture != nullptr;
-    if (wantsTexture != textured) {
-      textured = wantsTexture;
-      glUseProgram(textured ? meshProgram_.Id() : flatProgram_.Id());
-    }
-    const MeshUniforms& u = textured ? mesh_ : flat_;
     const glm::mat4 mvp = viewProjection * item.model;
     const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
-    glUniformMatrix4fv(u.mvp, 1, GL_FALSE, glm::value_ptr(mvp));
-    glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    glUniform4f(u.color, m.color.r, m.color.g, m.color.b, m.color.a);
-    if (textured) {
-      const glm::mat4* texMatrix = TextureMatrix(m);
-      glUniformMatrix4fv(u.texMatrix, 1, GL_FALSE, glm::value_ptr(texMatrix ? *texMatrix : kIdentity));
-      glUniform4f(u.uvTransform, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
-                  m.mainTextureOffset.y);
-      glBindTexture(GL_TEXTURE_2D, cache_->Texture(m.mainTexture));
-    }
+    const glm::mat4* texMatrix = TextureMatrix(m);
+    glUniformMatrix4fv(mesh_.mvp, 1, GL_FALSE, glm::value_ptr(mvp));
+    glUniformMatrix3fv(mesh_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    glUniformMatrix4fv(mesh_.texMatrix, 1, GL_FALSE, glm::value_ptr(texMatrix ? *texMatrix : kIdentity));
+    glUniform4f(mesh_.color, m.color.r, m.color.g, m.color.b, m.color.a);
+    glUniform4f(mesh_.uvTransform, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
+                m.mainTextureOffset.y);
+    glBindTexture(GL_TEXTURE_2D, cache_->Texture(m.mainTexture));
     // A mirroring scale turns the winding round.
     glFrontFace(item.mirrored ? GL_CCW : GL_CW);
     for (const GpuMesh::Piece& piece : item.mesh->pieces) {

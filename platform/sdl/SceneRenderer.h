@@ -37,7 +37,7 @@ class SceneRenderer {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  bool Ok() const { return meshProgram_.Id() != 0 && flatProgram_.Id() != 0 && particleProgram_.Id() != 0; }
+  bool Ok() const { return meshProgram_.Id() != 0 && particleProgram_.Id() != 0; }
   SceneLighting lighting;
   bool cullBackFaces = true;
 
@@ -69,22 +69,18 @@ class SceneRenderer {
     float x = 0.0f, y = 0.0f, z = 0.0f, u = 0.0f, v = 0.0f;
     std::uint8_t r = 0, g = 0, b = 0, a = 0;
   };
-  struct MeshUniforms {
-    GLint mvp = -1, normalMatrix = -1, lightDir = -1, ambient = -1, color = -1, uvTransform = -1, texMatrix = -1,
-          texture = -1;
-  };
-  // `textured` says which mesh program is in use, and follows each item's material.
-  void DrawItems(const std::vector<Item>& items, const glm::mat4& viewProjection, bool& textured);
+  void DrawItems(const std::vector<Item>& items, const glm::mat4& viewProjection);
   void DrawParticles(const engine::Camera& camera, std::span<engine::ParticleSystem* const> particles,
                      const glm::mat4& viewProjection);
 
   GlResourceCache* cache_ = nullptr;
   const QuadIndices* quadIndices_ = nullptr;
-  GlProgram meshProgram_;      // textured materials
-  GlProgram flatProgram_;      // materials without a texture
+  GlProgram meshProgram_;
   GlProgram particleProgram_;
-  MeshUniforms mesh_;
-  MeshUniforms flat_;
+  struct {
+    GLint mvp = -1, normalMatrix = -1, lightDir = -1, ambient = -1, color = -1, uvTransform = -1, texMatrix = -1,
+          texture = -1;
+  } mesh_;
   GLint particleViewProjection_ = -1;
   GLint particleTexture_ = -1;
   GLint particleTextured_ = -1;
