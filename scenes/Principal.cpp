@@ -53,8 +53,11 @@ engine::GameObject& Furniture(engine::Engine& engine, const char* name, glm::vec
 void BuildRoom(engine::Engine& engine) {
   Furniture(engine, "Suelo", {0.0f, -0.25f, 5.0f}, {40.0f, 0.5f, 40.0f},
             Paint("MatSuelo", {1.0f, 1.0f, 1.0f, 1.0f}, content::FloorBoards(), {10.0f, 10.0f}));
-  Furniture(engine, "Pared", {0.0f, 10.0f, 10.0f}, {40.0f, 40.0f, 1.0f},
-            Paint("MatPared", {1.0f, 1.0f, 1.0f, 1.0f}, content::Wallpaper(), {16.0f, 16.0f}));
+  engine::GameObject& wall = Furniture(engine, "Pared", {0.0f, 10.0f, 10.0f}, {40.0f, 40.0f, 1.0f},
+                                       Paint("MatPared", {1.0f, 1.0f, 1.0f, 1.0f}, content::Wallpaper(), {16.0f, 16.0f}));
+  // One of the room's backgrounds always hangs in front of the wall and hides it, so the
+  // wall is not drawn (software GL pays for every pixel); it still takes presses.
+  wall.GetComponent<engine::MeshRenderer>()->SetEnabled(false);
   // In front of the backgrounds that hang before the wall, so every background stands on it.
   Trim(engine, "Zocalo", {0.0f, 0.28f, 9.25f}, {16.4f, 0.56f, 0.16f},
        Paint("MatZocalo", {0.98f, 0.94f, 0.88f, 1.0f}, nullptr));

@@ -24,14 +24,33 @@ float NoteHz(float baseHz, int semitones) { return baseHz * std::pow(2.0f, stati
 
 // Adds a plucked note: a sine with some harmonics and a soft attack and decay.
 // A note that rings past the end wraps round to the start, so the loop has no seam.
+// The sine is stepped by a rotation and the decay by a constant factor: a loop is built
+// once at start-up, and per-sample sin and exp calls made it the slowest part of it.
 void Pluck(std::vector<float>& out, std::size_t start, std::size_t length, float hz, float volume, float bright) {
   const float rate = static_cast<float>(kSampleRate);
+  const float step = 2.0f * kPi * hz / rate;
+  const float cosStep = std::cos(step);
+  const float sinStep = std::sin(step);
+  const float decay = std::exp(-3.5f / rate);
+  float c = 1.0f;  // cos and sin of the phase
+  float sn = 0.0f;
+  float fade = 1.0f;
   for (std::size_t i = 0; i < length; ++i) {
     const float t = static_cast<float>(i) / rate;
-    const float envelope = std::min(1.0f, t * 80.0f) * std::exp(-3.5f * t);
-    const float phase = 2.0f * kPi * hz * t;
-    const float wave = std::sin(phase) + bright * 0.5f * std::sin(2.0f * phase) + bright * 0.25f * std::sin(3.0f * phase);
+    const float envelope = std::min(1.0f, t * 80.0f) * fade;
+    // sin(2p) = 2 sin p cos p; sin(3p) = 3 sin p - 4 sin^3 p.
+    const float wave = sn + bright * 0.5f * (2.0f * sn * c) + bright * 0.25f * (3.0f * sn - 4.0f * sn * sn * sn);
     out[(start + i) % out.size()] += volume * envelope * wave;
+    const float nextC = c * cosStep - sn * sinStep;
+    sn = sn * cosStep + c * sinStep;
+    c = nextC;
+    fade *= decay;
+    if ((i & 1023) == 1023) {
+      // Keep the rotation on the unit circle despite rounding.
+      const float norm = 1.0f / std::sqrt(c * c + sn * sn);
+      c *= norm;
+      sn *= norm;
+    }
   }
 }
 
