@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "core/AdnComun.h"
 #include "core/ClavesGuardadas.h"
 #include "core/GameSettings.h"
 #include "engine/Animator.h"
@@ -18,52 +19,20 @@
 
 namespace {
 
+using adn::Elige;
+using adn::NombreDe;
+using adn::Nombres;
+using adn::SegundosEnteros;
+
+
 constexpr float kZNavega = 2.0f;  // a browse pushes the candidate back to this depth
 constexpr float kZRegenera = 10.0f;  // a new batch pushes it further
 constexpr float kVelocidadVuelo = 22.0f;  // units per second along its own up axis
 constexpr float kFactorVuelta = 3.0f;  // per second, sliding back to the start position
 constexpr std::int32_t kMonedasEspeciales = 160000;
 
-// The part a genome index picks, or nothing when the index is outside the list (or the
-// entry is empty): then that part of the candidate stays as the scene built it.
-template <class T>
-std::shared_ptr<T> Elige(const std::vector<std::shared_ptr<T>>& lista, int indice, std::string_view gen,
-                         std::string_view que, engine::Log& log) {
-  if (indice >= 0 && static_cast<std::size_t>(indice) < lista.size() && lista[static_cast<std::size_t>(indice)]) {
-    return lista[static_cast<std::size_t>(indice)];
-  }
-  log.Write("ADN: " + std::string(gen) + " " + std::to_string(indice) + " is outside the " +
-            std::to_string(lista.size()) + " " + std::string(que) + "; that part stays as built");
-  return nullptr;
-}
 
-// The birth time as the store keeps it: whole seconds in a 32-bit int. A clock past what the
-// int can hold (January 2038) stores the nearest value it can and says so.
-std::int32_t SegundosEnteros(double now, engine::Log& log) {
-  const double t = std::trunc(now);
-  constexpr double kMin = std::numeric_limits<std::int32_t>::min();
-  constexpr double kMax = std::numeric_limits<std::int32_t>::max();
-  if (t >= kMin && t <= kMax) return static_cast<std::int32_t>(t);
-  const std::int32_t stored = t < kMin ? std::numeric_limits<std::int32_t>::min()
-                                       : std::isnan(t) ? 0 : std::numeric_limits<std::int32_t>::max();
-  log.Write("Nacimiento: the clock (" + std::to_string(now) + ") does not fit the stored birth time; " +
-            std::to_string(stored) + " is stored");
-  return stored;
-}
 
-std::string NombreDe(const engine::GameObject* o) { return o ? o->Name() : std::string("null"); }
-
-template <class T>
-std::string NombreDe(const std::shared_ptr<T>& p) {
-  return p ? p->name : std::string("null");
-}
-
-template <class T>
-std::string Nombres(const std::vector<std::shared_ptr<T>>& lista) {
-  std::string out = "(";
-  for (std::size_t i = 0; i < lista.size(); ++i) out += (i ? ", " : "") + NombreDe(lista[i]);
-  return out + ")";
-}
 
 }  // namespace
 
