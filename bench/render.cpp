@@ -81,8 +81,8 @@ double Mean(const std::vector<double>& v) {
   return v.empty() ? 0.0 : sum / static_cast<double>(v.size());
 }
 
-// An adopted creature, as the selection scene leaves the store: an empty store would give
-// it no width and a clear skin, and the room would show nothing of it.
+// An adopted creature, as the selection scene leaves the store, so the frame measured is
+// that of a player's room rather than the default creature's.
 void AdoptCreature(engine::PrefStore& prefs, double nowUtc) {
   prefs.SetString(claves::ColorOjo, "RGBA(0.200, 0.450, 0.300, 1.000)");
   prefs.SetString(claves::ColorPiel, "RGBA(0.950, 0.650, 0.350, 1.000)");

@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/MiAdn.h"
 #include "engine/GameObject.h"
+#include "engine/RenderModel.h"
 #include "engine/Log.h"
 
 // What the room creature and the selection candidate share about showing and storing a
@@ -55,6 +57,34 @@ std::string Nombres(const std::vector<std::shared_ptr<T>>& lista) {
   std::string out = "(";
   for (std::size_t i = 0; i < lista.size(); ++i) out += (i ? ", " : "") + NombreDe(lista[i]);
   return out + ")";
+}
+
+// What a record changes on a body (the room creature and the selection candidate show a
+// genome the same way): its mesh, skin texture and colour, eye texture, and the width
+// taken from `startScale`. A part whose index is outside its list stays as built.
+struct Partes {
+  const std::vector<std::shared_ptr<engine::Mesh>>& aspectos;
+  const std::vector<std::shared_ptr<engine::Texture>>& pieles;
+  const std::vector<std::shared_ptr<engine::Texture>>& txOjos;
+  engine::Material* matOjos = nullptr;
+  engine::MeshRenderer* meshgato = nullptr;
+};
+inline void MuestraAdn(const MiAdn& r, const Partes& partes, engine::Transform& cuerpo, glm::vec3 startScale,
+                       engine::Log& log) {
+  cuerpo.SetLocalScale(startScale);
+  if (partes.meshgato) {
+    if (auto mesh = Elige(partes.aspectos, r.Forma, "Forma", "body meshes", log)) partes.meshgato->mesh = mesh;
+    if (engine::Material* body = partes.meshgato->material()) {
+      if (auto skin = Elige(partes.pieles, r.Piel, "Piel", "skin textures", log)) body->mainTexture = skin;
+      body->color = r.ColorPiel;
+    }
+  }
+  if (partes.matOjos) {
+    if (auto eyes = Elige(partes.txOjos, r.SepOjos, "SepOjos", "eye textures", log)) partes.matOjos->mainTexture = eyes;
+  }
+  glm::vec3 scale = cuerpo.LocalScale();
+  scale.x = static_cast<float>(r.Aspecto) / 100.0f * scale.x;
+  cuerpo.SetLocalScale(scale);
 }
 
 }  // namespace adn

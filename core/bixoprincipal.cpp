@@ -285,20 +285,7 @@ void bixoprincipal::FijaAdn(int c) {
     return;
   }
   const MiAdn& r = ADN[static_cast<std::size_t>(c)];
-  transform().SetLocalScale(EscalaAct);
-  if (Meshgato) {
-    if (auto mesh = Elige(Aspectos, r.Forma, "Forma", "body meshes", log())) Meshgato->mesh = mesh;
-    if (engine::Material* body = Meshgato->material()) {
-      if (auto skin = Elige(Pieles, r.Piel, "Piel", "skin textures", log())) body->mainTexture = skin;
-      body->color = r.ColorPiel;
-    }
-  }
-  if (matOjos) {
-    if (auto eyes = Elige(txOjos, r.SepOjos, "SepOjos", "eye textures", log())) matOjos->mainTexture = eyes;
-  }
-  glm::vec3 scale = transform().LocalScale();
-  scale.x = static_cast<float>(r.Aspecto) / 100.0f * scale.x;
-  transform().SetLocalScale(scale);
+  adn::MuestraAdn(r, {Aspectos, Pieles, txOjos, matOjos.get(), Meshgato}, transform(), EscalaAct, log());
   EscalaAct = transform().LocalScale();
 }
 

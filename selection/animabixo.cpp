@@ -166,20 +166,8 @@ void animabixo::FijaAdn(int c) {
   if (Info) Info->text = std::to_string(c);
   transform().SetLocalScale(EscalaAct);
   log().Write("bixo n: " + std::to_string(r.Forma));
-  if (Meshgato) {
-    if (auto mesh = Elige(Aspectos, r.Forma, "Forma", "body meshes", log())) Meshgato->mesh = mesh;
-    if (engine::Material* body = Meshgato->material()) {
-      if (auto skin = Elige(Pieles, r.Piel, "Piel", "skin textures", log())) body->mainTexture = skin;
-      body->color = r.ColorPiel;
-    }
-  }
-  if (matOjos) {
-    if (auto eyes = Elige(txOjos, r.SepOjos, "SepOjos", "eye textures", log())) matOjos->mainTexture = eyes;
-  }
   // The width comes from the start scale every time; EscalaAct is left as it is.
-  glm::vec3 scale = transform().LocalScale();
-  scale.x = static_cast<float>(r.Aspecto) / 100.0f * scale.x;
-  transform().SetLocalScale(scale);
+  adn::MuestraAdn(r, {Aspectos, Pieles, txOjos, matOjos.get(), Meshgato}, transform(), EscalaAct, log());
   if (anim) anim->CrossFade("A_Salta", 0.2f);
 }
 
