@@ -76,6 +76,7 @@ void EventSystem::Process() {
 
   if (in.PointerDown()) {
     GameObject* hit = WidgetAt(p.x, p.y);
+    in.SetPointerOverUi(hit != nullptr);
     GameObject* target = hit ? Bubble(hit, [&](Behaviour& b) { return b.OnPointerDown(event); }) : nullptr;
     pressedId_ = target ? target->Id() : 0;
     if (target) {

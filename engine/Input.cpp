@@ -88,6 +88,7 @@ void Input::SetScreen(int width, int height, float dpi) {
 }
 
 void Input::ClearFrameEdges() {
+  if (pointerUp_) pointerOverUi_ = false;
   pointerDown_ = false;
   pointerUp_ = false;
   for (KeyState& k : keys_) {

@@ -38,6 +38,9 @@ class Input {
   bool PointerUp() const { return pointerUp_; }      // went up this frame
   glm::vec2 PointerPosition() const { return pointerPosition_; }  // pixels from bottom-left
   const std::vector<Touch>& Touches() const { return touches_; }
+  // True while the current press went down on a UI widget, from its down frame through its
+  // up frame. Such a press belongs to the UI: world code (rays from the pointer) ignores it.
+  bool PointerOverUi() const { return pointerOverUi_; }
 
   bool KeyDown(Key key) const { return keys_[Index(key)].down; }
   bool KeyHeld(Key key) const { return keys_[Index(key)].held; }
@@ -59,6 +62,8 @@ class Input {
   void MovePointer(glm::vec2 position);
   void ReleasePointer();
   void SetTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
+  // The event system's verdict on the press that went down this frame.
+  void SetPointerOverUi(bool overUi) { pointerOverUi_ = overUi; }
   void PressKey(Key key);
   void ReleaseKey(Key key);
   void PressButton(std::string_view name);
@@ -81,6 +86,7 @@ class Input {
   bool pointerDown_ = false;
   bool pointerHeld_ = false;
   bool pointerUp_ = false;
+  bool pointerOverUi_ = false;
   glm::vec2 pointerPosition_{0.0f};
   std::vector<Touch> touches_;
   std::array<KeyState, static_cast<std::size_t>(Key::Count)> keys_{};
