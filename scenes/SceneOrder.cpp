@@ -9,13 +9,14 @@
 #include "scenes/Principal.h"
 #include "scenes/Realidad.h"
 #include "scenes/SeleccionaCriatura.h"
+#include "scenes/Splash.h"
 
 namespace scenes {
 
 engine::SceneRegistry BuildSceneOrder() {
   engine::SceneRegistry order;
   // Rooms that are not built yet are empty, so every load by name succeeds.
-  order.Add("Splash", nullptr);
+  order.Add("Splash", BuildSplash);
   order.Add("Intro", BuildIntro);
   order.Add("seleccionaCriatura", BuildSeleccionaCriatura);
   order.Add("principal", BuildPrincipal);

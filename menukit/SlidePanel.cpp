@@ -1,0 +1,39 @@
+#include "menukit/SlidePanel.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "engine/Animator.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+
+const engine::FieldTableBase* SlidePanel::Fields() const {
+  static const engine::FieldTable<SlidePanel> table{
+      {"shown", std::function<std::string(const SlidePanel&)>(
+                    [](const SlidePanel& s) { return engine::FieldText(s.shown_); })}};
+  return &table;
+}
+
+void SlidePanel::Start() {
+  animator_ = gameObject().GetComponent<engine::Animator>();
+  home_ = transform().LocalPosition();
+}
+
+void SlidePanel::Update() {
+  const bool in = animator_ && animator_->Enabled() && animator_->GetBool("SlideOut");
+  const float target = in ? 1.0f : 0.0f;
+  if (!placed_) {
+    // The first frame puts the panel in its starting place: every Start has run by now,
+    // so what they measured is the built layout. From there it slides where it is told.
+    placed_ = true;
+    shown_ = startsIn ? 1.0f : 0.0f;
+  }
+  if (shown_ != target) {
+    const float step = seconds > 0.0f ? time().UnscaledDeltaTime() / seconds : 1.0f;
+    shown_ = in ? std::min(1.0f, shown_ + step) : std::max(0.0f, shown_ - step);
+  }
+  const float eased = shown_ * shown_ * (3.0f - 2.0f * shown_);
+  const glm::vec2 off = hiddenOffset * (1.0f - eased);
+  transform().SetLocalPosition(home_ + glm::vec3(off, 0.0f));
+}
