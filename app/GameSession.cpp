@@ -3,6 +3,7 @@
 #include "core/GameSettings.h"
 #include "engine/MemoryPrefsBackend.h"
 #include "platform/services/SqlitePrefsBackend.h"
+#include "scenes/MenuKitContent.h"
 
 namespace app {
 
@@ -22,6 +23,7 @@ GameSession::GameSession(engine::SceneRegistry scenes, const GameOptions& option
   engine_.SetClockOffset(options.clockOffset);
   engine_.input().SetScreen(options.screenWidth, options.screenHeight, options.dpi);
   ajustes::DeclareGameSettings(engine_.settings());
+  scenes::AddMenuKitResources(engine_);
 }
 
 bool GameSession::Start(std::string_view scene) {
@@ -29,6 +31,7 @@ bool GameSession::Start(std::string_view scene) {
   // The engine holds on to this very store object, so it is refilled in place.
   prefs_ = engine::PrefStore(backend_.get());
   prefs_.Load();
+  scenes::RestoreGraphicsQuality(engine_);
   if (!scenes_.IndexOf(scene)) return false;
   engine_.LoadSceneNow(scene);
   return true;

@@ -73,6 +73,8 @@ inline constexpr std::string_view Record = "Record";
 // Menu kit.
 inline constexpr std::string_view AudioVolume = "AudioVolume";
 inline constexpr std::string_view MaxLevel = "MAX_LEVEL";
+// The graphics quality level chosen in the options, restored when the game starts.
+inline constexpr std::string_view CalidadGrafica = "GraphicsQuality";
 
 inline constexpr std::array kTodas = {
     Clave{Estado, Tipo::Int, "mood 0..100; petting stores even values"},
@@ -118,6 +120,7 @@ inline constexpr std::array kTodas = {
     Clave{Record, Tipo::Int, "record shown with a shared screenshot"},
     Clave{AudioVolume, Tipo::Float, "menu kit volume, 0.0 or 1.0"},
     Clave{MaxLevel, Tipo::Int, "highest unlocked level of the menu kit's level select"},
+    Clave{CalidadGrafica, Tipo::Int, "graphics quality level, 0 = lowest; absent = the highest"},
 };
 
 // The declaration of a key, or nothing for a name the game does not use.

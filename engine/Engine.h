@@ -11,6 +11,7 @@
 #include "engine/Audio.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
+#include "engine/GraphicsQuality.h"
 #include "engine/Gui.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -18,6 +19,7 @@
 #include "engine/Physics.h"
 #include "engine/PrefStore.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "engine/SceneRegistry.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
@@ -59,6 +61,9 @@ class Engine {
   Gui& gui() { return gui_; }
   EventSystem& eventSystem() { return eventSystem_; }
   Settings& settings() { return settings_; }
+  GraphicsQuality& quality() { return quality_; }
+  const GraphicsQuality& quality() const { return quality_; }
+  Resources& resources() { return resources_; }
   // Outbound links; logs them unless the platform sets a real opener.
   UrlOpener& urlOpener() { return urlOpener_ ? *urlOpener_ : loggingUrlOpener_; }
   void SetUrlOpener(UrlOpener* opener) { urlOpener_ = opener; }
@@ -159,6 +164,8 @@ class Engine {
   Gui gui_;
   EventSystem eventSystem_{*this};
   Settings settings_;
+  GraphicsQuality quality_;
+  Resources resources_;
   LoggingUrlOpener loggingUrlOpener_{log_};
   UrlOpener* urlOpener_ = nullptr;
   FrameRenderer* renderer_ = nullptr;

@@ -69,6 +69,20 @@ void EventSystem::Focus(GameObject* object) {
   }
 }
 
+bool EventSystem::Click(GameObject& object) {
+  if (!object.ActiveInHierarchy()) return false;
+  bool taken = false;
+  if (Button* button = object.GetComponent<Button>(); button && button->interactable && button->Enabled()) {
+    FireBindings(*engine_, button->onClick);
+    taken = true;
+  }
+  if (Toggle* toggle = object.GetComponent<Toggle>(); toggle && toggle->interactable && toggle->Enabled()) {
+    toggle->SetIsOn(!toggle->IsOn());
+    taken = true;
+  }
+  return taken;
+}
+
 void EventSystem::Process() {
   Input& in = engine_->input();
   const glm::vec2 p = in.PointerPosition();
@@ -105,12 +119,7 @@ void EventSystem::Process() {
       // A click is a release over the same widget it went down on.
       GameObject* under = WidgetAt(p.x, p.y);
       const bool over = under && (under == pressed || under->transform().Parent() == &pressed->transform());
-      if (over && pressed->ActiveInHierarchy()) {
-        if (button && button->interactable && button->Enabled()) FireBindings(*engine_, button->onClick);
-        if (Toggle* toggle = pressed->GetComponent<Toggle>(); toggle && toggle->interactable && toggle->Enabled()) {
-          toggle->SetIsOn(!toggle->IsOn());
-        }
-      }
+      if (over) Click(*pressed);
     }
   }
 

@@ -23,6 +23,9 @@ class EventSystem {
   GameObject* Focused() const;
   // Gives the focus to the text field on `object` (nullptr: to none).
   void Focus(GameObject* object);
+  // A click delivered to `object` as a pointer released over it would: its button fires, its
+  // switch flips (each only when interactable and enabled). False when nothing took it.
+  bool Click(GameObject& object);
 
  private:
   Engine* engine_ = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/Text.h"
 #include "engine/UiWidgets.h"
 #include "hub/menuini.h"
+#include "scenes/IntroOptions.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/content/Music.h"
 #include "scenes/content/Sounds.h"
@@ -112,7 +113,7 @@ engine::Toggle& Interruptor(engine::Engine& e, engine::GameObject& panel, menuin
 
 engine::GameObject& PanelOpciones(engine::Engine& e, engine::GameObject& canvas, menuini& menu) {
   engine::GameObject& panel =
-      ui::Panel(e, canvas, "PanelOpciones", {{0.5f, 0.5f}, {0.0f, 0.0f}, {620.0f, 1000.0f}}, palette::kPanel, true);
+      ui::Panel(e, canvas, "PanelOpciones", {{0.5f, 0.5f}, {0.0f, 0.0f}, {620.0f, 1160.0f}}, palette::kPanel, true);
   ui::Label(e, panel, "TituloOpciones", {{0.5f, 1.0f}, {0.0f, -80.0f}, {560.0f, 100.0f}}, "Opciones", 62,
             palette::kInk);
   menu.Music = &Interruptor(e, panel, menu);
@@ -126,13 +127,14 @@ engine::GameObject& PanelOpciones(engine::Engine& e, engine::GameObject& canvas,
                                  {"BtnFacebook", "Síguenos en Facebook", palette::kAction},
                                  {"BtnYoutube", "Nuestros vídeos", palette::kAction},
                                  {"BtnMasJuegos", "Más juegos", palette::kPlay}};
-  float y = -335.0f;
+  // The settings (quality, sound, delete) sit between the switch and the links.
+  float y = -625.0f;
   for (const Enlace& enlace : kEnlaces) {
-    ui::Button(e, panel, enlace.nombre, {{0.5f, 1.0f}, {0.0f, y}, {520.0f, 100.0f}}, enlace.texto, enlace.color,
-               engine::UiBinding::To(menu, enlace.nombre), 38);
-    y -= 122.0f;
+    ui::Button(e, panel, enlace.nombre, {{0.5f, 1.0f}, {0.0f, y}, {520.0f, 90.0f}}, enlace.texto, enlace.color,
+               engine::UiBinding::To(menu, enlace.nombre), 34);
+    y -= 100.0f;
   }
-  ui::Button(e, panel, "BtnCierraOpciones", {{0.5f, 0.0f}, {0.0f, 95.0f}, {360.0f, 110.0f}}, "Cerrar",
+  ui::Button(e, panel, "BtnCierraOpciones", {{0.5f, 0.0f}, {0.0f, 75.0f}, {360.0f, 100.0f}}, "Cerrar",
              palette::kCancel, engine::UiBinding::To(menu, "CierraOpciones"), 42);
   return panel;
 }
@@ -191,6 +193,7 @@ void BuildIntro(engine::Engine& engine) {
   menu.PanelOscuro = &ui::FullScreen(engine, canvas, "PanelOscuro", palette::kDimmer);
   menu.PanelTienda = &PanelTienda(engine, canvas, menu);
   menu.PanelOpciones = &PanelOpciones(engine, canvas, menu);
+  BuildIntroOptions(engine, canvas, *menu.PanelOpciones, menu);
   menu.Loading = &Cargando(engine, canvas);
   // The first frame is drawn before the menu starts: built hidden, nothing flashes.
   for (engine::GameObject* o : {menu.PanelOscuro, menu.PanelOpciones, menu.Loading}) o->SetActive(false);

@@ -91,6 +91,8 @@ void GlesRenderer::Gather(engine::Engine& engine) {
   // Roots in creation order, each followed by its children depth first: the order in which
   // UI parents draw under their children. Inactive branches are skipped whole.
   const std::vector<engine::GameObject*> objects = engine.Objects();
+  // The lowest graphics quality spares the particles, the costliest thing on a slow phone.
+  const bool drawParticles = engine.quality().Level() > 0;
   for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
     if (!(*it)->transform().Parent()) stack_.push_back(*it);
   }
@@ -108,7 +110,7 @@ void GlesRenderer::Gather(engine::Engine& engine) {
       } else if (auto* renderer = dynamic_cast<engine::MeshRenderer*>(c)) {
         if (renderer->mesh && !renderer->materials.empty()) renderers_.push_back(renderer);
       } else if (auto* particles = dynamic_cast<engine::ParticleSystem*>(c)) {
-        if (!particles->Particles().empty()) particles_.push_back(particles);
+        if (drawParticles && !particles->Particles().empty()) particles_.push_back(particles);
       } else if (auto* image = dynamic_cast<engine::Image*>(c)) {
         ui_.push_back({image, nullptr});
       } else if (auto* text = dynamic_cast<engine::Text*>(c)) {

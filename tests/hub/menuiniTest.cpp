@@ -159,7 +159,8 @@ TEST(menuini, EveryVisibleButtonIsFingerSizedReadableAndOnTop) {
   };
   const State states[] = {{nullptr, {"BtnJugar", "BtnOpciones", "BtnTienda"}},
                           {"BtnOpciones",
-                           {"Music", "BtnRate", "BtnFacebook", "BtnYoutube", "BtnMasJuegos", "BtnCierraOpciones"}},
+                           {"Music", "BtnCalidadMenos", "BtnCalidadMas", "BtnSonido", "BtnBorrarDatos", "BtnRate",
+                            "BtnFacebook", "BtnYoutube", "BtnMasJuegos", "BtnCierraOpciones"}},
                           {"BtnTienda", {"BtnCierraTienda"}}};
   for (const State& s : states) {
     fx.Menu().CierraOpciones();
