@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/UiWidgets.h"
+#include "menukit/SlidePanel.h"
 
 namespace {
 
@@ -52,7 +53,11 @@ void ButtonToggle::selectIndex(int i) {
   if (selectedButton) selectedButton->normalTint = selectedColor;
 }
 
-bool ButtonToggle::AtRest() const { return !m_rectTransform || Where(*m_rectTransform) == m_orgPos; }
+bool ButtonToggle::AtRest() const {
+  // A sliding panel knows best whether it is in place; any other only stands still.
+  if (const auto* slide = gameObject().GetComponent<SlidePanel>()) return slide->AtHome();
+  return !m_rectTransform || Where(*m_rectTransform) == m_orgPos;
+}
 
 bool ButtonToggle::Covered(const engine::Button& button) const {
   const auto* rect = button.gameObject().GetComponent<engine::RectTransform>();

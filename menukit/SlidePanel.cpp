@@ -15,24 +15,29 @@ const engine::FieldTableBase* SlidePanel::Fields() const {
   return &table;
 }
 
+void SlidePanel::Prepare() {
+  prepared_ = true;
+  home_ = transform().LocalPosition();
+  shown_ = startsIn ? 1.0f : 0.0f;
+  Place();
+}
+
 void SlidePanel::Start() {
   animator_ = gameObject().GetComponent<engine::Animator>();
-  home_ = transform().LocalPosition();
+  if (!prepared_) Prepare();
 }
 
 void SlidePanel::Update() {
   const bool in = animator_ && animator_->Enabled() && animator_->GetBool("SlideOut");
   const float target = in ? 1.0f : 0.0f;
-  if (!placed_) {
-    // The first frame puts the panel in its starting place: every Start has run by now,
-    // so what they measured is the built layout. From there it slides where it is told.
-    placed_ = true;
-    shown_ = startsIn ? 1.0f : 0.0f;
-  }
   if (shown_ != target) {
     const float step = seconds > 0.0f ? time().UnscaledDeltaTime() / seconds : 1.0f;
     shown_ = in ? std::min(1.0f, shown_ + step) : std::max(0.0f, shown_ - step);
   }
+  Place();
+}
+
+void SlidePanel::Place() {
   const float eased = shown_ * shown_ * (3.0f - 2.0f * shown_);
   const glm::vec2 off = hiddenOffset * (1.0f - eased);
   transform().SetLocalPosition(home_ + glm::vec3(off, 0.0f));

@@ -46,7 +46,9 @@ BaseImage& Logo(engine::Engine& e, engine::GameObject& canvas) {
   logo.GetComponent<engine::Image>()->texture = content::SplashLogo();
   auto& animator = logo.AddComponent<engine::Animator>();
   animator.AddBool("SlideOut", false);
-  logo.AddComponent<SlidePanel>().seconds = 0.45f;
+  auto& slide = logo.AddComponent<SlidePanel>();
+  slide.seconds = 0.45f;
+  slide.Prepare();
   ui::Label(e, logo, "LogoTexto", {{0.5f, 0.0f}, {0.0f, -80.0f}, {600.0f, 80.0f}}, "Zuduvo Studio", 44, kBlanco);
   BaseImage& image = Imagen(logo);
   image.fadeType = FadeType::SPLASH;
