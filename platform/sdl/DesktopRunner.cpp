@@ -51,6 +51,7 @@ bool DesktopRunner::Open() {
 
 bool DesktopRunner::Step(float seconds) {
   input_.Poll(*engine_, *window_);
+  menuButtons_.Update(*engine_);
   if (engine_->QuitRequested()) return false;
   if (options_.beforeFrame && !options_.beforeFrame(*engine_)) return false;
   const glm::ivec2 drawable = window_->DrawableSize();

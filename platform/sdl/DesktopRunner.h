@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "platform/sdl/GlesRenderer.h"
+#include "platform/sdl/MenuButtons.h"
 #include "platform/sdl/SdlAudioOut.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlWindow.h"
@@ -28,8 +29,9 @@ struct DesktopOptions {
 };
 
 // The desktop frame loop: an SDL window titled "Zuduvo" with a GLES 2 renderer and the
-// mixer, wired into the engine while it lives. Each frame: SDL events into engine.input(),
-// beforeFrame, engine.Frame(frame time) (which draws), the mixer's update, the swap.
+// mixer, wired into the engine while it lives. Each frame: SDL events into engine.input()
+// (the menus' named buttons from keys and a game controller too), beforeFrame,
+// engine.Frame(frame time) (which draws), the mixer's update, the swap.
 //
 // A script that wants screenshots keeps the runner and asks from its beforeFrame hook:
 //
@@ -71,6 +73,7 @@ class DesktopRunner {
   std::unique_ptr<GlesRenderer> renderer_;
   std::unique_ptr<SdlAudioOut> audio_;
   SdlInput input_;
+  MenuButtons menuButtons_;  // the menus' keys and the game controller
 };
 
 // Opens a window and runs the game in it until it quits (see DesktopRunner::Run).
