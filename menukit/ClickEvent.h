@@ -1,15 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <string_view>
-#include <vector>
 
-#include "engine/Audio.h"
 #include "engine/Behaviour.h"
-
-namespace engine {
-class Button;
-}
 
 // A click sound on one button: each click (by pointer or by the focus keys) logs
 // "ClickEvent" and plays the object's audio source.
@@ -20,17 +13,4 @@ class ClickEvent : public engine::Behaviour {
 
   void Start() override;
   void OnPointerClick();
-};
-
-// Gives every button among its children a click sound: a ClickEvent, an audio source
-// holding `ac` and a volume scaler.
-class ClickEvents : public engine::Behaviour {
- public:
-  std::string_view ClassName() const override { return "ClickEvents"; }
-  const engine::FieldTableBase* Fields() const override;
-
-  void Start() override;
-
-  std::vector<engine::Button*> m_buttons;  // found at start
-  std::shared_ptr<const engine::AudioClip> ac{};
 };

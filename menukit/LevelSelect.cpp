@@ -9,6 +9,7 @@
 #include "engine/UiWidgets.h"
 #include "menukit/ButtonToggle.h"
 #include "menukit/Constants.h"
+#include "menukit/LevelButton.h"
 
 namespace {
 
@@ -109,15 +110,3 @@ void LevelSelect::onCommand(const std::string& str) {
   }
   log().Write("levelIndex " + std::to_string(levelIndex));
 }
-
-const engine::MessageTableBase* LevelButton::Messages() const {
-  static const engine::MessageTable<LevelButton> table{{"onClick", &LevelButton::onClick}};
-  return &table;
-}
-
-const engine::FieldTableBase* LevelButton::Fields() const {
-  static const engine::FieldTable<LevelButton> table{{"levelIndex", &LevelButton::levelIndex}};
-  return &table;
-}
-
-void LevelButton::onClick() { engine().LoadScene(static_cast<std::size_t>(levelIndex)); }

@@ -47,13 +47,3 @@ class LevelSelect : public engine::Behaviour {
   engine::GameObject& BuildPage(int firstLevel);
   void ChangePage(int page);
 };
-
-// A level's button: a click loads the scene at `levelIndex`.
-class LevelButton : public engine::Behaviour {
- public:
-  std::string_view ClassName() const override { return "LevelButton"; }
-  const engine::MessageTableBase* Messages() const override;
-  const engine::FieldTableBase* Fields() const override;
-  void onClick();
-  int levelIndex = 0;
-};

@@ -27,8 +27,3 @@ void LevelUnlocker::unlock() {
   log().Write("unlock" + std::to_string(next));
   engine().Destroy(gameObject());
 }
-
-void DisableIfNoNextLevel::Start() {
-  const std::size_t current = engine().CurrentSceneIndex().value_or(0);
-  if (current + 1 >= engine().scenes().Count()) engine().Destroy(gameObject());
-}

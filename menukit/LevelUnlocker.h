@@ -21,10 +21,3 @@ class LevelUnlocker : public engine::Behaviour {
 
   engine::Text* levelText = nullptr;
 };
-
-// Goes at start from the last scene of the order (a "next level" button with nowhere to go).
-class DisableIfNoNextLevel : public engine::Behaviour {
- public:
-  std::string_view ClassName() const override { return "DisableIfNoNextLevel"; }
-  void Start() override;
-};

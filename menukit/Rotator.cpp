@@ -4,5 +4,3 @@
 #include "engine/Transform.h"
 
 void Rotator::Update() { transform().Rotate(upVec * time().DeltaTime() * rotationSpeed * direction); }
-
-void EdgeTrigger::OnTriggerEnter(engine::Collider&) { log().Write("OnTriggerEnter.."); }

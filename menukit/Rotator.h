@@ -16,10 +16,3 @@ class Rotator : public engine::Behaviour {
   float direction = 1.0f;
   glm::vec3 upVec{0.0f, 1.0f, 0.0f};
 };
-
-// Says in the log when something enters its trigger.
-class EdgeTrigger : public engine::Behaviour {
- public:
-  std::string_view ClassName() const override { return "EdgeTrigger"; }
-  void OnTriggerEnter(engine::Collider& other) override;
-};

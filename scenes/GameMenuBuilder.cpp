@@ -12,7 +12,7 @@
 #include "engine/UiWidgets.h"
 #include "hub/BaseImage.h"
 #include "menukit/ButtonToggle.h"
-#include "menukit/ClickEvent.h"
+#include "menukit/ClickEvents.h"
 #include "menukit/GameMenu.h"
 #include "menukit/SlidePanel.h"
 #include "scenes/UiBuilder.h"

@@ -13,7 +13,7 @@
 #include "hub/menuini.h"
 #include "menukit/AudioVolume.h"
 #include "menukit/ButtonToggle.h"
-#include "menukit/ClickEvent.h"
+#include "menukit/ClickEvents.h"
 #include "menukit/OptionsMenu.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/content/Sounds.h"

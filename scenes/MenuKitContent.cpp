@@ -3,7 +3,7 @@
 #include "core/ClavesGuardadas.h"
 #include "engine/Engine.h"
 #include "engine/UiWidgets.h"
-#include "menukit/LevelSelect.h"
+#include "menukit/LevelButton.h"
 #include "scenes/UiBuilder.h"
 
 namespace scenes {

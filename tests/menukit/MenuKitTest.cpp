@@ -14,13 +14,17 @@
 #include "engine/UiWidgets.h"
 #include "menukit/AudioVolume.h"
 #include "menukit/ButtonToggle.h"
-#include "menukit/ClickEvent.h"
+#include "menukit/ClickEvents.h"
 #include "menukit/Constants.h"
 #include "menukit/GameMenu.h"
 #include "menukit/LevelSelect.h"
+#include "menukit/DisableIfNoNextLevel.h"
+#include "menukit/LevelButton.h"
 #include "menukit/LevelUnlocker.h"
+#include "menukit/MainMenu.h"
 #include "menukit/Music.h"
 #include "menukit/OptionsMenu.h"
+#include "menukit/Rotator.h"
 #include "menukit/SlidePanel.h"
 #include "scenes/GameMenuBuilder.h"
 #include "scenes/MenuKitContent.h"
@@ -324,6 +328,67 @@ TEST(ClickEvents, EveryButtonUnderItClicksAtTheStoredVolume) {
   ASSERT_EQ(fx.engine.audio().CountPlayed("clic"), 1u);
   EXPECT_FLOAT_EQ(fx.engine.audio().Played().back().volume, 0.0f);
   EXPECT_TRUE(fx.engine.log().Contains("ClickEvent"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MainMenu, EachWordSlidesItsPanelInAndTheOtherOut) {
+  KitFixture fx(2, [](engine::Engine& e) {
+    auto& menu = e.CreateObject("Menu").AddComponent<MainMenu>();
+    for (const char* name : {"Principal", "Niveles", "Opciones", "Creditos"}) {
+      engine::GameObject& panel = e.CreateObject(name);
+      panel.AddComponent<engine::Animator>().AddBool("SlideOut");
+      panel.SetActive(false);
+    }
+    menu.mainMenu = e.FindIncludingInactive("Principal");
+    menu.levelSelectMenu = e.FindIncludingInactive("Niveles");
+    menu.optionsMenu = e.FindIncludingInactive("Opciones");
+    menu.creditsMenu = e.FindIncludingInactive("Creditos");
+    menu.useExitButton = false;
+    menu.exitButton = &e.CreateObject("Salir");
+  });
+  fx.Load("Menu");
+  fx.Step();
+  auto& menu = *static_cast<MainMenu*>(fx.engine.FindBehaviour("MainMenu"));
+  EXPECT_EQ(fx.engine.Find("Salir"), nullptr);  // no exit button where the menu offers none
+  const auto in = [&](const char* name) {
+    engine::GameObject* o = fx.engine.FindIncludingInactive(name);
+    return o->ActiveSelf() && o->GetComponent<engine::Animator>()->GetBool("SlideOut");
+  };
+  struct Case {
+    const char* word;
+    const char* shown;
+    const char* hidden;
+  };
+  for (const Case c : {Case{"LevelSelect", "Niveles", "Principal"}, Case{"LevelSelectBack", "Principal", "Niveles"},
+                       Case{"Options", "Opciones", "Principal"}, Case{"OptionsBack", "Principal", "Opciones"},
+                       Case{"Credits", "Creditos", "Principal"}, Case{"CreditsBack", "Principal", "Creditos"}}) {
+    menu.onCommand(c.word);
+    EXPECT_TRUE(in(c.shown)) << c.word;
+    EXPECT_FALSE(in(c.hidden)) << c.word;
+  }
+  menu.onCommand("levelselect");  // words are exact: nothing
+  EXPECT_TRUE(in("Principal"));
+  menu.useLevelSelect = false;
+  menu.onCommand("LevelSelect");
+  fx.Step();
+  EXPECT_EQ(fx.engine.CurrentScene(), "Nivel1");
+  EXPECT_FALSE(fx.engine.QuitRequested());
+  fx.engine.CreateObject("M").AddComponent<MainMenu>().onCommand("Exit");
+  EXPECT_TRUE(fx.engine.QuitRequested());
+}
+
+TEST(Rotator, TurnsAboutItsAxisAtItsSpeedInItsDirection) {
+  EngineFixture fx;
+  fx.AddScene("s", [](engine::Engine& e) {
+    auto& r = e.CreateObject("Rueda").AddComponent<Rotator>();
+    r.direction = -1.0f;
+  });
+  fx.Load("s");
+  fx.StepSeconds(1.0);
+  EXPECT_NEAR(fx.engine.Find("Rueda")->transform().LocalEulerAngles().y, 360.0f - 55.0f, 0.5f);
 }
 
 }  // namespace

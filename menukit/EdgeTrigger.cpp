@@ -1,0 +1,5 @@
+#include "menukit/EdgeTrigger.h"
+
+#include "engine/Log.h"
+
+void EdgeTrigger::OnTriggerEnter(engine::Collider&) { log().Write("OnTriggerEnter.."); }
