@@ -11,7 +11,6 @@
 #include "engine/Text.h"
 #include "engine/UiWidgets.h"
 #include "hub/menuini.h"
-#include "menukit/AudioVolume.h"
 #include "menukit/ButtonToggle.h"
 #include "menukit/ClickEvents.h"
 #include "menukit/OptionsMenu.h"
@@ -101,9 +100,6 @@ engine::GameObject& Pregunta(engine::Engine& e, engine::GameObject& panel, Optio
 }  // namespace
 
 void BuildIntroOptions(engine::Engine& engine, engine::GameObject& canvas, engine::GameObject& panel, menuini& menu) {
-  // The kit's sound switch scales the menu's click as it does the kit's own clicks.
-  menu.gameObject().AddComponent<AudioVolume>();
-
   engine::GameObject& kit = engine.CreateObject("AjustesKit", &panel);
   kit.AddComponent<engine::RectTransform>().stretch = true;
   auto& opciones = kit.AddComponent<OptionsMenu>();

@@ -9,6 +9,7 @@
 #include "scenes/Principal.h"
 #include "scenes/Realidad.h"
 #include "scenes/SeleccionaCriatura.h"
+#include "scenes/SoundSwitch.h"
 #include "scenes/Splash.h"
 
 namespace scenes {
@@ -26,7 +27,8 @@ engine::SceneRegistry BuildSceneOrder() {
   order.Add("realidad", BuildRealidad);
   order.Add("juegoparejas", BuildJuegoparejas);
   order.Add("Jumpgame", BuildJumpgame);
-  return order;
+  // Every room's sounds follow the options' sound switch.
+  return WithSoundSwitch(order);
 }
 
 }  // namespace scenes

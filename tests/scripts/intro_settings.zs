@@ -23,7 +23,10 @@ expect-text Sonidos: No
 expect-pref AudioVolume 0
 expect-field Menu.volume 0
 expect-field BtnCalidadMas.volume 0
-tap-object BtnCierraOpciones
+# The switch reaches every room's sounds, but not the background music (it has its own).
+load-scene principal
+frames 1
+expect-field criatura.volume 0
 load-scene Intro
 frames 1
 tap-object BtnOpciones
@@ -32,6 +35,15 @@ expect-text Gráficos: Media
 tap-object BtnSonido
 expect-pref AudioVolume 1
 expect-field Menu.volume 1
+# The kit's words, as the buttons send them; an unknown word does nothing.
+call OptionsMenu.onCommand QualityNext
+frames 1
+expect-text Gráficos: Alta
+call OptionsMenu.onCommand qualitynext
+call OptionsMenu.onCommand QualityPrev
+frames 1
+expect-text Gráficos: Media
+expect-pref GraphicsQuality 1
 # Delete asks first: "No" keeps everything.
 tap-object BtnBorrarDatos
 expect-text ¿Borrar la partida?

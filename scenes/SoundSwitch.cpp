@@ -1,0 +1,36 @@
+#include "scenes/SoundSwitch.h"
+
+#include <string_view>
+#include <utility>
+
+#include "engine/Audio.h"
+#include "engine/Engine.h"
+#include "menukit/AudioVolume.h"
+
+namespace scenes {
+
+namespace {
+
+// The rooms' background music objects, which the music switch mutes.
+bool IsBackgroundMusic(std::string_view name) { return name == "Musica" || name == "MusicaFondo"; }
+
+}  // namespace
+
+engine::SceneBuilder WithSoundSwitch(engine::SceneBuilder builder) {
+  if (!builder) return builder;
+  return [builder = std::move(builder)](engine::Engine& engine) {
+    builder(engine);
+    for (engine::GameObject* o : engine.Objects()) {
+      if (o->KeptAcrossLoads() || IsBackgroundMusic(o->Name())) continue;
+      if (o->GetComponent<engine::AudioSource>() && !o->GetComponent<AudioVolume>()) o->AddComponent<AudioVolume>();
+    }
+  };
+}
+
+engine::SceneRegistry WithSoundSwitch(const engine::SceneRegistry& order) {
+  engine::SceneRegistry wrapped;
+  for (std::size_t i = 0; i < order.Count(); ++i) wrapped.Add(order.NameAt(i), WithSoundSwitch(order.BuilderAt(i)));
+  return wrapped;
+}
+
+}  // namespace scenes
