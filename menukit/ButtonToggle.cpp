@@ -80,9 +80,13 @@ void ButtonToggle::Update() {
     K_BUTTON_PRESS -= time().UnscaledDeltaTime();
   }
   const int count = static_cast<int>(buttons.size());
+  const bool select = input().ButtonDown("SelectButton");
+  const bool prev = input().ButtonDown("PrevButton");
+  const bool next = input().ButtonDown("NextButton");
+  if (!select && !prev && !next) return;
   // Under an open panel the group waits: the keys belong to the panel's own group.
   if (selectedButton && Covered(*selectedButton)) return;
-  if (input().ButtonDown("SelectButton")) {
+  if (select) {
     if (K_BUTTON_PRESS <= 0.0f) {
       K_BUTTON_PRESS = kCooldown;
       if (selectedButton) {
@@ -93,11 +97,11 @@ void ButtonToggle::Update() {
       log().Write("m_buttonPress " + engine::FieldText(K_BUTTON_PRESS));
     }
   }
-  if (count > 0 && input().ButtonDown("PrevButton")) {
+  if (count > 0 && prev) {
     m_selectedIndex = m_selectedIndex - 1 < 0 ? count - 1 : m_selectedIndex - 1;
     selectIndex(m_selectedIndex);
   }
-  if (count > 0 && input().ButtonDown("NextButton")) {
+  if (count > 0 && next) {
     m_selectedIndex = m_selectedIndex + 1 >= count ? 0 : m_selectedIndex + 1;
     selectIndex(m_selectedIndex);
   }

@@ -31,6 +31,8 @@ class GameMenu : public engine::Behaviour {
   void onCommand(const std::string& str);
   // The pause: what "PauseGame" does, for a pause button on the screen.
   void Pausa();
+  // The pause panel is open: a game's back key should resume ("Unpause") rather than leave.
+  bool Paused() const { return paused_; }
 
   engine::GameObject* pauseMenu = nullptr;
   engine::GameObject* gameMenu = nullptr;

@@ -32,7 +32,8 @@ struct GameMenuParts {
 // "Otra vez" and "Salir". Panels slide in and out, buttons click (scaled by the sound
 // switch), and the keys or a game controller move the focus. `salir` is what "Salir" does
 // (leave the way the game leaves: store what it must, then load its scene); the clock is
-// running again before it is called.
+// running again before it is called. The game's back key should close the pause panel
+// first: `if (parts.menu->Paused()) parts.menu->onCommand("Unpause"); else leave`.
 GameMenuParts BuildGameMenu(engine::Engine& engine, std::function<void()> salir);
 
 }  // namespace scenes
