@@ -68,6 +68,10 @@ class bixoprincipal : public engine::Behaviour {
   void BanioTotal();  // full wash: clean, a little sicker, stored and flushed
   void GrabaEnNube();  // writes the five needs to the store (the sender flushes)
   void ActualizaBotones();  // sends the whole needs to the four status buttons (main room)
+  // Sends a copy of the record and the needs in memory to the backup endpoint, when its
+  // address is set; the reply is only logged.
+  void SubN();
+  static constexpr double kEsperaNube = 10.0;  // seconds a backup may take before it is given up
 
   // Behaviour.
   void LimpiaPosturas();  // clears the 16 posture bools
@@ -132,6 +136,7 @@ class bixoprincipal : public engine::Behaviour {
 
  private:
   bool EsSala(std::string_view nombre) const;
+  engine::Sequence SubeNube(std::string peticion);
   void Suena(const std::shared_ptr<const engine::AudioClip>& clip) const;
   engine::AudioSource* Fuente() const;
   void Particulas(bool emitir) const;

@@ -1,0 +1,36 @@
+#include "scenes/ShareBuilder.h"
+
+#include "ads/ShareScreenShot.h"
+#include "core/GameSettings.h"
+#include "core/PeticionNube.h"
+#include "engine/Engine.h"
+#include "engine/Text.h"
+
+namespace scenes {
+
+ShareScreenShot& BuildShareButton(engine::Engine& engine, engine::GameObject& canvas, const ui::Place& place) {
+  engine::GameObject& holder = engine.CreateObject("Compartir");
+  auto& share = holder.AddComponent<ShareScreenShot>();
+  const engine::Settings& settings = engine.settings();
+  share.AndroidUrl = "https://" + settings.Get(ajustes::kStoreHost) +
+                     "/store/apps/details?id=" + nube::Escapa(settings.Get(ajustes::kAppPackageId));
+  share.CanvasInt = &canvas;
+  ui::Button(engine, canvas, "BotonCompartir", place, "Foto", {0.85f, 0.35f, 0.65f, 1.0f},
+             engine::UiBinding::To(share, "ButtonShare"), 32);
+  engine::GameObject& aviso = ui::Panel(engine, canvas, "AvisoCompartir", {{0.5f, 0.5f}, {0.0f, 120.0f}, {700.0f, 100.0f}},
+                                        {0.1f, 0.1f, 0.12f, 0.85f});
+  share.PanelAviso = &aviso;
+  share.Aviso = ui::Label(engine, aviso, "AvisoCompartirTexto", {{0.5f, 0.5f}, {0.0f, 20.0f}, {680.0f, 40.0f}}, " ", 24)
+                    .GetComponent<engine::Text>();
+  share.AvisoCarpeta =
+      ui::Label(engine, aviso, "AvisoCompartirCarpeta", {{0.5f, 0.5f}, {0.0f, -22.0f}, {680.0f, 36.0f}}, " ", 20,
+                {0.85f, 0.85f, 0.9f, 1.0f})
+          .GetComponent<engine::Text>();
+  return share;
+}
+
+void BuildPrincipalShare(engine::Engine& engine, engine::GameObject& canvas) {
+  BuildShareButton(engine, canvas, {{1.0f, 1.0f}, {-86.0f, -200.0f}, {140.0f, 96.0f}});
+}
+
+}  // namespace scenes
