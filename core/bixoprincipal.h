@@ -71,7 +71,6 @@ class bixoprincipal : public engine::Behaviour {
   // Sends a copy of the record and the needs in memory to the backup endpoint, when its
   // address is set; the reply is only logged.
   void SubN();
-  static constexpr double kEsperaNube = 10.0;  // seconds a backup may take before it is given up
 
   // Behaviour.
   void LimpiaPosturas();  // clears the 16 posture bools
@@ -124,6 +123,7 @@ class bixoprincipal : public engine::Behaviour {
   std::shared_ptr<const engine::AudioClip> Ruidoabre{};
   std::shared_ptr<const engine::AudioClip> Miau{};
   engine::Animator* anim = nullptr;
+  float EsperaNube = 10.0f;  // seconds a web backup may take before it is given up
   engine::GameObject* Tapa = nullptr;  // the toy chest's lid, optional
   glm::quat TapaRot{1.0f, 0.0f, 0.0f, 0.0f};  // the lid's closed local rotation
   float TActuando = 0.0f;  // acting timer: no new action and no decay while above 0

@@ -41,8 +41,8 @@ void bixoprincipal::SubN() {
 engine::Sequence bixoprincipal::SubeNube(std::string peticion) {
   log().Write(peticion);
   // The transfer lives in the client: if this room closes first, it still ends there.
-  const std::shared_ptr<const engine::HttpReply> respuesta = engine().http().Get(peticion, kEsperaNube);
-  co_await engine::WaitUntil([respuesta] { return respuesta->done; });
+  const std::shared_ptr<const engine::HttpReply> respuesta = engine().http().Get(peticion, EsperaNube);
+  while (!respuesta->done) co_await engine::NextFrame();
   log().Write("Resultado de la consulta web: " + respuesta->body);
   if (!respuesta->ok) {
     log().Write("copia en la nube: la consulta falló: " + respuesta->error);
