@@ -85,7 +85,7 @@ void SyntheticCameras::Paint() {
   // The marker, left of the centre and high up, where a portrait view of the image still
   // shows it (rows run bottom-up).
   const std::size_t side = std::min(w, h) / 6;
-  const std::size_t left = w * 3 / 10;
+  const std::size_t left = w * 34 / 100;
   const std::size_t bottom = h * 3 / 4 - side / 2;
   for (std::size_t y = bottom; y < bottom + side; ++y) {
     for (std::size_t x = left; x < left + side; ++x) {
