@@ -73,6 +73,13 @@ engine::Sequence ShareScreenShot::Captura() {
   offsetX = 0.0f;
   offsetY = 0.0f;
   if (CanvasInt) CanvasInt->SetActive(false);
+  std::vector<engine::GameObject*> ocultas;
+  for (engine::GameObject* pieza : OtraInterfaz) {
+    if (pieza && pieza->ActiveSelf()) {
+      pieza->SetActive(false);
+      ocultas.push_back(pieza);
+    }
+  }
   isProcessing = true;
   // The frame is drawn without the interface before it is read.
   co_await engine::WaitEndOfFrame();
@@ -91,6 +98,7 @@ engine::Sequence ShareScreenShot::Captura() {
   }
   isProcessing = false;
   if (CanvasInt) CanvasInt->SetActive(true);
+  for (engine::GameObject* pieza : ocultas) pieza->SetActive(true);
 }
 
 std::string ShareScreenShot::GuardaNueva(const std::vector<std::uint8_t>& png) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/Behaviour.h"
 
@@ -41,6 +43,9 @@ class ShareScreenShot : public engine::Behaviour {
   float offsetY = 0.0f;
   std::string destination;  // the last picture's full path
   engine::GameObject* CanvasInt = nullptr;  // the interface, hidden while the picture is taken
+  // Pieces of the interface outside CanvasInt (the main room's age label), hidden with it and
+  // then left as they were.
+  std::vector<engine::GameObject*> OtraInterfaz{};
   // Optional: the notice of what the share did, its first line (the file and what the
   // share service says) and its second (the folder the picture is in).
   engine::Text* Aviso = nullptr;

@@ -30,7 +30,9 @@ ShareScreenShot& BuildShareButton(engine::Engine& engine, engine::GameObject& ca
 }
 
 void BuildPrincipalShare(engine::Engine& engine, engine::GameObject& canvas) {
-  BuildShareButton(engine, canvas, {{1.0f, 1.0f}, {-86.0f, -200.0f}, {140.0f, 96.0f}});
+  ShareScreenShot& share = BuildShareButton(engine, canvas, {{1.0f, 1.0f}, {-86.0f, -200.0f}, {140.0f, 96.0f}});
+  // The creature's age sits outside the room's canvas; the picture leaves it out too.
+  if (engine::GameObject* edad = engine.FindIncludingInactive("DiasVidaInfo")) share.OtraInterfaz.push_back(edad);
 }
 
 }  // namespace scenes

@@ -67,11 +67,14 @@ class LectorEspia final : public engine::FrameReader {
   std::vector<std::uint8_t> ReadPng(int x, int y, int width, int height) override {
     const engine::GameObject* canvas = engine_->FindIncludingInactive(canvasName);
     interfazVisible.push_back(canvas && canvas->ActiveSelf());
+    const engine::GameObject* edad = engine_->FindIncludingInactive("DiasVidaInfo");
+    edadVisible.push_back(edad && edad->ActiveSelf());
     rects.push_back({x, y, width, height});
     return {0x89, 'P', 'N', 'G', static_cast<std::uint8_t>(rects.size())};
   }
   std::string canvasName = "CanvasPrincipal";
   std::vector<bool> interfazVisible;
+  std::vector<bool> edadVisible;  // the main room's age label
   std::vector<std::array<int, 4>> rects;
 
  private:
@@ -127,6 +130,8 @@ TEST(ShareScreenShot, TheMainRoomsPictureLeavesTheInterfaceOutAndIsHandedOver) {
   fx.Step();
   // The frame read was drawn without the interface, which is back once the picture is taken.
   ASSERT_EQ(fx.lector.interfazVisible, std::vector<bool>{false});
+  EXPECT_EQ(fx.lector.edadVisible, std::vector<bool>{false});
+  EXPECT_TRUE(fx.Objeto("DiasVidaInfo").ActiveSelf());
   EXPECT_EQ(fx.lector.rects[0], (std::array<int, 4>{0, 0, 720, 1280}));
   EXPECT_TRUE(fx.Objeto("CanvasPrincipal").ActiveSelf());
   EXPECT_FALSE(s.isProcessing);
