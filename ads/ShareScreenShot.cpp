@@ -144,8 +144,8 @@ void ShareScreenShot::ShareMethode() {
 void ShareScreenShot::MuestraAviso(const std::string& servicio) {
   if (!Aviso) return;
   const std::filesystem::path ruta(destination);
-  Aviso->text = "Foto guardada: " + ruta.filename().string() + (servicio.empty() ? "" : " · " + servicio);
-  if (AvisoCarpeta) AvisoCarpeta->text = ruta.parent_path().string();
+  Aviso->text = "Foto guardada: " + ruta.filename().string();
+  if (AvisoCarpeta) AvisoCarpeta->text = ruta.parent_path().string() + (servicio.empty() ? "" : " · " + servicio);
   MuestraPanelAviso(true);
   avisoRestante = TiempoAviso;
 }

@@ -46,8 +46,8 @@ class ShareScreenShot : public engine::Behaviour {
   // Pieces of the interface outside CanvasInt (the main room's age label), hidden with it and
   // then left as they were.
   std::vector<engine::GameObject*> OtraInterfaz{};
-  // Optional: the notice of what the share did, its first line (the file and what the
-  // share service says) and its second (the folder the picture is in).
+  // Optional: the notice of what the share did, its first line (the file) and its second
+  // (the folder the picture is in, and what the share service says).
   engine::Text* Aviso = nullptr;
   engine::Text* AvisoCarpeta = nullptr;
   engine::GameObject* PanelAviso = nullptr;  // optional: shown with the notice

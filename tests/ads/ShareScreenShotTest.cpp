@@ -151,7 +151,9 @@ TEST(ShareScreenShot, TheMainRoomsPictureLeavesTheInterfaceOutAndIsHandedOver) {
 
   // The notice says where the picture is, for a while.
   EXPECT_EQ(fx.engine.FindIncludingInactive("AvisoCompartirTexto")->GetComponent<engine::Text>()->text,
-            "Foto guardada: " + nombre + " · texto copiado");
+            "Foto guardada: " + nombre);
+  EXPECT_EQ(fx.engine.FindIncludingInactive("AvisoCompartirCarpeta")->GetComponent<engine::Text>()->text,
+            fx.carpeta.path.string() + " · texto copiado");
   EXPECT_TRUE(fx.Objeto("AvisoCompartir").ActiveSelf());
   fx.StepSeconds(3.9);
   EXPECT_TRUE(fx.Objeto("AvisoCompartir").ActiveSelf());
