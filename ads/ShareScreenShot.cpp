@@ -109,7 +109,9 @@ std::string ShareScreenShot::GuardaNueva(const std::vector<std::uint8_t>& png) {
   }
   const double ahora = engine().NowUtc();
   for (int repeticion = 1; repeticion <= kMaxRepeticiones; ++repeticion) {
-    const std::filesystem::path ruta = carpeta / NombreFoto(ahora, repeticion);
+    // Absolute, as the platform's opener takes only a full path.
+    std::error_code sinRuta;
+    const std::filesystem::path ruta = std::filesystem::absolute(carpeta / NombreFoto(ahora, repeticion), sinRuta);
     // "x": created only if no file has that name, so an earlier picture is never replaced.
     std::FILE* archivo = std::fopen(ruta.c_str(), "wbx");
     if (!archivo) {
