@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "app/GameSession.h"
+#include "app/RunServices.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/headless/ScriptParser.h"
 #include "platform/services/DataFolder.h"
@@ -20,6 +21,7 @@
 #ifdef ZUDUVO_HAS_WINDOW
 #include <GLES2/gl2.h>
 
+#include "platform/sdl/ClipboardShare.h"
 #include "platform/sdl/DesktopRunner.h"
 #endif
 
@@ -100,6 +102,8 @@ int RunGame(const GameOptions& options) {
     std::cout << (line.level == engine::Log::Level::Error ? "error: " : "") << line.text << '\n';
   });
   platform::ApplySettingsOverrides(engine.settings(), dataFolder, engine.log());
+  for (const auto& [name, value] : options.settings) engine.settings().Override(name, value, engine.log(), "--set");
+  RunServices services(engine, dataFolder);
 
 #ifdef ZUDUVO_HAS_WINDOW
   std::unique_ptr<platform::DesktopRunner> window;
@@ -118,10 +122,13 @@ int RunGame(const GameOptions& options) {
       // Links open in the desktop's browser (scripted runs only log them).
       platform::SystemUrlOpener opener(engine.log());
       engine.SetUrlOpener(&opener);
+      platform::ClipboardShare share(engine.log());
+      engine.SetShare(&share);
       engine.log().Write("window: scene \"" + scene + "\", seed " + std::to_string(options.seed));
       session.Start(scene);
       const int status = window->Run();
       engine.SetUrlOpener(nullptr);
+      engine.SetShare(nullptr);
       const bool saved = session.Finish();
       if (!saved) std::cerr << "zuduvo: the saved game could not be written (see the log)\n";
       return status == 0 && saved ? 0 : 1;

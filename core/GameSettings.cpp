@@ -18,7 +18,10 @@ void DeclareGameSettings(engine::Settings& settings) {
   declare(kVideoChannel, "zuduvo", "the maker's channel name on the video site");
   declare(kSpecialCreatureName, "90618273",
           "a creature adopted with this name starts with 160000 coins and no adverts");
-  declare(kBackupBaseUrl, "https://backup.zuduvo.example/", "scheme and host of the creature backup endpoint");
+  declare(kBackupBaseUrl, "",
+          "scheme and host of the creature backup endpoint (empty: no backup is sent)");
+  declare(kCameraSource, "system",
+          "the camera room's cameras: system (the device's), synthetic (two test patterns), synthetic1 (one), none");
 }
 
 }  // namespace ajustes

@@ -19,6 +19,7 @@ inline constexpr std::string_view kVideoHost = "video_host";
 inline constexpr std::string_view kVideoChannel = "video_channel";
 inline constexpr std::string_view kSpecialCreatureName = "special_creature_name";
 inline constexpr std::string_view kBackupBaseUrl = "backup_base_url";
+inline constexpr std::string_view kCameraSource = "camera_source";
 
 void DeclareGameSettings(engine::Settings& settings);
 

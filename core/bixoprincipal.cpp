@@ -61,6 +61,7 @@ float Componente(const engine::PrefStore& prefs, std::string_view clave, engine:
 const engine::MessageTableBase* bixoprincipal::Messages() const {
   static const engine::MessageTable<bixoprincipal> table{
       {"GrabaEnNube", &bixoprincipal::GrabaEnNube},
+      {"SubN", &bixoprincipal::SubN},
       {"RecibeMedicina", &bixoprincipal::RecibeMedicina},
       {"RecibeMagia", &bixoprincipal::RecibeMagia},
       {"BanioTotal", &bixoprincipal::BanioTotal},

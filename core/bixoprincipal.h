@@ -68,6 +68,9 @@ class bixoprincipal : public engine::Behaviour {
   void BanioTotal();  // full wash: clean, a little sicker, stored and flushed
   void GrabaEnNube();  // writes the five needs to the store (the sender flushes)
   void ActualizaBotones();  // sends the whole needs to the four status buttons (main room)
+  // Sends a copy of the record and the needs in memory to the backup endpoint, when its
+  // address is set; the reply is only logged.
+  void SubN();
 
   // Behaviour.
   void LimpiaPosturas();  // clears the 16 posture bools
@@ -120,6 +123,7 @@ class bixoprincipal : public engine::Behaviour {
   std::shared_ptr<const engine::AudioClip> Ruidoabre{};
   std::shared_ptr<const engine::AudioClip> Miau{};
   engine::Animator* anim = nullptr;
+  float EsperaNube = 10.0f;  // seconds a web backup may take before it is given up
   engine::GameObject* Tapa = nullptr;  // the toy chest's lid, optional
   glm::quat TapaRot{1.0f, 0.0f, 0.0f, 0.0f};  // the lid's closed local rotation
   float TActuando = 0.0f;  // acting timer: no new action and no decay while above 0
@@ -132,6 +136,7 @@ class bixoprincipal : public engine::Behaviour {
 
  private:
   bool EsSala(std::string_view nombre) const;
+  engine::Sequence SubeNube(std::string peticion);
   void Suena(const std::shared_ptr<const engine::AudioClip>& clip) const;
   engine::AudioSource* Fuente() const;
   void Particulas(bool emitir) const;

@@ -216,6 +216,9 @@ void Engine::RunStarts() {
 
 void Engine::Frame(float realSeconds) {
   const int fixedSteps = time_.BeginFrame(realSeconds);
+  // Replies and camera frames that came in since the last frame, before anyone looks.
+  http().Poll();
+  cameras().Poll(realSeconds);
   RunStarts();
 
   for (int i = 0; i < fixedSteps; ++i) {

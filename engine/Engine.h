@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -9,10 +10,12 @@
 #include <vector>
 
 #include "engine/Audio.h"
+#include "engine/CameraService.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/GraphicsQuality.h"
 #include "engine/Gui.h"
+#include "engine/Http.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Messages.h"
@@ -21,6 +24,7 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/SceneRegistry.h"
+#include "engine/Share.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "engine/UrlOpener.h"
@@ -29,6 +33,7 @@ namespace engine {
 
 class Animator;
 class Camera;
+class FrameReader;
 class ParticleSystem;
 class Text;
 
@@ -68,6 +73,25 @@ class Engine {
   UrlOpener& urlOpener() { return urlOpener_ ? *urlOpener_ : loggingUrlOpener_; }
   void SetUrlOpener(UrlOpener* opener) { urlOpener_ = opener; }
   const SceneRegistry& scenes() const { return *scenes_; }
+
+  // Device services. Each has a quiet stand-in until the platform sets the real one: no
+  // network, a logged share, no cameras, no frame to read back, no data folder.
+  Http& http() { return http_ ? *http_ : offlineHttp_; }
+  void SetHttp(Http* http) { http_ = http; }
+  Share& share() { return share_ ? *share_ : loggingShare_; }
+  void SetShare(Share* share) { share_ = share; }
+  CameraService& cameras() { return cameras_ ? *cameras_ : noCameras_; }
+  void SetCameraService(CameraService* cameras) { cameras_ = cameras; }
+  // The frame just drawn (nullptr with no renderer).
+  FrameReader* frameReader() const { return frameReader_; }
+  void SetFrameReader(FrameReader* reader) { frameReader_ = reader; }
+  // The app's persistent data folder (empty when there is none).
+  const std::filesystem::path& dataFolder() const { return dataFolder_; }
+  void SetDataFolder(std::filesystem::path folder) { dataFolder_ = std::move(folder); }
+  // This installation's identifier: random, made once, never a hardware serial ("" when
+  // the platform gives none).
+  std::string DeviceId() const { return deviceId_ ? deviceId_() : std::string(); }
+  void SetDeviceIdSource(std::function<std::string()> source) { deviceId_ = std::move(source); }
 
   // The wall clock the game reads, as UTC seconds since 1970 with fractions. Tests and
   // --clock-offset move it; game code never reads the system clock itself.
@@ -168,6 +192,15 @@ class Engine {
   Resources resources_;
   LoggingUrlOpener loggingUrlOpener_{log_};
   UrlOpener* urlOpener_ = nullptr;
+  OfflineHttp offlineHttp_;
+  Http* http_ = nullptr;
+  LoggingShare loggingShare_{log_};
+  Share* share_ = nullptr;
+  NoCameras noCameras_;
+  CameraService* cameras_ = nullptr;
+  FrameReader* frameReader_ = nullptr;
+  std::filesystem::path dataFolder_;
+  std::function<std::string()> deviceId_;
   FrameRenderer* renderer_ = nullptr;
   std::function<double()> clockSource_;
   double clockOffset_ = 0.0;

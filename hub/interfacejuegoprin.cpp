@@ -250,6 +250,7 @@ void interfacejuegoprin::Salir() {
   if (auto* source = gameObject().GetComponent<engine::AudioSource>()) source->PlayOneShot(Beep);
   prefs().Save();
   SendMessageTo(kCriatura, "GrabaEnNube");
+  SendMessageTo(kCriatura, "SubN");  // the web backup, when its endpoint is set
   // The needs the creature has just written would otherwise wait for some later save, and
   // be lost if the game were closed from the start menu.
   if (prefs().HasPendingChanges()) prefs().Save();

@@ -18,6 +18,7 @@
 #include "feedback/PointerListener.h"
 #include "feedback/botonvibra.h"
 #include "hub/interfacejuegoprin.h"
+#include "scenes/ShareBuilder.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/content/Meshes.h"
 #include "scenes/content/Music.h"
@@ -449,6 +450,7 @@ void BuildPrincipalUi(engine::Engine& engine, bixoprincipal& creature) {
   ui::Label(engine, medicina, "BotonMedicinaTexto", {{0.5f, 0.5f}, {-14.0f, -6.0f}, {130.0f, 60.0f}}, "Cura", 34);
   c.InfoMed = TextOf(ui::Label(engine, medicina, "InfoMed", {{1.0f, 1.0f}, {-24.0f, -24.0f}, {44.0f, 44.0f}}, " ", 32));
   NavButton(engine, canvas, "BotonSalir", 3, 0, "Salir", pal::kCancel, c, "Salir");
+  BuildPrincipalShare(engine, canvas);
 
   c.PanelOscuro = &ui::FullScreen(engine, canvas, "PanelOscuro", pal::kDimmer);
   c.PanelJuegos = &BuildGamesPanel(engine, canvas, c);

@@ -4,7 +4,7 @@
 
 namespace scenes {
 
-// "realidad": for now its camera and the room's creature.
+// "realidad": the creature over the live camera image, with a mirror and the share button.
 void BuildRealidad(engine::Engine& engine);
 
 }  // namespace scenes

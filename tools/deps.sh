@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config libsqlite3-dev libglm-dev libtomlplusplus-dev
-          libsdl2-dev libgles-dev libegl-dev libstb-dev fonts-dejavu-core libgl1-mesa-dri)
+          libsdl2-dev libgles-dev libegl-dev libstb-dev fonts-dejavu-core libgl1-mesa-dri
+          libcurl4-openssl-dev libv4l-dev)
 if [[ "${1:-build}" == test ]]; then
   packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
 fi

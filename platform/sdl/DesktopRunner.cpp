@@ -16,6 +16,7 @@ DesktopRunner::DesktopRunner(engine::Engine& engine, DesktopOptions options)
 
 DesktopRunner::~DesktopRunner() {
   engine_->SetRenderer(nullptr);
+  engine_->SetFrameReader(nullptr);
   engine_->audio().SetOutput(nullptr);
   audio_.reset();
   renderer_.reset();  // its GL objects go while the context is alive
@@ -43,6 +44,7 @@ bool DesktopRunner::Open() {
   input_.SetMetrics({drawable, window_->WindowSize(), window_->Dpi()}, engine_->input());
   audio_ = std::make_unique<SdlAudioOut>(log);
   engine_->SetRenderer(renderer_.get());
+  engine_->SetFrameReader(&frameReader_);
   engine_->audio().SetOutput(audio_.get());
   log.Write("window: " + std::to_string(drawable.x) + "x" + std::to_string(drawable.y) + " pixels, " +
             window_->Description());

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/Engine.h"
+#include "platform/sdl/GlFrameReader.h"
 #include "platform/sdl/GlesRenderer.h"
 #include "platform/sdl/MenuButtons.h"
 #include "platform/sdl/SdlAudioOut.h"
@@ -71,6 +72,7 @@ class DesktopRunner {
   DesktopOptions options_;
   std::unique_ptr<SdlWindow> window_;
   std::unique_ptr<GlesRenderer> renderer_;
+  GlFrameReader frameReader_;
   std::unique_ptr<SdlAudioOut> audio_;
   SdlInput input_;
   MenuButtons menuButtons_;  // the menus' keys and the game controller

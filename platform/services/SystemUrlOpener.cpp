@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 #include "engine/Log.h"
 
@@ -13,6 +14,14 @@ extern char** environ;
 namespace platform {
 
 bool SystemUrlOpener::Allowed(const std::string& url) {
+  // A picture the game saved: an absolute path to a file that is there.
+  if (url.rfind('/', 0) == 0) {
+    for (unsigned char c : url) {
+      if (c < 0x20 || c == 0x7F) return false;
+    }
+    std::error_code error;
+    return std::filesystem::is_regular_file(url, error);
+  }
   for (const char* scheme : {"https://", "http://", "market://", "fb://"}) {
     if (url.rfind(scheme, 0) == 0) {
       // No control characters: the opener takes the link as one plain argument.

@@ -13,7 +13,8 @@ namespace platform {
 
 // Hands a link to the desktop's opener (xdg-open) as one argument of a new process, with
 // no shell in between, so nothing in the link can change what runs. Only http, https,
-// market and fb links are passed on; anything else is logged and dropped.
+// market and fb links, and absolute paths of files that exist (the pictures the game
+// saves), are passed on; anything else is logged and dropped.
 class SystemUrlOpener final : public engine::UrlOpener {
  public:
   explicit SystemUrlOpener(engine::Log& log, std::string program = "xdg-open")

@@ -45,6 +45,21 @@ TEST(GameOptions, EveryFlagIsRead) {
   EXPECT_EQ(o.clockOffset, -86400.5);
 }
 
+TEST(GameOptions, SettingsForTheRunAddUpInOrder) {
+  const std::vector<std::string_view> args = {"--set", "camera_source=synthetic", "--set=backup_base_url=http://a/?b=c",
+                                              "--set", "camera_source=none"};
+  const app::ParsedOptions parsed = app::ParseGameOptions(args);
+  ASSERT_EQ(parsed.error, "");
+  using Pair = std::pair<std::string, std::string>;
+  EXPECT_EQ(parsed.options.settings, (std::vector<Pair>{{"camera_source", "synthetic"},
+                                                        {"backup_base_url", "http://a/?b=c"},
+                                                        {"camera_source", "none"}}));
+  for (std::string_view bad : {"camera_source", "=none"}) {
+    const std::vector<std::string_view> one = {"--set", bad};
+    EXPECT_NE(app::ParseGameOptions(one).error.find("--set must be NAME=VALUE"), std::string::npos) << bad;
+  }
+}
+
 TEST(GameOptions, HelpAndRepeatedFlags) {
   EXPECT_TRUE(Parse({"--help"}).options.help);
   EXPECT_TRUE(Parse({"-h"}).options.help);

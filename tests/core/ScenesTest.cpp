@@ -136,10 +136,9 @@ TEST(Creature, AnswersItsNamedMessages) {
   Sala fx;
   const bixoprincipal& c = fx.Abre("principal");
   for (const char* m : {"GrabaEnNube", "RecibeMedicina", "RecibeMagia", "BanioTotal", "AbreBocaCome", "Mastica",
-                        "AnimaSalta", "Salta", "ActuaGato", "LimpiaPosturas"}) {
+                        "AnimaSalta", "Salta", "ActuaGato", "LimpiaPosturas", "SubN"}) {
     EXPECT_TRUE(c.Messages()->Has(m)) << m;
   }
-  EXPECT_FALSE(c.Messages()->Has("SubN"));
 }
 
 TEST(Creature, EveryDeclaredFieldReadsByName) {
