@@ -110,6 +110,13 @@ const Flag kFlags[] = {
        o.startUtc = seconds;
        return std::string();
      }},
+    {"--setting", "NAME=VALUE", "sets a deployment setting for this run (may be given more than once)",
+     [](GameOptions& o, std::string_view v) {
+       const std::size_t eq = v.find('=');
+       if (eq == std::string_view::npos || eq == 0) return std::string("must be NAME=VALUE");
+       o.settings.emplace_back(std::string(v.substr(0, eq)), std::string(v.substr(eq + 1)));
+       return std::string();
+     }},
     {"--help", "", "show this help and exit",
      [](GameOptions& o, std::string_view) {
        o.help = true;

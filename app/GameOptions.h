@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace app {
 
@@ -27,6 +29,8 @@ struct GameOptions {
   float frameTime = 1.0f / 60.0f;          // headless: seconds per frame
   double clockOffset = 0.0;                // seconds added to the wall clock the game reads
   std::optional<double> startUtc;          // headless: the clock at the start (default: the real now)
+  // --setting NAME=VALUE, in order: over settings.toml and the environment.
+  std::vector<std::pair<std::string, std::string>> settings;
 };
 
 // The options, or why the command line is not valid.

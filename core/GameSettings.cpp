@@ -19,6 +19,9 @@ void DeclareGameSettings(engine::Settings& settings) {
   declare(kSpecialCreatureName, "90618273",
           "a creature adopted with this name starts with 160000 coins and no adverts");
   declare(kBackupBaseUrl, "https://backup.zuduvo.example/", "scheme and host of the creature backup endpoint");
+  declare(kAdUnitBanner, "zuduvo-house-banner", "advert unit identifier of the banner at the top of the screen");
+  declare(kAdUnitInterstitial, "zuduvo-house-interstitial", "advert unit identifier of the full-screen advert");
+  declare(kAdUnitRewarded, "zuduvo-house-rewarded", "advert unit identifier of the rewarded video");
 }
 
 }  // namespace ajustes

@@ -216,6 +216,9 @@ void Engine::RunStarts() {
 
 void Engine::Frame(float realSeconds) {
   const int fixedSteps = time_.BeginFrame(realSeconds);
+  // An advert on the whole screen takes the player's input: the game below gets none.
+  input_.SetWithheld(false);
+  input_.SetWithheld(ads().Advance(input_, time_.UnscaledDeltaTime()));
   RunStarts();
 
   for (int i = 0; i < fixedSteps; ++i) {
@@ -254,6 +257,7 @@ void Engine::Frame(float realSeconds) {
   for (Behaviour* b : LiveBehaviours()) {
     if (Runs(b) && b->started_) b->OnGUI();
   }
+  ads().Draw(gui_);
   CollectDrawnTexts();
   if (renderer_) renderer_->Render(*this);
   for (Behaviour* b : LiveBehaviours()) {
@@ -263,6 +267,7 @@ void Engine::Frame(float realSeconds) {
     if (Runs(b)) b->sequences_.Resume(SequenceRunner::Phase::EndOfFrame, time_);
   }
   ApplyDestroys();
+  input_.SetWithheld(false);
   input_.ClearFrameEdges();
 }
 

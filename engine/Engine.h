@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/AdService.h"
 #include "engine/Audio.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
@@ -62,6 +63,11 @@ class Engine {
   // Outbound links; logs them unless the platform sets a real opener.
   UrlOpener& urlOpener() { return urlOpener_ ? *urlOpener_ : loggingUrlOpener_; }
   void SetUrlOpener(UrlOpener* opener) { urlOpener_ = opener; }
+  // The advertising network and video-ads service; none (every load fails) unless the
+  // platform sets one. The service must outlive the engine or be unset before it goes.
+  AdService& ads() { return ads_ ? *ads_ : noAds_; }
+  const AdService& ads() const { return ads_ ? static_cast<const AdService&>(*ads_) : noAds_; }
+  void SetAdService(AdService* service) { ads_ = service; }
   const SceneRegistry& scenes() const { return *scenes_; }
 
   // The wall clock the game reads, as UTC seconds since 1970 with fractions. Tests and
@@ -161,6 +167,8 @@ class Engine {
   Settings settings_;
   LoggingUrlOpener loggingUrlOpener_{log_};
   UrlOpener* urlOpener_ = nullptr;
+  NoAdService noAds_;
+  AdService* ads_ = nullptr;
   FrameRenderer* renderer_ = nullptr;
   std::function<double()> clockSource_;
   double clockOffset_ = 0.0;

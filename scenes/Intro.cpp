@@ -10,6 +10,8 @@
 #include "engine/Text.h"
 #include "engine/UiWidgets.h"
 #include "hub/menuini.h"
+#include "scenes/AdPresenterBuilder.h"
+#include "scenes/IntroShop.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/content/Music.h"
 #include "scenes/content/Sounds.h"
@@ -145,6 +147,7 @@ engine::GameObject& PanelTienda(engine::Engine& e, engine::GameObject& canvas, m
             palette::kInk);
   ui::Button(e, panel, "BtnCierraTienda", {{0.5f, 0.0f}, {0.0f, 95.0f}, {360.0f, 110.0f}}, "Cerrar",
              palette::kCancel, engine::UiBinding::To(menu, "CierraTienda"), 42);
+  BuildIntroShop(e, panel, canvas, menu);
   panel.SetActive(false);
   return panel;
 }
@@ -158,6 +161,7 @@ engine::GameObject& Cargando(engine::Engine& e, engine::GameObject& canvas) {
 }  // namespace
 
 void BuildIntro(engine::Engine& engine) {
+  BuildAdPresenter(engine);
   engine::GameObject& cameraObject = engine.CreateObject("Main Camera");
   cameraObject.SetTag("MainCamera");
   cameraObject.AddComponent<engine::Camera>().backgroundColor = kCielo;
