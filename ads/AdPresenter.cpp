@@ -43,6 +43,8 @@ const engine::FieldTableBase* AdPresenter::Fields() const {
       {"bannerView", id(&A::bannerView)},
       {"interstitial", id(&A::interstitial)},
       {"rewardBasedVideo", id(&A::rewardBasedVideo)},
+      // How many presenters the run holds: one, whatever the scenes brought.
+      {"presenters", Reader([](const A& a) { return std::to_string(a.engine().FindAll<AdPresenter>().size()); })},
       {"interstitial.loaded", Reader([](const A& a) {
          return engine::FieldText(a.interstitial != 0 && a.engine().ads().IsLoaded(a.interstitial));
        })}};

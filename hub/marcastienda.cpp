@@ -40,4 +40,7 @@ void marcastienda::Update() {
   const engine::PrefStore& store = prefs();
   Marca(MarcasFondos, store.GetInt(claves::Fondo), store.GetInt(claves::FondoActual));
   Marca(MarcasProps, store.GetInt(claves::Props), store.GetInt(claves::PropActual));
+  const int monedas = store.GetInt(claves::Monedas);
+  if (monedas_ && *monedas_ != monedas) engine::FireBindings(engine(), AlCambiarMonedas);
+  monedas_ = monedas;
 }

@@ -194,6 +194,7 @@ engine::GameObject& BuildShopPanel(engine::Engine& e, engine::GameObject& canvas
   Tab(e, panel, c, 2, "Objetos");
   Tab(e, panel, c, 3, "Cuidados");
   auto& marcas = panel.AddComponent<marcastienda>();
+  marcas.AlCambiarMonedas.push_back(engine::UiBinding::To(c, "ActualizaMonedas"));
   Backgrounds(e, panel, c, marcas);
   Props(e, panel, c, marcas);
   Care(e, panel, canvas, c, sounds);

@@ -273,7 +273,7 @@ void HouseAdService::DrawCard(engine::Gui& gui, const Layout& l) const {
   gui.style.textColor = kInk;
   gui.style.fontSize = static_cast<int>(44.0f * u);
   gui.Button(l.action, card.action);
-  gui.style.background = {0.0f, 0.0f, 0.0f, 0.6f};
+  gui.style.background = {1.0f, 1.0f, 1.0f, 0.25f};
   gui.style.textColor = kWhite;
   gui.style.fontSize = static_cast<int>(48.0f * u);
   gui.Button(l.close, "X");
@@ -301,12 +301,12 @@ void HouseAdService::DrawVideo(engine::Gui& gui, const Layout& l) const {
   gui.style.fontSize = static_cast<int>(38.0f * u);
   if (onScreen_.watched) {
     gui.Label(l.countdown, "¡Recompensa conseguida!");
-    gui.style.background = {0.0f, 0.0f, 0.0f, 0.6f};
+    gui.style.background = {1.0f, 1.0f, 1.0f, 0.25f};
     gui.style.fontSize = static_cast<int>(48.0f * u);
     gui.Button(l.close, "X");
   } else {
     gui.Label(l.countdown, "Recompensa en " + Seconds(timings_.videoSeconds - t) + " s");
-    gui.style.background = {0.0f, 0.0f, 0.0f, 0.6f};
+    gui.style.background = {1.0f, 1.0f, 1.0f, 0.25f};
     if (t >= timings_.skipAfterSeconds) {
       gui.Button(l.skip, "Saltar");
     } else {
