@@ -514,5 +514,8 @@ void interfacejuegoprin::RechazayRetorna() {
   Suena(Beep);
   prefs().Save();
   prefs().DeleteKey(claves::Nacimiento);
+  // The coins just paid are saved above; the creature given up for them must be gone from
+  // the saved game too, or a game closed during the selection brings it back.
+  prefs().Save();
   LoadScene("seleccionaCriatura");
 }
