@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "ads/VideoUnaVez.h"
+#include "ads/SumaTope.h"
 #include "core/ClavesGuardadas.h"
 #include "engine/Engine.h"
 
@@ -49,7 +50,7 @@ void PlayV4VCAdButton::Recompensa(engine::VideoResult result) {
 }
 
 void PlayV4VCAdButton::GanaPuntos(int cuan) {
-  prefs().SetInt(claves::Puntos, prefs().GetInt(claves::Puntos, 0) + cuan);
+  prefs().SetInt(claves::Puntos, SumaTope(prefs().GetInt(claves::Puntos, 0), cuan));
   prefs().Save();
   if (auto* source = gameObject().GetComponent<engine::AudioSource>()) source->PlayOneShot(Cash);
 }

@@ -196,3 +196,16 @@ TEST(PlayV4VCAdButtonPuntos, ASkippedVideoPaysNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlayV4VCAdButton, AFullPurseStaysFullInsteadOfWrappingRound) {
+  Monedas fx;
+  fx.prefs.SetInt("Monedas", 2147483600);
+  fx.button->PerformButtonPressLogic();
+  fx.ads.Finish();
+  fx.Step();
+  EXPECT_EQ(fx.prefs.GetInt("Monedas"), 2147483647);
+}
+
+}  // namespace
