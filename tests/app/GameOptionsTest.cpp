@@ -81,6 +81,17 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCommandLine{{"--frame-time", "nan"}, "--frame-time must be"},
                     BadCommandLine{{"--frame-time", "2"}, "--frame-time must be"},
                     BadCommandLine{{"--clock-offset", "tomorrow"}, "--clock-offset must be"},
-                    BadCommandLine{{"--clock-offset", "1e300"}, "(got \"1e300\")"}));
+                    BadCommandLine{{"--clock-offset", "1e300"}, "(got \"1e300\")"},
+                    BadCommandLine{{"--setting", "ad_provider"}, "--setting must be NAME=VALUE"},
+                    BadCommandLine{{"--setting", "=house"}, "--setting must be NAME=VALUE"}));
+
+TEST(GameOptions, SettingsAreKeptInOrderAndTheirValuesMayHoldEquals) {
+  const app::ParsedOptions parsed =
+      Parse({"--setting", "ad_provider=house", "--setting=ad_fail_rate=1", "--setting", "x=a=b", "--setting", "y="});
+  ASSERT_EQ(parsed.error, "");
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"ad_provider", "house"}, {"ad_fail_rate", "1"}, {"x", "a=b"}, {"y", ""}};
+  EXPECT_EQ(parsed.options.settings, expected);
+}
 
 }  // namespace
