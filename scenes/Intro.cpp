@@ -147,7 +147,7 @@ engine::GameObject& PanelTienda(engine::Engine& e, engine::GameObject& canvas, m
             palette::kInk);
   ui::Button(e, panel, "BtnCierraTienda", {{0.5f, 0.0f}, {0.0f, 95.0f}, {360.0f, 110.0f}}, "Cerrar",
              palette::kCancel, engine::UiBinding::To(menu, "CierraTienda"), 42);
-  BuildIntroShop(e, panel, canvas, menu);
+  BuildIntroShop(e, panel, menu);
   panel.SetActive(false);
   return panel;
 }

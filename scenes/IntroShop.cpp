@@ -36,7 +36,7 @@ ShopSounds Sonidos(const menuini& menu) {
 
 }  // namespace
 
-void BuildIntroShop(engine::Engine& e, engine::GameObject& panel, engine::GameObject& canvas, menuini& menu) {
+void BuildIntroShop(engine::Engine& e, engine::GameObject& panel, menuini& menu) {
   auto& sync = panel.AddComponent<monedasmenu>();
   sync.Menu = &menu;
   engine::GameObject& purse =
@@ -50,7 +50,7 @@ void BuildIntroShop(engine::Engine& e, engine::GameObject& panel, engine::GameOb
 
   ui::Label(e, panel, "OfertaVideo", {{0.5f, 1.0f}, {0.0f, -330.0f}, {560.0f, 90.0f}},
             "Mira un vídeo y gana 95 monedas", 34, pal::kInk);
-  BuildVideoOffer(e, panel, {{0.5f, 1.0f}, {0.0f, -440.0f}, {360.0f, 110.0f}}, canvas, Sonidos(menu));
+  BuildVideoOffer(e, panel, {{0.5f, 1.0f}, {0.0f, -440.0f}, {360.0f, 110.0f}}, panel, Sonidos(menu));
 }
 
 }  // namespace scenes

@@ -11,6 +11,6 @@ namespace scenes {
 
 // What the start menu's shop panel offers: the coins, a video for 95 more, and (already in
 // the panel) the way back.
-void BuildIntroShop(engine::Engine& e, engine::GameObject& panel, engine::GameObject& canvas, menuini& menu);
+void BuildIntroShop(engine::Engine& e, engine::GameObject& panel, menuini& menu);
 
 }  // namespace scenes

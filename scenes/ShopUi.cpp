@@ -124,8 +124,7 @@ engine::GameObject& CareRow(engine::Engine& e, engine::GameObject& panel, const 
   return o;
 }
 
-void Care(engine::Engine& e, engine::GameObject& shop, engine::GameObject& canvas, interfacejuegoprin& c,
-          const ShopSounds& sounds) {
+void Care(engine::Engine& e, engine::GameObject& shop, interfacejuegoprin& c, const ShopSounds& sounds) {
   engine::GameObject& panel = SubPanel(e, shop, 3);
   const Place price{{1.0f, 0.5f}, {-100.0f, 0.0f}, {170.0f, 96.0f}};
   PriceButton(e, CareRow(e, panel, "Medicina", 0, content::MedicinePicture(), "Medicina", "Cura si está malito"),
@@ -138,7 +137,7 @@ void Care(engine::Engine& e, engine::GameObject& shop, engine::GameObject& canva
               "ComprarCambio", price, std::to_string(kPrecioCambio),
               engine::UiBinding::To(c, "BotonCambiaPumblet", kPrecioCambio));
   BuildVideoOffer(e, CareRow(e, panel, "Video", 3, content::VideoPicture(), "Ver un vídeo", "Gana 95 monedas"),
-                  price, canvas, sounds);
+                  price, panel, sounds);
   engine::GameObject& more = CareRow(e, panel, "MasMonedas", 4, content::CoinTexture(), "Más monedas", "En el menú");
   ui::Button(e, more, "BotonTiendaInicial", price, "Ir", pal::kAction, engine::UiBinding::To(c, "AbreTiendaInicial"),
              32);
@@ -169,7 +168,7 @@ PlayV4VCAdButton& BuildVideoOffer(engine::Engine& e, engine::GameObject& parent,
 
   // The popup: a coin and "+95" on a gold card in the middle of the screen.
   engine::GameObject& popup =
-      ui::Panel(e, popupParent, "InfoPuntos", {{0.5f, 0.5f}, {0.0f, 120.0f}, {360.0f, 220.0f}}, {1.0f, 0.93f, 0.6f, 1.0f});
+      ui::Panel(e, popupParent, "InfoPuntos", {{0.5f, 0.5f}, {0.0f, 40.0f}, {360.0f, 220.0f}}, {1.0f, 0.93f, 0.6f, 1.0f});
   Picture(ui::Panel(e, popup, "InfoPuntosMoneda", {{0.5f, 0.5f}, {-90.0f, 10.0f}, {110.0f, 110.0f}}, kWhite, false),
           content::CoinTexture());
   ui::Label(e, popup, "InfoPuntosTexto", {{0.5f, 0.5f}, {60.0f, 10.0f}, {190.0f, 100.0f}}, "+95", 64, pal::kInk);
@@ -197,7 +196,7 @@ engine::GameObject& BuildShopPanel(engine::Engine& e, engine::GameObject& canvas
   marcas.AlCambiarMonedas.push_back(engine::UiBinding::To(c, "ActualizaMonedas"));
   Backgrounds(e, panel, c, marcas);
   Props(e, panel, c, marcas);
-  Care(e, panel, canvas, c, sounds);
+  Care(e, panel, c, sounds);
   // The backgrounds show first.
   e.FindIncludingInactive("PanelTienda2")->SetActive(false);
   e.FindIncludingInactive("PanelTienda3")->SetActive(false);

@@ -28,7 +28,8 @@ engine::GameObject& BuildShopPanel(engine::Engine& e, engine::GameObject& canvas
                                    const ShopSounds& sounds);
 
 // A "watch a video for coins" button at `place` in `parent`, and its reward popup "+95",
-// made a child of `popupParent` so it shows over everything there.
+// made a child of `popupParent` (the panel that holds the offer: the popup goes with it, and
+// the button that times it only runs while that panel is open).
 PlayV4VCAdButton& BuildVideoOffer(engine::Engine& e, engine::GameObject& parent, const ui::Place& place,
                                   engine::GameObject& popupParent, const ShopSounds& sounds);
 
