@@ -10,10 +10,12 @@
 #include <optional>
 #include <sstream>
 
+#include "app/AdProviders.h"
 #include "app/GameSession.h"
 #include "app/RunServices.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/headless/ScriptParser.h"
+#include "platform/services/AdSettings.h"
 #include "platform/services/DataFolder.h"
 #include "platform/services/SettingsFile.h"
 #include "platform/services/SystemUrlOpener.h"
@@ -101,9 +103,15 @@ int RunGame(const GameOptions& options) {
   engine.log().SetSink([](const engine::Log::Line& line) {
     std::cout << (line.level == engine::Log::Level::Error ? "error: " : "") << line.text << '\n';
   });
+  platform::DeclareAdSettings(engine.settings());
+  const bool scripted = options.headless || options.scriptFile.has_value();
+  // A scripted run has its adverts driven by the script unless it asks for others.
+  if (scripted) engine.settings().Override(platform::kAdProvider, "test", engine.log(), "a scripted run");
   platform::ApplySettingsOverrides(engine.settings(), dataFolder, engine.log());
   for (const auto& [name, value] : options.settings) engine.settings().Override(name, value, engine.log(), "--set");
   RunServices services(engine, dataFolder);
+  AdProviders ads;
+  ads.Install(engine);
 
 #ifdef ZUDUVO_HAS_WINDOW
   std::unique_ptr<platform::DesktopRunner> window;
@@ -167,6 +175,7 @@ int RunGame(const GameOptions& options) {
   engine.log().Write(StartLine(options, scene, engine.NowUtc()));
 
   session.Start(scene);
+  ads.AddTestControl(engine);
   const bool passed = fromStdin ? runner.RunStream(std::cin, scriptName, std::cerr)
                                 : runner.RunScript(script, scriptName, std::cerr);
   // Failed or not, the run ends like a clean quit: what the game holds is saved.

@@ -22,6 +22,9 @@ void DeclareGameSettings(engine::Settings& settings) {
           "scheme and host of the creature backup endpoint (empty: no backup is sent)");
   declare(kCameraSource, "system",
           "the camera room's cameras: system (the device's), synthetic (two test patterns), synthetic1 (one), none");
+  declare(kAdUnitBanner, "zuduvo-house-banner", "advert unit identifier of the banner at the top of the screen");
+  declare(kAdUnitInterstitial, "zuduvo-house-interstitial", "advert unit identifier of the full-screen advert");
+  declare(kAdUnitRewarded, "zuduvo-house-rewarded", "advert unit identifier of the rewarded video");
 }
 
 }  // namespace ajustes

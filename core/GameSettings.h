@@ -20,6 +20,10 @@ inline constexpr std::string_view kVideoChannel = "video_channel";
 inline constexpr std::string_view kSpecialCreatureName = "special_creature_name";
 inline constexpr std::string_view kBackupBaseUrl = "backup_base_url";
 inline constexpr std::string_view kCameraSource = "camera_source";
+// The advertising network's unit identifier of each placement.
+inline constexpr std::string_view kAdUnitBanner = "ad_unit_banner";
+inline constexpr std::string_view kAdUnitInterstitial = "ad_unit_interstitial";
+inline constexpr std::string_view kAdUnitRewarded = "ad_unit_rewarded";
 
 void DeclareGameSettings(engine::Settings& settings);
 

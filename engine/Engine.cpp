@@ -219,6 +219,9 @@ void Engine::Frame(float realSeconds) {
   // Replies and camera frames that came in since the last frame, before anyone looks.
   http().Poll();
   cameras().Poll(realSeconds);
+  // An advert on the whole screen takes the player's input: the game below gets none.
+  input_.SetWithheld(false);
+  input_.SetWithheld(ads().Advance(input_, time_.UnscaledDeltaTime()));
   RunStarts();
 
   for (int i = 0; i < fixedSteps; ++i) {
@@ -257,6 +260,7 @@ void Engine::Frame(float realSeconds) {
   for (Behaviour* b : LiveBehaviours()) {
     if (Runs(b) && b->started_) b->OnGUI();
   }
+  ads().Draw(gui_);
   CollectDrawnTexts();
   if (renderer_) renderer_->Render(*this);
   for (Behaviour* b : LiveBehaviours()) {
@@ -266,6 +270,7 @@ void Engine::Frame(float realSeconds) {
     if (Runs(b)) b->sequences_.Resume(SequenceRunner::Phase::EndOfFrame, time_);
   }
   ApplyDestroys();
+  input_.SetWithheld(false);
   input_.ClearFrameEdges();
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/AdService.h"
 #include "engine/Audio.h"
 #include "engine/CameraService.h"
 #include "engine/EventSystem.h"
@@ -72,6 +73,11 @@ class Engine {
   // Outbound links; logs them unless the platform sets a real opener.
   UrlOpener& urlOpener() { return urlOpener_ ? *urlOpener_ : loggingUrlOpener_; }
   void SetUrlOpener(UrlOpener* opener) { urlOpener_ = opener; }
+  // The advertising network and video-ads service; none (every load fails) unless the
+  // platform sets one. The service must outlive the engine or be unset before it goes.
+  AdService& ads() { return ads_ ? *ads_ : noAds_; }
+  const AdService& ads() const { return ads_ ? static_cast<const AdService&>(*ads_) : noAds_; }
+  void SetAdService(AdService* service) { ads_ = service; }
   const SceneRegistry& scenes() const { return *scenes_; }
 
   // Device services. Each has a quiet stand-in until the platform sets the real one: no
@@ -201,6 +207,8 @@ class Engine {
   FrameReader* frameReader_ = nullptr;
   std::filesystem::path dataFolder_;
   std::function<std::string()> deviceId_;
+  NoAdService noAds_;
+  AdService* ads_ = nullptr;
   FrameRenderer* renderer_ = nullptr;
   std::function<double()> clockSource_;
   double clockOffset_ = 0.0;

@@ -33,23 +33,23 @@ struct Touch {
 class Input {
  public:
   // The primary pointer (mouse button or first finger).
-  bool PointerDown() const { return pointerDown_; }  // went down this frame
-  bool PointerHeld() const { return pointerHeld_; }
-  bool PointerUp() const { return pointerUp_; }      // went up this frame
+  bool PointerDown() const { return !withheld_ && pointerDown_; }  // went down this frame
+  bool PointerHeld() const { return !withheld_ && pointerHeld_; }
+  bool PointerUp() const { return !withheld_ && pointerUp_; }      // went up this frame
   glm::vec2 PointerPosition() const { return pointerPosition_; }  // pixels from bottom-left
-  const std::vector<Touch>& Touches() const { return touches_; }
+  const std::vector<Touch>& Touches() const { return withheld_ ? noTouches_ : touches_; }
   // True while the current press went down on a UI widget, from its down frame through its
   // up frame. Such a press belongs to the UI: world code (rays from the pointer) ignores it.
   bool PointerOverUi() const { return pointerOverUi_; }
 
-  bool KeyDown(Key key) const { return keys_[Index(key)].down; }
-  bool KeyHeld(Key key) const { return keys_[Index(key)].held; }
-  bool KeyUp(Key key) const { return keys_[Index(key)].up; }
-  bool ButtonDown(std::string_view name) const { return buttonsDown_.contains(std::string(name)); }
-  bool ButtonHeld(std::string_view name) const { return buttonsHeld_.contains(std::string(name)); }
-  bool ButtonUp(std::string_view name) const { return buttonsUp_.contains(std::string(name)); }
+  bool KeyDown(Key key) const { return !withheld_ && keys_[Index(key)].down; }
+  bool KeyHeld(Key key) const { return !withheld_ && keys_[Index(key)].held; }
+  bool KeyUp(Key key) const { return !withheld_ && keys_[Index(key)].up; }
+  bool ButtonDown(std::string_view name) const { return !withheld_ && buttonsDown_.contains(std::string(name)); }
+  bool ButtonHeld(std::string_view name) const { return !withheld_ && buttonsHeld_.contains(std::string(name)); }
+  bool ButtonUp(std::string_view name) const { return !withheld_ && buttonsUp_.contains(std::string(name)); }
   // Text typed this frame, UTF-8.
-  const std::string& TypedText() const { return typed_; }
+  const std::string& TypedText() const { return withheld_ ? noText_ : typed_; }
 
   // Device acceleration in g, x to the right, y up the screen, z out of it.
   glm::vec3 Acceleration() const { return acceleration_; }
@@ -71,6 +71,10 @@ class Input {
   void AddTypedText(std::string_view text) { typed_ += text; }
   void SetAcceleration(glm::vec3 a) { acceleration_ = a; }
   void SetScreen(int width, int height, float dpi);
+  // While withheld (an advert covers the screen), the game reads no pointer, key, button or
+  // text; the platform keeps writing, so what is held stays known.
+  void SetWithheld(bool withheld) { withheld_ = withheld; }
+  bool Withheld() const { return withheld_; }
   // Forgets what happened this frame, keeps what is held.
   void ClearFrameEdges();
 
@@ -87,6 +91,9 @@ class Input {
   bool pointerHeld_ = false;
   bool pointerUp_ = false;
   bool pointerOverUi_ = false;
+  bool withheld_ = false;
+  std::vector<Touch> noTouches_;
+  std::string noText_;
   glm::vec2 pointerPosition_{0.0f};
   std::vector<Touch> touches_;
   std::array<KeyState, static_cast<std::size_t>(Key::Count)> keys_{};

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/ClavesGuardadas.h"
+#include "core/bixoprincipal.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
@@ -30,10 +31,20 @@ void Escribe(engine::Text* t, const std::string& texto) {
   if (t) t->text = texto;
 }
 
+// Prices of the decoration the shop sells for good.
+constexpr int kPrecioFondo = 20000;
+constexpr int kPrecioProp = 2000;
+// Items are numbered 1..31: item n is bit n - 1 of an int set.
+constexpr int kUltimoArticulo = 31;
+
+bool ArticuloValido(int n) { return n >= 1 && n <= kUltimoArticulo; }
+
 // Bit n - 1 of a stored set of owned items, for item n.
 bool TieneArticulo(int conjunto, int n) {
-  return (static_cast<unsigned>(conjunto) >> static_cast<unsigned>(n - 1)) & 1u;
+  return ArticuloValido(n) && ((static_cast<unsigned>(conjunto) >> static_cast<unsigned>(n - 1)) & 1u);
 }
+
+int Bit(int n) { return static_cast<int>(1u << static_cast<unsigned>(n - 1)); }
 
 void MarcaPoseidos(const std::vector<engine::Text*>& etiquetas, int conjunto) {
   const int n = std::min<int>(kArticulosTienda, static_cast<int>(etiquetas.size()));
@@ -83,7 +94,20 @@ const engine::MessageTableBase* interfacejuegoprin::Messages() const {
       {"SetPropsIni", &T::SetPropsIni},
       {"AbreTienda", &T::AbreTienda},
       {"CierraTienda", &T::CierraTienda},
-      {"ActualizaTextosTienda", &T::ActualizaTextosTienda}};
+      {"ActualizaTextosTienda", &T::ActualizaTextosTienda},
+      {"OcultaPanelesTienda", &T::OcultaPanelesTienda},
+      {"AbreTiendaInicial", &T::AbreTiendaInicial},
+      {"CompraFondo", &T::CompraFondo},
+      {"CompraProp", &T::CompraProp},
+      {"SetFondo", &T::SetFondo},
+      {"SetProp", &T::SetProp},
+      {"BotonCompraMedicina", &T::BotonCompraMedicina},
+      {"AplicaMedicina", &T::AplicaMedicina},
+      {"BotonCompraPocion", &T::BotonCompraPocion},
+      {"BotonCambiaPumblet", &T::BotonCambiaPumblet},
+      {"RechazayRetorna", &T::RechazayRetorna},
+      {"RuidoCompra", &T::RuidoCompra},
+      {"RuidoCancela", &T::RuidoCancela}};
   return &table;
 }
 
@@ -323,4 +347,176 @@ void interfacejuegoprin::CierraTienda() {
 void interfacejuegoprin::ActualizaTextosTienda() {
   MarcaPoseidos(TextosTiendaFondos, prefs().GetInt(claves::Fondo));
   MarcaPoseidos(PropsTiendaText, prefs().GetInt(claves::Props));
+}
+
+void interfacejuegoprin::OcultaPanelesTienda() {
+  soloBeep();
+  for (int i = 1; i <= 3; ++i) {
+    if (engine::GameObject* sub = Find("PanelTienda" + std::to_string(i))) sub->SetActive(false);
+  }
+}
+
+void interfacejuegoprin::AbreTiendaInicial() {
+  prefs().SetInt(claves::Tienda, 1);
+  Salir();
+}
+
+void interfacejuegoprin::Suena(const std::shared_ptr<const engine::AudioClip>& clip) {
+  if (auto* source = gameObject().GetComponent<engine::AudioSource>()) source->PlayOneShot(clip);
+}
+
+void interfacejuegoprin::SuenaSiActivo(const std::shared_ptr<const engine::AudioClip>& clip) {
+  if (auto* source = gameObject().GetComponent<engine::AudioSource>(); source && source->Enabled()) {
+    source->PlayOneShot(clip);
+  }
+}
+
+void interfacejuegoprin::RuidoCompra() { SuenaSiActivo(BeepRuidoCompra); }
+void interfacejuegoprin::RuidoCancela() { SuenaSiActivo(BeepRuidoCancel); }
+
+bool interfacejuegoprin::Compra(std::string_view conjunto, int cual, int precio) {
+  if (!ArticuloValido(cual)) {
+    log().Write("shop: there is no item " + std::to_string(cual) + " of " + std::string(conjunto));
+    RuidoCancela();
+    return false;
+  }
+  const int monedas = prefs().GetInt(claves::Monedas);
+  const int poseidos = prefs().GetInt(conjunto);
+  // Owned for good: a second purchase takes nothing.
+  if (monedas < precio || TieneArticulo(poseidos, cual)) {
+    RuidoCancela();
+    return false;
+  }
+  prefs().SetInt(conjunto, poseidos | Bit(cual));
+  prefs().SetInt(claves::Monedas, monedas - precio);
+  RuidoCompra();
+  return true;
+}
+
+void interfacejuegoprin::CompraFondo(int cual) {
+  if (!Compra(claves::Fondo, cual, kPrecioFondo)) return;
+  ActualizaBtnMedicina();
+  ActualizaMonedas();
+  ActualizaTextosTienda();
+}
+
+void interfacejuegoprin::CompraProp(int cual) {
+  if (!Compra(claves::Props, cual, kPrecioProp)) return;
+  ActualizaMonedas();
+  ActualizaTextosTienda();
+}
+
+void interfacejuegoprin::SetFondo(int cual) {
+  if (!ArticuloValido(cual) || cual >= static_cast<int>(Fondos.size())) {
+    log().Write("shop: there is no background " + std::to_string(cual));
+    Suena(BeepRuidoCancel);
+    return;
+  }
+  log().Write("Potencia de ...." + std::to_string(Bit(cual)));
+  const int poseidos = prefs().GetInt(claves::Fondo);
+  if (poseidos == 0) {
+    Muestra(Fondos[0], true);
+    Suena(BeepRuidoCancel);
+    return;
+  }
+  if (!TieneArticulo(poseidos, cual)) {
+    Suena(BeepRuidoCancel);
+    return;
+  }
+  RestauraOscuro();
+  int actual = 0;
+  for (std::size_t i = 0; i < Fondos.size(); ++i) {
+    if (Activo(Fondos[i])) actual = static_cast<int>(i);
+  }
+  for (engine::GameObject* fondo : Fondos) Muestra(fondo, false);
+  if (actual == cual) {
+    Muestra(Fondos[0], true);
+    Muestra(Casco, false);
+    Suena(BeepRuidoCancel);
+    prefs().SetInt(claves::FondoActual, 0);
+    GestionaMusica();
+    return;
+  }
+  Suena(Beep);
+  engine::GameObject* fondo = Fondos[static_cast<std::size_t>(cual)];
+  Muestra(fondo, true);
+  Muestra(Casco, false);
+  GestionaMusica();
+  if (fondo && fondo->Name() == "FondoSpace") Muestra(Casco, true);
+  prefs().SetInt(claves::FondoActual, cual);
+}
+
+void interfacejuegoprin::SetProp(int cual) {
+  const int poseidos = prefs().GetInt(claves::Props);
+  if (poseidos == 0 || !TieneArticulo(poseidos, cual)) {
+    Suena(BeepRuidoCancel);
+    return;
+  }
+  if (prefs().GetInt(claves::PropActual) == cual) {
+    Suena(BeepRuidoCancel);
+    cual = 0;
+  } else {
+    Suena(Beep);
+  }
+  prefs().SetInt(claves::PropActual, cual);
+  SetPropsIni();
+}
+
+bool interfacejuegoprin::Cobra(int precio) {
+  const int monedas = prefs().GetInt(claves::Monedas);
+  // A price below 0 would pay the player: a wiring fault, refused like too few coins.
+  if (precio < 0 || monedas < precio) {
+    if (precio < 0) log().Write("shop: a price of " + std::to_string(precio) + " is refused");
+    RuidoCancela();
+    return false;
+  }
+  prefs().SetInt(claves::Monedas, monedas - precio);
+  return true;
+}
+
+void interfacejuegoprin::BotonCompraMedicina(int pts) {
+  if (!Cobra(pts)) return;
+  prefs().SetInt(claves::Medicina, prefs().GetInt(claves::Medicina) + 1);
+  RuidoCompra();
+  ActualizaBtnMedicina();
+  ActualizaMonedas();
+}
+
+void interfacejuegoprin::AplicaMedicina() {
+  const int dosis = prefs().GetInt(claves::Medicina);
+  if (dosis <= 0 || bixoprincipal::Enfermo < 50) {
+    RuidoCancela();
+    return;
+  }
+  prefs().SetInt(claves::Medicina, std::max(dosis - 1, 0));
+  SendMessageTo(kCriatura, "RecibeMedicina");
+  ActualizaBtnMedicina();
+}
+
+void interfacejuegoprin::BotonCompraPocion(int precio) {
+  if (!Cobra(precio)) return;
+  SuenaSiActivo(BeepRuidoMagico);
+  ActualizaMonedas();
+  SendMessageTo(kCriatura, "RecibeMagia");
+  RestauraOscuro();
+}
+
+void interfacejuegoprin::BotonCambiaPumblet(int precio) {
+  if (!Cobra(precio)) return;
+  SuenaSiActivo(BeepRuidoMagico);
+  ActualizaMonedas();
+  RechazayRetorna();
+  RestauraOscuro();
+}
+
+void interfacejuegoprin::RechazayRetorna() {
+  Publicidad("OcultaTodos");
+  Muestra(PanelOscuro, true);
+  Suena(Beep);
+  prefs().Save();
+  prefs().DeleteKey(claves::Nacimiento);
+  // The coins just paid are saved above; the creature given up for them must be gone from
+  // the saved game too, or a game closed during the selection brings it back.
+  prefs().Save();
+  LoadScene("seleccionaCriatura");
 }

@@ -58,6 +58,30 @@ class interfacejuegoprin : public engine::Behaviour {
   void CierraTienda();
   // Marks the price labels of owned backgrounds and props "Ok".
   void ActualizaTextosTienda();
+  // Hides the shop's sub-panels "PanelTienda1" to "PanelTienda3".
+  void OcultaPanelesTienda();
+  // Leaves for the start menu, which opens its own shop panel on arrival.
+  void AbreTiendaInicial();
+  // Buys background `cual` (20000 coins) or prop `cual` (2000): owned for good.
+  void CompraFondo(int cual);
+  void CompraProp(int cual);
+  // Shows owned background `cual`, or the default one when it is already on show.
+  void SetFondo(int cual);
+  // Shows owned prop `cual`, or takes it away when it is already on show.
+  void SetProp(int cual);
+  // One more medicine dose for `pts` coins.
+  void BotonCompraMedicina(int pts);
+  // The medicine button: one dose to a creature at least half sick.
+  void AplicaMedicina();
+  // The potion: mood, fullness, rest and cleanliness to 100 at once.
+  void BotonCompraPocion(int precio);
+  // A new creature for `precio` coins.
+  void BotonCambiaPumblet(int precio);
+  // Gives the present creature up and opens the creature selection.
+  void RechazayRetorna();
+  // The purchase and refusal sounds, only while this object's audio source is enabled.
+  void RuidoCompra();
+  void RuidoCancela();
 
   std::shared_ptr<const engine::AudioClip> Beep{};              // click
   std::shared_ptr<const engine::AudioClip> BeepRuidoCompra{};   // shop: purchase made
@@ -86,4 +110,11 @@ class interfacejuegoprin : public engine::Behaviour {
   void Publicidad(std::string_view mensaje) const;
   void RestauraOscuro();
   float Ahora() const;
+  // Plays a clip whether or not the audio source is enabled.
+  void Suena(const std::shared_ptr<const engine::AudioClip>& clip);
+  void SuenaSiActivo(const std::shared_ptr<const engine::AudioClip>& clip);
+  // Buys item `cual` of a bit set: refused below `precio` coins or when already owned.
+  bool Compra(std::string_view conjunto, int cual, int precio);
+  // Takes `precio` coins, or refuses with the cancel sound.
+  bool Cobra(int precio);
 };

@@ -11,6 +11,8 @@
 #include "engine/UiWidgets.h"
 #include "hub/menuini.h"
 #include "scenes/IntroOptions.h"
+#include "scenes/AdPresenterBuilder.h"
+#include "scenes/IntroShop.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/content/Music.h"
 #include "scenes/content/Sounds.h"
@@ -147,6 +149,7 @@ engine::GameObject& PanelTienda(engine::Engine& e, engine::GameObject& canvas, m
             palette::kInk);
   ui::Button(e, panel, "BtnCierraTienda", {{0.5f, 0.0f}, {0.0f, 95.0f}, {360.0f, 110.0f}}, "Cerrar",
              palette::kCancel, engine::UiBinding::To(menu, "CierraTienda"), 42);
+  BuildIntroShop(e, panel, menu);
   panel.SetActive(false);
   return panel;
 }
@@ -160,6 +163,7 @@ engine::GameObject& Cargando(engine::Engine& e, engine::GameObject& canvas) {
 }  // namespace
 
 void BuildIntro(engine::Engine& engine) {
+  BuildAdPresenter(engine);
   engine::GameObject& cameraObject = engine.CreateObject("Main Camera");
   cameraObject.SetTag("MainCamera");
   cameraObject.AddComponent<engine::Camera>().backgroundColor = kCielo;

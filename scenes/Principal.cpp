@@ -9,6 +9,7 @@
 #include "engine/RectTransform.h"
 #include "engine/RenderModel.h"
 #include "engine/Text.h"
+#include "scenes/AdPresenterBuilder.h"
 #include "scenes/CreatureBuilder.h"
 #include "scenes/PrincipalUi.h"
 #include "scenes/content/CreatureContent.h"
@@ -154,6 +155,7 @@ void BuildPrincipal(engine::Engine& engine) {
   BuildHearts(engine);
 
   BuildPrincipalUi(engine, creature);
+  BuildAdPresenter(engine);
 }
 
 }  // namespace scenes

@@ -19,14 +19,17 @@
 #include "feedback/botonvibra.h"
 #include "hub/interfacejuegoprin.h"
 #include "scenes/ShareBuilder.h"
+#include "scenes/ShopUi.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/content/Meshes.h"
 #include "scenes/content/Music.h"
+#include "scenes/content/RoomDecor.h"
 #include "scenes/content/Sounds.h"
 #include "scenes/content/Textures.h"
 
 // Layout of the 720x1280 portrait screen, from the top down:
-//   the coin pill top-right (the creature's age label holds the top centre);
+//   the coin pill top-right, below the advert banner's strip (the creature's age label
+//   holds the top centre);
 //   the four status tiles in a column down the left side, above the toy chest;
 //   the creature in the middle, left free;
 //   two rows of four navigation buttons along the bottom, below the floor the creature
@@ -105,109 +108,6 @@ std::shared_ptr<engine::Texture> RingTexture() {
   return texture;
 }
 
-std::shared_ptr<engine::Texture> CoinTexture() {
-  static const auto texture = Share(content::Paint("Moneda", 32, 32, [](int px, int py) {
-    const float d = Dist(static_cast<float>(px) + 0.5f, static_cast<float>(py) + 0.5f, 16.0f, 16.0f);
-    const Color gold{0.98f, 0.78f, 0.2f, 1.0f};
-    const Color rim{0.8f, 0.55f, 0.1f, 1.0f};
-    // A darker rim and an engraved inner circle on a gold disc.
-    Color c = Mix(gold, rim, Inside(12.0f - d) + Inside(std::abs(d - 7.0f) - 0.8f) * 0.6f);
-    c.a = Inside(d - 15.0f);
-    return c;
-  }));
-  return texture;
-}
-
-// The room's backdrops: each a 64x64 pattern, painted once.
-struct Backdrop {
-  const char* name;
-  content::Painter painter;
-};
-
-Color HomePaper(int x, int y) {
-  // Cream wallpaper stripes above a wooden wainscot.
-  if (y < 12) return y == 11 ? Color{0.55f, 0.36f, 0.22f, 1.0f} : Color{0.72f, 0.5f, 0.33f, 1.0f};
-  return (x / 8) % 2 == 0 ? Color{0.99f, 0.92f, 0.82f, 1.0f} : Color{0.96f, 0.85f, 0.74f, 1.0f};
-}
-
-Color Beach(int x, int y) {
-  const float fy = static_cast<float>(y);
-  if (y < 14) return Mix({0.96f, 0.86f, 0.6f, 1.0f}, {0.9f, 0.78f, 0.5f, 1.0f}, content::Hash(x, y, 3) * 0.5f);
-  if (y < 26) return Mix({0.1f, 0.45f, 0.75f, 1.0f}, {0.3f, 0.65f, 0.9f, 1.0f}, (fy - 14.0f) / 12.0f);
-  const Color sky = Mix({0.55f, 0.8f, 0.98f, 1.0f}, {0.85f, 0.95f, 1.0f, 1.0f}, (fy - 26.0f) / 38.0f);
-  return Mix(sky, {1.0f, 0.9f, 0.35f, 1.0f}, Inside(Dist(static_cast<float>(x), fy, 46.0f, 50.0f) - 7.0f));
-}
-
-Color Space(int x, int y) {
-  const float fy = static_cast<float>(y);
-  Color c = Mix({0.02f, 0.02f, 0.1f, 1.0f}, {0.1f, 0.05f, 0.25f, 1.0f}, fy / 64.0f);
-  if (content::Hash(x, y, 11) > 0.965f) c = Mix(c, kWhite, 0.5f + 0.5f * content::Hash(x, y, 12));
-  // A ringed planet.
-  const float planet = Dist(static_cast<float>(x), fy, 18.0f, 44.0f) - 8.0f;
-  c = Mix(c, {0.85f, 0.45f, 0.3f, 1.0f}, Inside(planet));
-  const float ring = std::abs(Dist((static_cast<float>(x) - 18.0f) * 0.45f + 18.0f, (fy - 44.0f) * 1.6f + 44.0f, 18.0f, 44.0f) - 7.0f) - 0.6f;
-  if (planet > 0.0f || fy < 44.0f) c = Mix(c, {0.95f, 0.85f, 0.6f, 1.0f}, Inside(ring));
-  return c;
-}
-
-Color Forest(int x, int y) {
-  const float fx = static_cast<float>(x);
-  const float fy = static_cast<float>(y);
-  if (y < 12) return Mix({0.3f, 0.6f, 0.25f, 1.0f}, {0.25f, 0.5f, 0.2f, 1.0f}, content::Hash(x, y, 5) * 0.6f);
-  Color c = Mix({0.8f, 0.93f, 0.85f, 1.0f}, {0.65f, 0.85f, 0.95f, 1.0f}, (fy - 12.0f) / 52.0f);
-  // Two rows of pine trees on the grass: a taller, paler one behind, shifted half a tree.
-  for (int row = 1; row >= 0; --row) {
-    const float offset = 8.0f * static_cast<float>(row);
-    const float cx = std::floor((fx + offset) / 16.0f) * 16.0f + 8.0f - offset;
-    const float h = 26.0f + 10.0f * static_cast<float>(row);
-    const float t = (fy - 12.0f) / h;
-    if (t >= 0.0f && t <= 1.0f && std::abs(fx - cx) < (1.0f - t) * 7.5f) {
-      c = row == 0 ? Color{0.12f, 0.4f, 0.2f, 1.0f} : Color{0.3f, 0.58f, 0.35f, 1.0f};
-    }
-  }
-  return c;
-}
-
-Color Sweets(int x, int y) {
-  // Polka dots on pink, every other row shifted.
-  const int row = y / 16;
-  const int shifted = x + (row % 2) * 8;
-  const float cx = static_cast<float>(shifted % 16) - 8.0f;
-  const float cy = static_cast<float>(y % 16) - 8.0f;
-  const Color dot = (shifted / 16 + row) % 2 == 0 ? Color{1.0f, 1.0f, 1.0f, 1.0f} : Color{1.0f, 0.9f, 0.45f, 1.0f};
-  return Mix({0.98f, 0.62f, 0.76f, 1.0f}, dot, Inside(std::hypot(cx, cy) - 3.5f));
-}
-
-// Element 0 is the room's own background; 1..4 are bought in the shop.
-const std::array<Backdrop, 5>& Backdrops() {
-  static const std::array<Backdrop, 5> backdrops = {{{"FondoCasa", HomePaper},
-                                                     {"FondoPlaya", Beach},
-                                                     {"FondoSpace", Space},
-                                                     {"FondoBosque", Forest},
-                                                     {"FondoDulce", Sweets}}};
-  return backdrops;
-}
-
-const std::vector<std::shared_ptr<engine::Texture>>& BackdropTextures() {
-  static const std::vector<std::shared_ptr<engine::Texture>> textures = [] {
-    std::vector<std::shared_ptr<engine::Texture>> out;
-    for (const Backdrop& b : Backdrops()) out.push_back(Share(content::Paint(b.name, 64, 64, b.painter)));
-    return out;
-  }();
-  return textures;
-}
-
-// The props, as the shop shows them: a colour for the swatch and its name.
-struct PropLook {
-  const char* name;
-  const char* label;
-  Color color;
-};
-constexpr std::array<PropLook, 4> kProps = {{{"PropPelota", "Pelota", {0.9f, 0.25f, 0.3f, 1.0f}},
-                                             {"PropPlanta", "Planta", {0.25f, 0.65f, 0.3f, 1.0f}},
-                                             {"PropLampara", "Luz", {0.98f, 0.85f, 0.35f, 1.0f}},
-                                             {"PropAlfombra", "Tapete", {0.75f, 0.35f, 0.55f, 1.0f}}}};
-
 struct RoomSounds {
   std::shared_ptr<const engine::AudioClip> beep, compra, cancel, magico, vibra;
 };
@@ -257,8 +157,9 @@ engine::GameObject& Shape(engine::Engine& e, std::string name, engine::GameObjec
 std::vector<engine::GameObject*> BuildBackdrops(engine::Engine& e) {
   static const auto quad = ShareMesh(content::MakeQuad("FondoPlano", 16.0f, 17.0f));
   std::vector<engine::GameObject*> fondos;
-  for (std::size_t i = 0; i < Backdrops().size(); ++i) {
-    engine::GameObject& o = Shape(e, Backdrops()[i].name, nullptr, quad, {0.0f, 8.5f, 9.4f}, kWhite, BackdropTextures()[i]);
+  for (std::size_t i = 0; i < content::kBackdropCount; ++i) {
+    engine::GameObject& o = Shape(e, std::string(content::BackdropName(i)), nullptr, quad, {0.0f, 8.5f, 9.4f}, kWhite,
+                                  content::BackdropTextures()[i]);
     o.transform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});  // face the camera
     fondos.push_back(&o);
   }
@@ -277,20 +178,20 @@ std::vector<engine::GameObject*> BuildProps(engine::Engine& e) {
   static const auto blob = ShareMesh(content::MakeEllipsoid("PropBola", glm::vec3(1.0f)));
   static const auto rug = ShareMesh(content::MakeRoundedBox("Alfombra", {1.6f, 0.02f, 1.1f}, 0.02f, 2));
 
-  engine::GameObject& pelota = Shape(e, kProps[0].name, nullptr, ball, {2.4f, 0.45f, -1.0f}, kProps[0].color);
+  engine::GameObject& pelota = Shape(e, content::Prop(0).name, nullptr, ball, {2.4f, 0.45f, -1.0f}, content::Prop(0).color);
 
-  engine::GameObject& planta = e.CreateObject(kProps[1].name);
+  engine::GameObject& planta = e.CreateObject(content::Prop(1).name);
   planta.transform().SetPosition({3.0f, 0.0f, 2.5f});
   Shape(e, "Maceta", &planta, box, {0.0f, 0.3f, 0.0f}, {0.7f, 0.4f, 0.25f, 1.0f}).transform().SetLocalScale(glm::vec3(0.6f));
-  Shape(e, "Hojas", &planta, blob, {0.0f, 1.1f, 0.0f}, kProps[1].color).transform().SetLocalScale({0.55f, 0.7f, 0.55f});
+  Shape(e, "Hojas", &planta, blob, {0.0f, 1.1f, 0.0f}, content::Prop(1).color).transform().SetLocalScale({0.55f, 0.7f, 0.55f});
 
-  engine::GameObject& lampara = e.CreateObject(kProps[2].name);
+  engine::GameObject& lampara = e.CreateObject(content::Prop(2).name);
   lampara.transform().SetPosition({-2.2f, 0.0f, 6.0f});
   Shape(e, "Pie", &lampara, blob, {0.0f, 0.05f, 0.0f}, {0.3f, 0.3f, 0.35f, 1.0f}).transform().SetLocalScale({0.45f, 0.05f, 0.45f});
   Shape(e, "Barra", &lampara, box, {0.0f, 1.2f, 0.0f}, {0.3f, 0.3f, 0.35f, 1.0f}).transform().SetLocalScale({0.08f, 2.4f, 0.08f});
-  Shape(e, "Pantalla", &lampara, blob, {0.0f, 2.5f, 0.0f}, kProps[2].color).transform().SetLocalScale({0.55f, 0.4f, 0.55f});
+  Shape(e, "Pantalla", &lampara, blob, {0.0f, 2.5f, 0.0f}, content::Prop(2).color).transform().SetLocalScale({0.55f, 0.4f, 0.55f});
 
-  engine::GameObject& alfombra = Shape(e, kProps[3].name, nullptr, rug, {0.0f, 0.02f, 0.6f}, kProps[3].color);
+  engine::GameObject& alfombra = Shape(e, content::Prop(3).name, nullptr, rug, {0.0f, 0.02f, 0.6f}, content::Prop(3).color);
   return {&pelota, &planta, &lampara, &alfombra};
 }
 
@@ -333,11 +234,11 @@ engine::GameObject& NavButton(engine::Engine& e, engine::GameObject& canvas, con
 }
 
 void BuildCoins(engine::Engine& e, engine::GameObject& canvas, interfacejuegoprin& controller) {
-  engine::GameObject& pill = ui::Panel(e, canvas, "PanelMonedas", {{1.0f, 1.0f}, {-124.0f, -56.0f}, {216.0f, 80.0f}},
+  engine::GameObject& pill = ui::Panel(e, canvas, "PanelMonedas", {{1.0f, 1.0f}, {-124.0f, -156.0f}, {216.0f, 80.0f}},
                                        {1.0f, 0.97f, 0.9f, 0.92f});
   ui::Panel(e, pill, "IconoMonedas", {{0.0f, 0.5f}, {38.0f, 0.0f}, {52.0f, 52.0f}}, kWhite, false)
       .GetComponent<engine::Image>()
-      ->texture = CoinTexture();
+      ->texture = content::CoinTexture();
   controller.TextoMonedasPrin = TextOf(ui::Label(e, pill, "TextoMonedasPrin", {{0.5f, 0.5f}, {30.0f, 0.0f}, {140.0f, 70.0f}},
                                                  "0", 36, ui::palette::kInk, engine::Text::Align::Right));
 }
@@ -352,49 +253,6 @@ engine::GameObject& BuildGamesPanel(engine::Engine& e, engine::GameObject& canva
              engine::UiBinding::To(c, "BotonJuegoJump"), 40);
   ui::Button(e, panel, "BotonCierraJuegos", {{0.5f, 0.0f}, {0.0f, 90.0f}, {300.0f, 100.0f}}, "Cerrar", pal::kCancel,
              engine::UiBinding::To(c, "CierraOpciones"), 36);
-  return panel;
-}
-
-engine::GameObject& BuildShopPanel(engine::Engine& e, engine::GameObject& canvas, interfacejuegoprin& c) {
-  namespace pal = ui::palette;
-  engine::GameObject& panel = ui::Panel(e, canvas, "PanelTienda", {{0.5f, 0.5f}, {0.0f, 60.0f}, {660.0f, 960.0f}}, pal::kPanel);
-  ui::Label(e, panel, "TituloTienda", {{0.5f, 1.0f}, {0.0f, -70.0f}, {560.0f, 80.0f}}, "Tienda", 60, pal::kInk);
-
-  ui::Panel(e, panel, "IconoMonedasTienda", {{0.5f, 1.0f}, {-60.0f, -150.0f}, {48.0f, 48.0f}}, kWhite, false)
-      .GetComponent<engine::Image>()
-      ->texture = CoinTexture();
-  c.InfoMonedas = TextOf(ui::Label(e, panel, "InfoMonedas", {{0.5f, 1.0f}, {60.0f, -150.0f}, {180.0f, 60.0f}}, " ", 40,
-                                   pal::kInk, engine::Text::Align::Left));
-
-  // Four backgrounds, then four props, each a swatch over its price.
-  const auto row = [&](const char* title, float top, int count, auto swatch, const char* price,
-                       std::vector<engine::Text*>& labels) {
-    ui::Label(e, panel, std::string("Seccion") + title, {{0.5f, 1.0f}, {0.0f, -top}, {560.0f, 50.0f}}, title, 38, pal::kInk);
-    for (int i = 0; i < count; ++i) {
-      const float x = -237.0f + 158.0f * static_cast<float>(i);
-      const std::string n = std::to_string(i + 1);
-      engine::GameObject& tile = ui::Panel(e, panel, std::string(title) + n, {{0.5f, 1.0f}, {x, -(top + 115.0f)}, {140.0f, 110.0f}},
-                                           kWhite);
-      swatch(tile, i);
-      labels.push_back(TextOf(ui::Label(e, panel, std::string("Precio") + title + n,
-                                        {{0.5f, 1.0f}, {x, -(top + 200.0f)}, {150.0f, 50.0f}}, price, 32, pal::kInk)));
-    }
-  };
-  row("Fondos", 220.0f, 4,
-      [&](engine::GameObject& tile, int i) {
-        tile.GetComponent<engine::Image>()->texture = BackdropTextures()[static_cast<std::size_t>(i + 1)];
-      },
-      "20000", c.TextosTiendaFondos);
-  row("Objetos", 500.0f, 4,
-      [&](engine::GameObject& tile, int i) {
-        const PropLook& look = kProps[static_cast<std::size_t>(i)];
-        tile.GetComponent<engine::Image>()->color = look.color;
-        ui::Label(e, tile, std::string("Nombre") + look.name, {{0.5f, 0.5f}, {0.0f, 0.0f}, {140.0f, 110.0f}}, look.label, 32);
-      },
-      "2000", c.PropsTiendaText);
-
-  ui::Button(e, panel, "BotonCierraTienda", {{0.5f, 0.0f}, {0.0f, 80.0f}, {300.0f, 100.0f}}, "Cerrar", pal::kCancel,
-             engine::UiBinding::To(c, "CierraTienda"), 36);
   return panel;
 }
 
@@ -443,10 +301,10 @@ void BuildPrincipalUi(engine::Engine& engine, bixoprincipal& creature) {
   NavButton(engine, canvas, "BotonRealidad", 3, 1, "Cámara", {0.15f, 0.62f, 0.62f, 1.0f}, c, "BotonRealidad");
   NavButton(engine, canvas, "BotonJuegos", 0, 0, "Juegos", pal::kPlay, c, "BotonJuegos");
   NavButton(engine, canvas, "BotonTienda", 1, 0, "Tienda", {0.9f, 0.7f, 0.15f, 1.0f}, c, "AbreTienda");
-  // Giving the medicine belongs to the shop's care; for now the button shows the stock.
+  // Gives a dose of the medicine bought in the shop, with its stock in the corner.
   engine::GameObject& medicina =
       ui::Button(engine, canvas, "BotonMedicina", {{0.0f, 0.0f}, {448.0f, 76.0f}, {160.0f, 108.0f}}, "",
-                 {0.85f, 0.4f, 0.55f, 1.0f}, engine::UiBinding::To(c, "soloBeep"), 34);
+                 {0.85f, 0.4f, 0.55f, 1.0f}, engine::UiBinding::To(c, "AplicaMedicina"), 34);
   ui::Label(engine, medicina, "BotonMedicinaTexto", {{0.5f, 0.5f}, {-14.0f, -6.0f}, {130.0f, 60.0f}}, "Cura", 34);
   c.InfoMed = TextOf(ui::Label(engine, medicina, "InfoMed", {{1.0f, 1.0f}, {-24.0f, -24.0f}, {44.0f, 44.0f}}, " ", 32));
   NavButton(engine, canvas, "BotonSalir", 3, 0, "Salir", pal::kCancel, c, "Salir");
@@ -454,7 +312,7 @@ void BuildPrincipalUi(engine::Engine& engine, bixoprincipal& creature) {
 
   c.PanelOscuro = &ui::FullScreen(engine, canvas, "PanelOscuro", pal::kDimmer);
   c.PanelJuegos = &BuildGamesPanel(engine, canvas, c);
-  c.PanelTienda = &BuildShopPanel(engine, canvas, c);
+  c.PanelTienda = &BuildShopPanel(engine, canvas, c, {sounds.beep, sounds.compra});
   c.PanelTienda->SetActive(false);
 }
 

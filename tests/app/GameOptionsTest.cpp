@@ -96,6 +96,17 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCommandLine{{"--frame-time", "nan"}, "--frame-time must be"},
                     BadCommandLine{{"--frame-time", "2"}, "--frame-time must be"},
                     BadCommandLine{{"--clock-offset", "tomorrow"}, "--clock-offset must be"},
-                    BadCommandLine{{"--clock-offset", "1e300"}, "(got \"1e300\")"}));
+                    BadCommandLine{{"--clock-offset", "1e300"}, "(got \"1e300\")"},
+                    BadCommandLine{{"--set", "ad_provider"}, "--set must be NAME=VALUE"},
+                    BadCommandLine{{"--set", "=house"}, "--set must be NAME=VALUE"}));
+
+TEST(GameOptions, SettingsAreKeptInOrderAndTheirValuesMayHoldEquals) {
+  const app::ParsedOptions parsed =
+      Parse({"--set", "ad_provider=house", "--set=ad_fail_rate=1", "--set", "x=a=b", "--set", "y="});
+  ASSERT_EQ(parsed.error, "");
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"ad_provider", "house"}, {"ad_fail_rate", "1"}, {"x", "a=b"}, {"y", ""}};
+  EXPECT_EQ(parsed.options.settings, expected);
+}
 
 }  // namespace

@@ -58,6 +58,8 @@ struct SalaPrincipal : testing_support::EngineFixture {
   // Opens the room and runs its first frame.
   interfacejuegoprin& Abre() {
     Load("principal");
+    // The room's own presenter steps aside, so the requests reach the stand-in.
+    if (engine::GameObject* real = engine.Find("publicidadadmob")) real->SetActive(false);
     engine.CreateObject("publicidadadmob").AddComponent<PublicidadEspia>().registro = &anuncios;
     Step();
     return Sala();

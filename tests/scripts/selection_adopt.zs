@@ -50,5 +50,6 @@ expect-pref Forma 0
 expect-pref Piel 0
 expect-pref Boca 1
 expect-no-pref Monedas
-expect-no-pref MuestraPubli
+# The main room's ad presenter switches adverts on when nothing said otherwise.
+expect-pref MuestraPubli 1
 expect-field criatura.ADN.Nombre Mi gatito ñ

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+// A stored count plus a reward, held at the int range's ends instead of wrapping round: a
+// purse at the top stays full rather than turning negative.
+inline int SumaTope(int actual, int mas) {
+  const std::int64_t suma = static_cast<std::int64_t>(actual) + mas;
+  return static_cast<int>(std::clamp<std::int64_t>(suma, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}

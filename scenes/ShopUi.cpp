@@ -1,0 +1,209 @@
+#include "scenes/ShopUi.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "ads/PlayV4VCAdButton.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "engine/UiWidgets.h"
+#include "feedback/botonvibra.h"
+#include "hub/interfacejuegoprin.h"
+#include "hub/marcastienda.h"
+#include "scenes/content/RoomDecor.h"
+
+// The shop panel, 660x1060 in the middle of the portrait screen, from the top down: the
+// title, the coins, three tabs, the open sub-panel, the close button.
+
+namespace scenes {
+
+namespace {
+
+using engine::Color;
+using ui::Place;
+namespace pal = ui::palette;
+
+constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kSubPanel{0.96f, 0.91f, 0.82f, 1.0f};
+constexpr Color kInUse{0.25f, 0.7f, 0.35f, 1.0f};
+constexpr Color kGold{0.95f, 0.68f, 0.15f, 1.0f};
+
+// The care items' prices, passed by their buttons.
+constexpr int kPrecioMedicina = 150;
+constexpr int kPrecioPocion = 400;
+constexpr int kPrecioCambio = 1000;
+
+engine::Text* TextOf(engine::GameObject& o) { return o.GetComponent<engine::Text>(); }
+
+void Picture(engine::GameObject& o, std::shared_ptr<engine::Texture> texture) {
+  auto* image = o.GetComponent<engine::Image>();
+  image->texture = std::move(texture);
+  image->color = kWhite;
+}
+
+// A price button: a coin and the price, whose label the controller turns into "Ok" once
+// the item is owned.
+engine::Text* PriceButton(engine::Engine& e, engine::GameObject& parent, const std::string& name, const Place& place,
+                          const std::string& price, engine::UiBinding onClick) {
+  engine::GameObject& button = ui::Button(e, parent, name, place, "", kGold, std::move(onClick));
+  Picture(ui::Panel(e, button, name + "Moneda", {{0.0f, 0.5f}, {30.0f, 0.0f}, {38.0f, 38.0f}}, kWhite, false),
+          content::CoinTexture());
+  return TextOf(ui::Label(e, button, name + "Precio", {{0.5f, 0.5f}, {18.0f, 0.0f}, {place.size.x - 60.0f, place.size.y}},
+                          price, 32, kWhite));
+}
+
+// One item of a grid: its picture (a press chooses it), an "in use" badge, and its price
+// button (a press buys it).
+struct Tile {
+  engine::Text* price = nullptr;
+  engine::GameObject* mark = nullptr;
+};
+
+Tile GridTile(engine::Engine& e, engine::GameObject& panel, const std::string& name, int index,
+              std::shared_ptr<engine::Texture> picture, const std::string& label, const std::string& price,
+              engine::UiBinding choose, engine::UiBinding buy) {
+  const float x = index % 2 == 0 ? -150.0f : 150.0f;
+  const float y = index < 2 ? -120.0f : -430.0f;
+  engine::GameObject& frame = ui::Button(e, panel, name, {{0.5f, 1.0f}, {x, y}, {260.0f, 176.0f}}, "", kWhite,
+                                         std::move(choose));
+  Picture(ui::Panel(e, frame, name + "Imagen", {{0.5f, 0.5f}, {0.0f, 16.0f}, {236.0f, 128.0f}}, kWhite, true),
+          std::move(picture));
+  ui::Label(e, frame, name + "Nombre", {{0.5f, 0.0f}, {0.0f, 18.0f}, {236.0f, 32.0f}}, label, 26, pal::kInk);
+  Tile tile;
+  tile.mark = &ui::Panel(e, frame, name + "EnUso", {{1.0f, 1.0f}, {-52.0f, -22.0f}, {100.0f, 40.0f}}, kInUse, true);
+  ui::Label(e, *tile.mark, name + "EnUsoTexto", {{0.5f, 0.5f}, {0.0f, 0.0f}, {100.0f, 40.0f}}, "En uso", 24);
+  tile.mark->SetActive(false);
+  tile.price = PriceButton(e, panel, name + "Comprar", {{0.5f, 1.0f}, {x, y - 146.0f}, {220.0f, 96.0f}}, price,
+                           std::move(buy));
+  return tile;
+}
+
+engine::GameObject& SubPanel(engine::Engine& e, engine::GameObject& shop, int n) {
+  return ui::Panel(e, shop, "PanelTienda" + std::to_string(n), {{0.5f, 1.0f}, {0.0f, -600.0f}, {620.0f, 640.0f}},
+                   kSubPanel, false);
+}
+
+void Backgrounds(engine::Engine& e, engine::GameObject& shop, interfacejuegoprin& c, marcastienda& marcas) {
+  engine::GameObject& panel = SubPanel(e, shop, 1);
+  static const std::array<const char*, 4> kNames = {"Playa", "Espacio", "Bosque", "Dulces"};
+  for (int n = 1; n <= 4; ++n) {
+    const Tile tile = GridTile(e, panel, "Fondo" + std::to_string(n), n - 1,
+                               content::BackdropTextures()[static_cast<std::size_t>(n)], kNames[n - 1], "20000",
+                               engine::UiBinding::To(c, "SetFondo", n), engine::UiBinding::To(c, "CompraFondo", n));
+    c.TextosTiendaFondos.push_back(tile.price);
+    marcas.MarcasFondos.push_back(tile.mark);
+  }
+}
+
+void Props(engine::Engine& e, engine::GameObject& shop, interfacejuegoprin& c, marcastienda& marcas) {
+  engine::GameObject& panel = SubPanel(e, shop, 2);
+  for (int n = 1; n <= 4; ++n) {
+    const auto i = static_cast<std::size_t>(n - 1);
+    const Tile tile = GridTile(e, panel, "Prop" + std::to_string(n), n - 1, content::PropPicture(i),
+                               content::Prop(i).label, "2000", engine::UiBinding::To(c, "SetProp", n),
+                               engine::UiBinding::To(c, "CompraProp", n));
+    c.PropsTiendaText.push_back(tile.price);
+    marcas.MarcasProps.push_back(tile.mark);
+  }
+}
+
+// A row of the care panel: picture, name and line of text on the left, its action on the right.
+engine::GameObject& CareRow(engine::Engine& e, engine::GameObject& panel, const std::string& name, int row,
+                            std::shared_ptr<engine::Texture> picture, const std::string& title,
+                            const std::string& text) {
+  engine::GameObject& o = ui::Panel(e, panel, name, {{0.5f, 1.0f}, {0.0f, -70.0f - 118.0f * static_cast<float>(row)},
+                                                     {590.0f, 108.0f}}, kWhite, true);
+  Picture(ui::Panel(e, o, name + "Imagen", {{0.0f, 0.5f}, {56.0f, 0.0f}, {88.0f, 88.0f}}, kWhite, false),
+          std::move(picture));
+  ui::Label(e, o, name + "Titulo", {{0.0f, 0.5f}, {230.0f, 18.0f}, {240.0f, 44.0f}}, title, 32, pal::kInk,
+            engine::Text::Align::Left);
+  ui::Label(e, o, name + "Texto", {{0.0f, 0.5f}, {230.0f, -22.0f}, {240.0f, 36.0f}}, text, 22, pal::kInk,
+            engine::Text::Align::Left);
+  return o;
+}
+
+void Care(engine::Engine& e, engine::GameObject& shop, interfacejuegoprin& c, const ShopSounds& sounds) {
+  engine::GameObject& panel = SubPanel(e, shop, 3);
+  const Place price{{1.0f, 0.5f}, {-100.0f, 0.0f}, {170.0f, 96.0f}};
+  PriceButton(e, CareRow(e, panel, "Medicina", 0, content::MedicinePicture(), "Medicina", "Cura si está malito"),
+              "ComprarMedicina", price, std::to_string(kPrecioMedicina),
+              engine::UiBinding::To(c, "BotonCompraMedicina", kPrecioMedicina));
+  PriceButton(e, CareRow(e, panel, "Pocion", 1, content::PotionPicture(), "Poción", "Lo deja como nuevo"),
+              "ComprarPocion", price, std::to_string(kPrecioPocion),
+              engine::UiBinding::To(c, "BotonCompraPocion", kPrecioPocion));
+  PriceButton(e, CareRow(e, panel, "Cambio", 2, content::EggPicture(), "Otra mascota", "Adopta una nueva"),
+              "ComprarCambio", price, std::to_string(kPrecioCambio),
+              engine::UiBinding::To(c, "BotonCambiaPumblet", kPrecioCambio));
+  BuildVideoOffer(e, CareRow(e, panel, "Video", 3, content::VideoPicture(), "Ver un vídeo", "Gana 95 monedas"),
+                  price, panel, sounds);
+  engine::GameObject& more = CareRow(e, panel, "MasMonedas", 4, content::CoinTexture(), "Más monedas", "En el menú");
+  ui::Button(e, more, "BotonTiendaInicial", price, "Ir", pal::kAction, engine::UiBinding::To(c, "AbreTiendaInicial"),
+             32);
+}
+
+// A tab opens its sub-panel: the others are hidden first.
+void Tab(engine::Engine& e, engine::GameObject& shop, interfacejuegoprin& c, int n, const char* label) {
+  const std::string name = "PestanaTienda" + std::to_string(n);
+  engine::GameObject& tab = ui::Button(e, shop, name, {{0.5f, 1.0f}, {-210.0f + 210.0f * static_cast<float>(n - 1), -215.0f},
+                                                       {196.0f, 96.0f}}, label, pal::kAction, engine::UiBinding::To(c, "OcultaPanelesTienda"), 32);
+  engine::Engine* engine = &e;
+  tab.GetComponent<engine::Button>()->onClick.push_back(engine::UiBinding::Call([engine, n] {
+    if (engine::GameObject* sub = engine->FindIncludingInactive("PanelTienda" + std::to_string(n))) sub->SetActive(true);
+  }));
+}
+
+}  // namespace
+
+PlayV4VCAdButton& BuildVideoOffer(engine::Engine& e, engine::GameObject& parent, const Place& place,
+                                  engine::GameObject& popupParent, const ShopSounds& sounds) {
+  engine::GameObject& button = ui::Button(e, parent, "BotonVideo", place, "", pal::kPlay, {}, 32);
+  button.AddComponent<engine::AudioSource>();
+  auto& video = button.AddComponent<PlayV4VCAdButton>();
+  button.GetComponent<engine::Button>()->onClick = {engine::UiBinding::To(video, "PerformButtonPressLogic")};
+  ui::Label(e, button, "BotonVideoTexto", {{0.5f, 0.5f}, {0.0f, 0.0f}, place.size}, "Ver +95", 32);
+  video.beep = sounds.beep;
+  video.beep2 = sounds.reward;
+
+  // The popup: a coin and "+95" on a gold card in the middle of the screen.
+  engine::GameObject& popup =
+      ui::Panel(e, popupParent, "InfoPuntos", {{0.5f, 0.5f}, {0.0f, 40.0f}, {360.0f, 220.0f}}, {1.0f, 0.93f, 0.6f, 1.0f});
+  Picture(ui::Panel(e, popup, "InfoPuntosMoneda", {{0.5f, 0.5f}, {-90.0f, 10.0f}, {110.0f, 110.0f}}, kWhite, false),
+          content::CoinTexture());
+  ui::Label(e, popup, "InfoPuntosTexto", {{0.5f, 0.5f}, {60.0f, 10.0f}, {190.0f, 100.0f}}, "+95", 64, pal::kInk);
+  ui::Label(e, popup, "InfoPuntosPie", {{0.5f, 0.0f}, {0.0f, 32.0f}, {340.0f, 40.0f}}, "¡Gracias por mirar!", 26,
+            pal::kInk);
+  popup.AddComponent<botonvibra>().Cantidad = 1.08f;
+  popup.SetActive(false);
+  video.InfoPuntos = &popup;
+  return video;
+}
+
+engine::GameObject& BuildShopPanel(engine::Engine& e, engine::GameObject& canvas, interfacejuegoprin& c,
+                                   const ShopSounds& sounds) {
+  engine::GameObject& panel = ui::Panel(e, canvas, "PanelTienda", {{0.5f, 0.5f}, {0.0f, 40.0f}, {660.0f, 1060.0f}}, pal::kPanel);
+  ui::Label(e, panel, "TituloTienda", {{0.5f, 1.0f}, {0.0f, -60.0f}, {560.0f, 80.0f}}, "Tienda", 60, pal::kInk);
+  Picture(ui::Panel(e, panel, "IconoMonedasTienda", {{0.5f, 1.0f}, {-60.0f, -128.0f}, {48.0f, 48.0f}}, kWhite, false),
+          content::CoinTexture());
+  c.InfoMonedas = TextOf(ui::Label(e, panel, "InfoMonedas", {{0.5f, 1.0f}, {60.0f, -128.0f}, {180.0f, 60.0f}}, " ", 40,
+                                   pal::kInk, engine::Text::Align::Left));
+
+  Tab(e, panel, c, 1, "Fondos");
+  Tab(e, panel, c, 2, "Objetos");
+  Tab(e, panel, c, 3, "Cuidados");
+  auto& marcas = panel.AddComponent<marcastienda>();
+  marcas.AlCambiarMonedas.push_back(engine::UiBinding::To(c, "ActualizaMonedas"));
+  Backgrounds(e, panel, c, marcas);
+  Props(e, panel, c, marcas);
+  Care(e, panel, c, sounds);
+  // The backgrounds show first.
+  e.FindIncludingInactive("PanelTienda2")->SetActive(false);
+  e.FindIncludingInactive("PanelTienda3")->SetActive(false);
+
+  ui::Button(e, panel, "BotonCierraTienda", {{0.5f, 0.0f}, {0.0f, 60.0f}, {300.0f, 100.0f}}, "Cerrar", pal::kCancel,
+             engine::UiBinding::To(c, "CierraTienda"), 36);
+  return panel;
+}
+
+}  // namespace scenes
