@@ -157,6 +157,9 @@ void objetoinfla::Detecta() {
   if (!hit) return;
   const std::string& nombre = hit->gameObject().Name();
   log().Write(nombre);
+  // A purchase since the last refresh is counted, so a bite never writes back an older stock
+  // over the unit just paid for.
+  if (prefs().HasKey(Nombre)) Stock = prefs().GetInt(Nombre);
   if (Stock < 1 || nombre != Nombre) return;
   if (interfacecocina::Comida >= 100) {
     engine().SendMessage(kInterface, "MuestraComida", interfacecocina::Comida);

@@ -1,0 +1,30 @@
+#! --scene principal
+# Leaving the bathroom early stores nothing, by the back key at every stage or by its button.
+load-scene bathroom
+frames 1
+key Escape
+expect-scene principal
+load-scene bathroom
+wait 1
+tap-object grifo
+wait 3
+key Escape
+expect-scene principal
+expect-no-pref Suciedad
+load-scene bathroom
+wait 1
+tap-object grifo
+wait 14
+down-object Esponja
+move 360 520
+wait 3
+up
+key Escape
+expect-scene principal
+expect-no-pref Suciedad
+expect-no-pref Enfermo
+load-scene bathroom
+frames 1
+tap-object BotonVolver
+expect-scene principal
+expect-no-pref Suciedad
