@@ -18,6 +18,10 @@ void AguaVisible::Update() {
   const float r = radio * std::sqrt(1.0f - bajo * bajo);
   const glm::vec3 s = transform().LocalScale();
   transform().SetLocalScale({2.0f * r, s.y, 2.0f * r});
-  for (engine::MeshRenderer* renderer : gameObject().GetComponents<engine::MeshRenderer>()) renderer->SetEnabled(t > 0.0f);
+  for (engine::Transform* child : transform().Children()) {
+    for (engine::MeshRenderer* renderer : child->gameObject().GetComponents<engine::MeshRenderer>()) {
+      renderer->SetEnabled(t > 0.0f);
+    }
+  }
   if (Burbujas) Burbujas->SetEmission(t > 0.4f);
 }

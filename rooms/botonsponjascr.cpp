@@ -124,7 +124,8 @@ void botonsponjascr::NivelaAgua() {
   glm::quat giro(q.w, 0.0f, qy, 0.0f);
   // Low water with the phone lying flat leaves nothing of the turn: the surface stays level.
   if (glm::length(giro) < 1e-6f) giro = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-  Agua->transform().SetRotation(giro);
+  // Its own rotation: the scene may hang the surface from a turned parent.
+  Agua->transform().SetLocalRotation(giro);
 }
 
 void botonsponjascr::Update() {

@@ -13,6 +13,7 @@
 #include "engine/RenderModel.h"
 #include "engine/UiWidgets.h"
 #include "rooms/AguaVisible.h"
+#include "rooms/OlaAgua.h"
 #include "rooms/TexturaPantalla.h"
 #include "rooms/animagrifo.h"
 #include "rooms/botonesponjalimp.h"
@@ -36,7 +37,7 @@ namespace {
 using engine::Color;
 
 constexpr float kAro = 1.15f;    // the tub's rim
-constexpr float kRadio = 2.3f;   // its radius
+constexpr float kRadio = 2.1f;   // its radius
 constexpr float kHondo = 1.15f;  // how deep it goes below the rim
 constexpr float kLleno = 0.016f; // the water marker's full height: about 12.5 s of running water
 
@@ -45,9 +46,9 @@ engine::GameObject& BuildTub(engine::Engine& engine) {
   tub.transform().SetPosition({0.0f, kAro, 0.2f});
   const auto enamel = content::Flat("MatBanera", {0.98f, 0.98f, 1.0f, 1.0f});
   content::Piece(engine, "Cuba", tub, content::Keep(content::MakeBowl("Cuba", kRadio, 0.12f, 40)), enamel,
-                 {0.0f, 0.0f, 0.0f}, {1.0f, kHondo / kRadio, 0.75f});
+                 {0.0f, 0.0f, 0.0f}, {1.0f, kHondo / kRadio, 1.0f});
   content::Piece(engine, "Borde", tub, content::Keep(content::MakeTorus("BordeBanera", kRadio - 0.06f, 0.09f, 40, 10)),
-                 content::Flat("MatBordeBanera", {0.9f, 0.92f, 0.98f, 1.0f}), {0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.75f});
+                 content::Flat("MatBordeBanera", {0.9f, 0.92f, 0.98f, 1.0f}), {0.0f, 0.0f, 0.0f});
   const auto gold = content::Flat("MatPataBanera", {0.95f, 0.75f, 0.3f, 1.0f});
   const auto foot = content::Keep(content::MakeEllipsoid("PataBanera", glm::vec3(0.22f), 8, 12));
   int n = 0;
@@ -113,11 +114,34 @@ TexturaPantalla& Widget(engine::Engine& engine, std::string name, std::shared_pt
   return widget;
 }
 
+// A fluffy mat in front of the tub and a rubber duck waiting on it.
+void BuildBathToys(engine::Engine& engine) {
+  engine::GameObject& alfombra = engine.CreateObject("AlfombraBanio");
+  alfombra.transform().SetPosition({0.0f, 0.02f, -3.2f});
+  content::Piece(engine, "Tapete", alfombra, content::Keep(content::MakeRoundedBox("Tapete", {1.6f, 0.03f, 0.8f}, 0.03f, 2)),
+                 content::Flat("MatTapete", {0.55f, 0.82f, 0.65f, 1.0f}), {0.0f, 0.0f, 0.0f});
+  engine::GameObject& pato = engine.CreateObject("Patito");
+  pato.transform().SetPosition({1.1f, 0.05f, -3.3f});
+  pato.transform().SetLocalEulerAngles({0.0f, 200.0f, 0.0f});
+  const auto ball = content::Keep(content::MakeEllipsoid("PatoBola", glm::vec3(0.5f), 12, 16));
+  const auto yellow = content::Flat("MatPato", {1.0f, 0.85f, 0.15f, 1.0f});
+  content::Piece(engine, "CuerpoPato", pato, ball, yellow, {0.0f, 0.3f, 0.0f}, {0.8f, 0.55f, 0.65f});
+  content::Piece(engine, "CabezaPato", pato, ball, yellow, {0.0f, 0.75f, 0.22f}, glm::vec3(0.45f));
+  content::Piece(engine, "PicoPato", pato, ball, content::Flat("MatPico", {1.0f, 0.5f, 0.1f, 1.0f}), {0.0f, 0.72f, 0.46f},
+                 {0.22f, 0.1f, 0.2f});
+  const auto eye = content::Flat("MatOjoPato", {0.1f, 0.1f, 0.15f, 1.0f});
+  content::Piece(engine, "OjoPatoD", pato, ball, eye, {0.12f, 0.82f, 0.4f}, glm::vec3(0.06f));
+  content::Piece(engine, "OjoPatoI", pato, ball, eye, {-0.12f, 0.82f, 0.4f}, glm::vec3(0.06f));
+}
+
 }  // namespace
 
 void BuildBathroom(engine::Engine& engine) {
   engine::Camera& camera = BuildRoomCamera(engine);
   camera.backgroundColor = {0.62f, 0.8f, 0.95f, 1.0f};
+  // Higher than in the other rooms and looking down a little, into the tub.
+  camera.transform().SetPosition({0.0f, 6.0f, -10.5f});
+  camera.transform().SetLocalEulerAngles({18.0f, 0.0f, 0.0f});
   const content::CareSounds& sounds = content::CareRoomSounds();
 
   engine::GameObject& suelo = engine.CreateObject("Suelo");
@@ -133,7 +157,7 @@ void BuildBathroom(engine::Engine& engine) {
 
   bixoprincipal& creature = BuildCreature(engine, std::string(bixoprincipal::kBanio));
   // Sitting in the tub with its head and shoulders over the rim.
-  creature.transform().SetPosition({0.0f, 1.55f, 0.2f});
+  creature.transform().SetPosition({0.0f, 1.3f, 0.2f});
   // The bath's own postures and the flinch when the sponge is picked up.
   creature.anim->AddBool("SeLame");
   creature.anim->AddState({"RWide_Hurt", 0.6f, false, "accion", "Idle"});
@@ -143,9 +167,11 @@ void BuildBathroom(engine::Engine& engine) {
   nivel.transform().SetPosition({0.0f, kLleno, 0.2f});
   engine::GameObject& agua = engine.CreateObject("Agua");
   agua.transform().SetPosition({0.0f, 0.3f, 0.2f});
-  auto& surface = agua.AddComponent<engine::MeshRenderer>();
-  surface.mesh = content::Keep(content::MakeCylinder("SuperficieAgua", 0.5f, 0.5f, 0.04f, 40));
-  surface.materials = {content::Flat("MatAgua", {1.0f, 1.0f, 1.0f, 0.85f}, content::WaterRipples())};
+  // The surface the phone turns, and under it the water the player sees slosh.
+  content::Piece(engine, "SuperficieAgua", agua,
+                 content::Keep(content::MakeCylinder("SuperficieAgua", 0.5f, 0.5f, 0.04f, 40)),
+                 content::Flat("MatAgua", {1.0f, 1.0f, 1.0f, 0.85f}, content::WaterRipples()), {0.0f, 0.0f, 0.0f})
+      .AddComponent<OlaAgua>();
   auto& level = agua.AddComponent<AguaVisible>();
   level.lleno = kLleno;
   level.fondo = kAro - kHondo + 0.15f;
@@ -166,6 +192,7 @@ void BuildBathroom(engine::Engine& engine) {
   level.Burbujas = &bubbles;
 
   animagrifo& faucet = BuildFaucet(engine, sounds);
+  BuildBathToys(engine);
 
   engine::GameObject& espuma = engine.CreateObject("Espuma");
   auto& foam = espuma.AddComponent<engine::ParticleSystem>();

@@ -16,7 +16,7 @@ wait 1
 tap-object grifo
 wait 14
 down-object Esponja
-move 360 520
+move 360 560
 wait 3
 up
 key Escape

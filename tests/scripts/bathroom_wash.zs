@@ -21,20 +21,20 @@ expect-field Esponja.Esponja.enabled true
 expect-field criaturabanio.Posturas Sentado
 # Let go at once: the scrub starts again from 0.
 down-object Esponja
-move 360 520
+move 360 560
 wait 1
 up
 expect-log Suelto esponja
 expect-field Esponja.Limpio 0
 down-object Esponja
-move 360 520
+move 360 560
 wait 7
 expect-field Esponja.Limpio 100
 expect-field Esponja.Toalla.enabled true
 up
 expect-no-pref Suciedad
 down-object Toalla
-move 360 520
+move 360 560
 # Drying takes 400 frames of contact; the next one completes it and washes the creature.
 frames 399
 expect-field Esponja.Secado 100
