@@ -14,6 +14,7 @@
 #include "engine/UiWidgets.h"
 #include "rooms/AguaVisible.h"
 #include "rooms/OlaAgua.h"
+#include "rooms/RuidosBanio.h"
 #include "rooms/TexturaPantalla.h"
 #include "rooms/animagrifo.h"
 #include "rooms/botonesponjalimp.h"
@@ -229,6 +230,13 @@ void BuildBathroom(engine::Engine& engine) {
   bath.animator = creature.anim;
   bath.Agua = &agua;
   faucet.texturabtn = &esponja;
+  engine::GameObject& ruidos = engine.CreateObject("RuidosBanio");
+  ruidos.AddComponent<engine::AudioSource>().volume = 0.6f;
+  auto& ruido = ruidos.AddComponent<RuidosBanio>();
+  ruido.Banio = &bath;
+  ruido.Frota = sounds.frota;
+  ruido.Toalla = sounds.toalla;
+  ruido.Chapoteo = sounds.chapoteo;
 
   engine::GameObject& volver = ui::Button(engine, canvas, "BotonVolver", {{0.0f, 1.0f}, {110.0f, -70.0f}, {180.0f, 96.0f}},
                                           "Volver", ui::palette::kWarm, engine::UiBinding::To(bath, "Salir"));

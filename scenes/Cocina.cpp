@@ -136,6 +136,7 @@ void BuildCocina(engine::Engine& engine) {
   BuildKitchen(engine);
   bixoprincipal& creature = BuildCreature(engine, std::string(bixoprincipal::kCocina));
   creature.transform().SetPosition(kCriaturaCocina);
+  creature.RuidoMastica = content::CareRoomSounds().bocado;
   BuildRoomMusic(engine, content::CareRoomMusic("cocina"));
 
   engine::GameObject& interface = engine.CreateObject("Interface");

@@ -112,7 +112,8 @@ const CareSounds& CareRoomSounds() {
     s.beep = Share(Tono("Beep", 0.08f, 900.0f, 1050.0f, 1100.0f, 0.35f, 0.0f, 0.0f, 0.0f));
     s.cerrar = Share(Tono("CerrarMenu", 0.12f, 1000.0f, 800.0f, 600.0f, 0.3f, 0.0f, 0.0f, 0.0f));
     s.lanza = Share(Tono("Lanza", 0.35f, 300.0f, 700.0f, 1200.0f, 0.25f, 0.0f, 0.55f, 0.2f, 3));
-    s.bocado = Share(Tono("Bocado", 0.12f, 260.0f, 200.0f, 150.0f, 0.4f, 0.0f, 0.6f, 0.4f, 5));
+    s.bocado = Share(Join("RuidoMastica", {Tono("Mordisco", 0.12f, 260.0f, 200.0f, 150.0f, 0.4f, 0.0f, 0.6f, 0.4f, 5),
+                                     Crunch("Mastica")}, 0.05f));
     s.noHambre = Share(Join("NoJambre", {Tono("NoJambre1", 0.18f, 330.0f, 320.0f, 300.0f, 0.35f, 0.0f, 0.02f, 0.8f),
                                          Tono("NoJambre2", 0.26f, 300.0f, 260.0f, 220.0f, 0.35f, 0.0f, 0.02f, 0.8f)},
                             0.05f));

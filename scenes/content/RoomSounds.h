@@ -12,7 +12,7 @@ struct CareSounds {
   std::shared_ptr<const engine::AudioClip> beep{};        // a click
   std::shared_ptr<const engine::AudioClip> cerrar{};      // a menu closing
   std::shared_ptr<const engine::AudioClip> lanza{};       // food thrown: a whoosh up
-  std::shared_ptr<const engine::AudioClip> bocado{};      // a bite taken
+  std::shared_ptr<const engine::AudioClip> bocado{};      // a bite taken, then chewing: the kitchen creature's
   std::shared_ptr<const engine::AudioClip> noHambre{};    // refused: "mm-mm", falling
   std::shared_ptr<const engine::AudioClip> compra{};      // paid: a bright cash chime
   std::shared_ptr<const engine::AudioClip> sinMonedas{};  // coins short: a low buzz

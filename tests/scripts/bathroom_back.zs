@@ -17,10 +17,16 @@ tap-object grifo
 wait 14
 down-object Esponja
 move 360 560
-wait 3
+wait 7
 up
+expect-field Esponja.Toalla.enabled true
+# While the towel dries the creature, before it is done.
+down-object Toalla
+move 360 560
+wait 2
 key Escape
 expect-scene principal
+up
 expect-no-pref Suciedad
 expect-no-pref Enfermo
 load-scene bathroom

@@ -12,7 +12,8 @@ load-scene cocina
 frames 1
 tap-object Donuts
 expect-pref Comida 100
-wait 2.5
+# With the food still in the air.
+expect-field Donuts.Mueve 1
 key Escape
 expect-scene principal
 expect-pref Comida 100
