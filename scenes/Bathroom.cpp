@@ -84,12 +84,13 @@ animagrifo& BuildFaucet(engine::Engine& engine, const content::CareSounds& sound
   engine::GameObject& chorro = engine.CreateObject("Chorro");
   chorro.transform().SetPosition({0.73f, kAro + 0.65f, 1.5f});
   auto& jet = chorro.AddComponent<engine::ParticleSystem>();
-  jet.color = {0.55f, 0.8f, 1.0f, 0.9f};
+  jet.color = {0.75f, 0.9f, 1.0f, 1.0f};
+  jet.texture = content::BubbleSprite();
   jet.speed = -3.0f;
-  jet.spread = 0.15f;
-  jet.rate = 40.0f;
+  jet.spread = 0.12f;
+  jet.rate = 60.0f;
   jet.lifetime = 0.35f;
-  jet.size = 0.18f;
+  jet.size = 0.3f;
 
   // The hint: an orange cone bobbing over the faucet until it is first opened.
   engine::GameObject& cono = engine.CreateObject("ConoInfo");
