@@ -13,7 +13,7 @@
 // are written for bench_reference_frame, which draws the same work the plainest way.
 //
 // Flags of its own, besides Google Benchmark's: --frames=N frames per benchmark (300),
-// --geometry=FILE.
+// --geometry=FILE, --scene=NAME (another room than "principal").
 #include <GLES2/gl2.h>
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -57,6 +57,8 @@ constexpr int kLogicWarmUp = 700;
 constexpr int kDrawnWarmUp = 30;
 
 int framesPerBenchmark = 300;
+// The room drawn: the main room unless --scene names another.
+std::string sceneName = "principal";
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -169,7 +171,7 @@ struct Room {
     if (!runner->Open()) return false;
     description = runner->window()->Description();
     game.SetRenderer(nullptr);  // the rules' warm-up needs no pictures
-    game.LoadSceneNow("principal");
+    game.LoadSceneNow(sceneName);
     for (int i = 0; i < kLogicWarmUp; ++i) {
       game.Frame(kFrame);
       utc += kFrame;
@@ -426,7 +428,7 @@ bool WriteGeometry(Room& r, const std::string& path) {
 
 void PrintTable() {
   if (whole.total.empty() || passes.total.empty()) return;
-  std::printf("\nprincipal at %dx%d, vsync off, every frame finished (glFinish); %s\n", kWidth, kHeight,
+  std::printf("\n%s at %dx%d, vsync off, every frame finished (glFinish); %s\n", sceneName.c_str(), kWidth, kHeight,
               room ? room->description.c_str() : "");
   std::printf("frame: %d scene triangles in %d draws, %d UI quads in %d draws, %d camera(s)\n", stats.sceneTriangles,
               stats.sceneDrawCalls, stats.uiQuads, stats.uiDrawCalls, stats.cameras);
@@ -462,6 +464,8 @@ int main(int argc, char** argv) {
     const std::string_view arg = argv[i];
     if (i > 0 && arg.starts_with("--geometry=")) {
       geometry = std::string(arg.substr(std::strlen("--geometry=")));
+    } else if (i > 0 && arg.starts_with("--scene=")) {
+      sceneName = std::string(arg.substr(std::strlen("--scene=")));
     } else if (i > 0 && arg.starts_with("--frames=")) {
       framesPerBenchmark = std::max(1, std::atoi(argv[i] + std::strlen("--frames=")));
     } else {

@@ -149,6 +149,17 @@ Pose Muelle(float t, float) {
   return p;
 }
 
+// The bath's flinch as the sponge is picked up: it shrinks, eyes screwed shut, fins up.
+Pose Respingo(float t, float) {
+  Pose p;
+  const float k = std::sin(kPi * std::clamp(t, 0.0f, 1.0f));
+  p.escala = {1.0f + 0.08f * k, 1.0f - 0.12f * k, 1.0f + 0.08f * k};
+  p.aletaD = p.aletaI = {70.0f * k, 40.0f * k};
+  p.orejas = -18.0f * k;
+  p.parpado = k;
+  return p;
+}
+
 using PoseEstado = Pose (*)(float t, float s);
 struct EntradaEstado {
   std::string_view nombre;
@@ -157,7 +168,8 @@ struct EntradaEstado {
 // The loop the creature idles in and every action of its state machine.
 constexpr EntradaEstado kEstados[] = {{"Idle", Quieto},         {"A_Salta", Brinco}, {"A_punch_M", Golpe},
                                {"Tumbadito", Tumbado},   {"D_chodai", Pide},  {"A_play", Juega},
-                               {"A_hang", Cuelga},       {"A_eat", Mastica},  {"A_jump_idle", Muelle}};
+                               {"A_hang", Cuelga},       {"A_eat", Mastica},  {"A_jump_idle", Muelle},
+                               {"RWide_Hurt", Respingo}};
 
 // ---------------------------------------------------------------------------------------
 // The postures behind the bools, by seconds s.
@@ -290,6 +302,16 @@ Pose Golpea(float s) { return Golpe(Fraccion(s / 1.2f), s); }
 Pose Suplica(float s) { return Pide(1.0f, s); }
 Pose TumbaditoPostura(float s) { return Tumbado(1.0f, s); }
 
+// Scrubbed in the bath: eyes shut with pleasure, a grin, swaying.
+Pose SeLame(float s) {
+  Pose p = Sentado(s);
+  p.giro.z = 6.0f * Onda(s, 1.2f);
+  p.parpado = 0.85f;
+  p.sonrisa = 1.0f;
+  p.orejas = 6.0f;
+  return p;
+}
+
 using PosePostura = Pose (*)(float s);
 struct EntradaPostura {
   std::string_view nombre;
@@ -301,7 +323,8 @@ constexpr EntradaPostura kPosturas[] = {{"Anda", Anda},         {"Trota", Trota}
                                  {"Juega", JuegaPostura}, {"Come", ComePostura}, {"Habla", Habla},
                                  {"Punch", Golpea},      {"Suplica", Suplica},   {"Trepa", Trepa},
                                  {"LLora", Llora},       {"Tumbadito", TumbaditoPostura},
-                                 {"Panza", Panza},       {"Duerme", Duerme}};
+                                 {"Panza", Panza},       {"Duerme", Duerme},
+                                 {"SeLame", SeLame}};
 
 glm::vec3 Espejo(glm::vec3 euler) { return {euler.x, -euler.y, -euler.z}; }
 

@@ -1,15 +1,156 @@
 #include "scenes/Cocina.h"
 
+#include <string>
+
 #include "core/bixoprincipal.h"
+#include "engine/Audio.h"
+#include "engine/Image.h"
+#include "engine/Physics.h"
+#include "engine/RectTransform.h"
+#include "engine/RenderModel.h"
+#include "engine/Text.h"
+#include "feedback/botonvibra.h"
+#include "rooms/SigueEnPantalla.h"
+#include "rooms/bandejacocina.h"
+#include "rooms/interfacecocina.h"
+#include "rooms/objetoinfla.h"
+#include "scenes/CareRoomKit.h"
 #include "scenes/CreatureBuilder.h"
-#include "scenes/RoomExitBuilder.h"
+#include "scenes/UiBuilder.h"
+#include "scenes/content/CareMeshes.h"
+#include "scenes/content/KitchenContent.h"
+#include "scenes/content/Meshes.h"
+#include "scenes/content/RoomSounds.h"
+
+// Layout of the 720x1280 portrait screen, from the top down: the way back top-left, the
+// fullness top centre, the coins top-right; two rows of buy buttons, one per food with its
+// price; the creature in the middle; the tray along the bottom with the food in the middle
+// right under the creature's mouth and a stock count on each food.
 
 namespace scenes {
 
+namespace {
+
+using engine::Color;
+
+// Where the tray and the creature stand. The foods are turned to face the camera, so their
+// own -z runs up the room towards the creature: thrown from the tray they pass z = 2 at its
+// mouth, where it chews, and go on out of sight behind it.
+constexpr glm::vec3 kBandeja{0.0f, -0.45f, -4.6f};
+constexpr glm::vec3 kCriaturaCocina{0.0f, 1.0f, 2.6f};
+constexpr float kSeparacion = 1.5f;   // tray units between foods
+constexpr float kInclinacion = 12.0f;  // the throw's aim, degrees below the foods' own up-and-away
+
+struct BotonCompra {
+  const char* metodo;
+  Color color;
+};
+// In the order of the kitchen's food list.
+constexpr BotonCompra kCompras[] = {{"CompraLeche", {0.35f, 0.55f, 0.92f, 1.0f}},  {"CompraGalletas", {0.8f, 0.55f, 0.25f, 1.0f}},
+                                    {"CompraCrema", {0.45f, 0.7f, 0.85f, 1.0f}},   {"CompraDonuts", {0.92f, 0.45f, 0.65f, 1.0f}},
+                                    {"CompraCake", {0.85f, 0.4f, 0.5f, 1.0f}},     {"CompraBurguer", {0.85f, 0.45f, 0.2f, 1.0f}},
+                                    {"CompraSandw", {0.4f, 0.68f, 0.3f, 1.0f}}};
+
+void BuildKitchen(engine::Engine& engine) {
+  engine::GameObject& suelo = engine.CreateObject("Suelo");
+  suelo.transform().SetPosition({0.0f, -1.25f, 4.0f});
+  suelo.AddComponent<engine::Collider>(engine::BoxShape{{0.0f, 0.0f, 0.0f}, {40.0f, 0.5f, 40.0f}});
+  auto floorMaterial = content::Flat("MatSueloCocina", {1.0f, 1.0f, 1.0f, 1.0f}, content::KitchenFloor());
+  floorMaterial->mainTextureScale = {12.0f, 12.0f};
+  content::Piece(engine, "Baldosas", suelo, content::Keep(content::MakeBox("SueloCaja", glm::vec3(1.0f))),
+                 floorMaterial, {0.0f, 0.0f, 0.0f}, {40.0f, 0.5f, 40.0f});
+  BuildBackdrop(engine, "FondoCocina", content::KitchenWall());
+}
+
+void BuildTray(engine::Engine& engine) {
+  engine::GameObject& bandeja = engine.CreateObject("Bandeja");
+  bandeja.transform().SetPosition(kBandeja);
+  bandeja.AddComponent<bandejacocina>();
+  const auto& foods = interfacecocina::Alimentos();
+  content::BuildTrayLooks(engine, bandeja, kSeparacion * static_cast<float>(foods.size()) + 0.6f);
+  const content::CareSounds& sounds = content::CareRoomSounds();
+  const float first = -kSeparacion * static_cast<float>(foods.size() - 1) / 2.0f;
+  for (std::size_t i = 0; i < foods.size(); ++i) {
+    engine::GameObject& item = engine.CreateObject(std::string(foods[i].nombre), &bandeja);
+    item.transform().SetLocalPosition({first + kSeparacion * static_cast<float>(i), 0.06f, 0.0f});
+    item.transform().SetLocalEulerAngles({kInclinacion, 180.0f, 0.0f});
+    item.AddComponent<engine::Collider>(engine::BoxShape{{0.0f, 0.42f, 0.0f}, {1.1f, 0.95f, 1.0f}});
+    item.AddComponent<engine::AudioSource>();
+    content::BuildFoodLooks(engine, foods[i].nombre, item);
+
+    // The stock count rides under the food, on the tray's front edge.
+    engine::GameObject& canvas = engine.CreateObject("CanvasInfo" + std::string(foods[i].nombre), &item);
+    auto& rect = canvas.AddComponent<engine::RectTransform>();
+    rect.size = {90.0f, 44.0f};
+    canvas.AddComponent<SigueEnPantalla>().desplaza = {0.0f, -0.22f, -0.7f};
+    auto& info = canvas.AddComponent<engine::Text>();
+    info.fontSize = 34;
+    info.color = {1.0f, 1.0f, 1.0f, 1.0f};
+
+    auto& food = item.AddComponent<objetoinfla>();
+    food.Info = &info;
+    food.Lanza = sounds.lanza;
+    food.NoJambre = sounds.noHambre;
+  }
+}
+
+void BuildKitchenUi(engine::Engine& engine, interfacecocina& c) {
+  namespace pal = ui::palette;
+  engine::GameObject& canvas = ui::Canvas(engine, "CanvasCocina");
+  ui::Button(engine, canvas, "BotonVolver", {{0.0f, 1.0f}, {110.0f, -70.0f}, {180.0f, 96.0f}}, "Volver", pal::kWarm,
+             engine::UiBinding::To(c, "BotonSalir"));
+
+  // Fullness: an apple badge whose number throbs while the creature is full.
+  engine::GameObject& badge = ui::Panel(engine, canvas, "PanelComida", {{0.5f, 1.0f}, {0.0f, -70.0f}, {190.0f, 96.0f}},
+                                        {1.0f, 0.97f, 0.9f, 0.92f});
+  ui::Panel(engine, badge, "IconoComida", {{0.0f, 0.5f}, {44.0f, 0.0f}, {62.0f, 62.0f}}, {1.0f, 1.0f, 1.0f, 1.0f}, false)
+      .GetComponent<engine::Image>()
+      ->texture = FoodIcon();
+  engine::GameObject& comida =
+      ui::Label(engine, badge, "ComidaInfo", {{0.5f, 0.5f}, {34.0f, 0.0f}, {110.0f, 80.0f}}, "0", 44, pal::kInk);
+  auto& vibra = comida.AddComponent<botonvibra>();
+  vibra.Cantidad = 1.2f;
+  vibra.SetEnabled(false);
+  c.ComidaInfo = comida.GetComponent<engine::Text>();
+  c.MonedasInfo = &BuildCoinPill(engine, canvas, "MonedasInfo");
+
+  // The buy buttons: four above three, each with its food's name and price.
+  const auto& foods = interfacecocina::Alimentos();
+  for (std::size_t i = 0; i < foods.size(); ++i) {
+    const int row = i < 4 ? 0 : 1;
+    const int inRow = row == 0 ? 4 : 3;
+    const int col = row == 0 ? static_cast<int>(i) : static_cast<int>(i) - 4;
+    const float x = (static_cast<float>(col) - static_cast<float>(inRow - 1) / 2.0f) * 172.0f;
+    const std::string name(foods[i].nombre);
+    ui::Button(engine, canvas, "Boton" + std::string(kCompras[i].metodo), {{0.5f, 1.0f}, {x, -186.0f - 100.0f * static_cast<float>(row)}, {160.0f, 88.0f}},
+               name + "\n" + std::to_string(foods[i].precio), kCompras[i].color, engine::UiBinding::To(c, kCompras[i].metodo),
+               28);
+  }
+  c.PanelOscuro = &ui::FullScreen(engine, canvas, "PanelOscuro", pal::kDimmer);
+}
+
+}  // namespace
+
 void BuildCocina(engine::Engine& engine) {
   BuildRoomCamera(engine);
-  BuildCreature(engine, std::string(bixoprincipal::kCocina));
-  BuildRoomExit(engine);
+  BuildKitchen(engine);
+  bixoprincipal& creature = BuildCreature(engine, std::string(bixoprincipal::kCocina));
+  creature.transform().SetPosition(kCriaturaCocina);
+  creature.RuidoMastica = content::CareRoomSounds().bocado;
+  BuildRoomMusic(engine, content::CareRoomMusic("cocina"));
+
+  engine::GameObject& interface = engine.CreateObject("Interface");
+  interface.AddComponent<engine::AudioSource>();
+  auto& c = interface.AddComponent<interfacecocina>();
+  const content::CareSounds& sounds = content::CareRoomSounds();
+  c.Beep = sounds.beep;
+  c.CompraFail = sounds.sinMonedas;
+  c.CompraOk = sounds.compra;
+  c.CerrarMenu = sounds.cerrar;
+  c.Comida100 = sounds.lleno;
+
+  BuildTray(engine);
+  BuildKitchenUi(engine, c);
 }
 
 }  // namespace scenes

@@ -212,9 +212,14 @@ TEST(Touches, TheKitchenAndTheBathroomTakeNone) {
     Sala fx;
     const bixoprincipal& c = fx.Abre(room);
     const std::size_t lines = fx.engine.log().Lines().size();
+    const float mood = c.EstadoFlo;
     fx.Manten(fx.EnPantalla(c.gameObject().Name()), 10);
     fx.Suelta();
-    EXPECT_EQ(fx.engine.log().Lines().size(), lines);
+    // In the kitchen the food in the middle of the tray answers every press (it logs the
+    // press and its tap test); the creature itself stays out of it.
+    if (std::string_view(room) == "bathroom") EXPECT_EQ(fx.engine.log().Lines().size(), lines);
+    EXPECT_FLOAT_EQ(c.EstadoFlo, mood);
+    EXPECT_FALSE(c.Sonando);
     EXPECT_TRUE(MismaRotacion(c.transform().LocalRotation(), c.Cabeza));
     EXPECT_EQ(fx.Sonados("RuidoToca"), 0u);
   }

@@ -1,0 +1,300 @@
+#include "rooms/botonsponjascr.h"
+
+#include <cmath>
+#include <sstream>
+#include <string>
+
+#include "core/ClavesGuardadas.h"
+#include "engine/Animator.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/ParticleSystem.h"
+#include "rooms/TexturaPantalla.h"
+
+namespace {
+
+constexpr std::string_view kNivelAgua = "NivelAgua";
+constexpr std::string_view kCriatura = "criaturabanio";
+constexpr float kDistanciaRayo = 50.0f;
+constexpr float kRitmo = 15.0f;       // bar points per second of contact
+constexpr float kDesague = 0.003f;    // water height lost per second of drying
+constexpr double kVacio = -0.009;     // the empty tub's water height
+constexpr double kSentado = 0.006;    // above this the creature sits in the water
+constexpr float kSinInclinar = 0.01f; // below this the water does not tilt
+
+std::string Numero(float v) {
+  std::ostringstream out;
+  out << v;
+  return out.str();
+}
+
+}  // namespace
+
+const engine::MessageTableBase* botonsponjascr::Messages() const {
+  static const engine::MessageTable<botonsponjascr> table{{"Salir", &botonsponjascr::Salir},
+                                                          {"NivelaAgua", &botonsponjascr::NivelaAgua}};
+  return &table;
+}
+
+const engine::FieldTableBase* botonsponjascr::Fields() const {
+  using T = botonsponjascr;
+  static const engine::FieldTable<T> table{
+      {"scrfactor", &T::scrfactor},
+      {"Pillada", &T::Pillada},
+      {"PilladaT", &T::PilladaT},
+      {"PosOrig", [](const T& t) { return engine::FieldText(glm::vec3(t.PosOrig, 0.0f)); }},
+      {"PosOrigT", [](const T& t) { return engine::FieldText(glm::vec3(t.PosOrigT, 0.0f)); }},
+      {"Limpio", &T::Limpio},
+      {"Secado", &T::Secado},
+      {"SonidoFinal", &T::SonidoFinal},
+      {"Toalla.enabled", [](const T& t) { return engine::FieldText(t.Toalla != nullptr && t.Toalla->Enabled()); }},
+      {"Esponja.enabled", [](const T& t) {
+         const TexturaPantalla* e = t.Esponja();
+         return engine::FieldText(e != nullptr && e->Enabled());
+       }},
+      {"Espuma", [](const T& t) { return engine::FieldText(t.Particulas != nullptr && t.Particulas->Emitting()); }},
+      {"Agua.rotation", [](const T& t) {
+         return t.Agua ? engine::FieldText(t.Agua->transform().Rotation()) : std::string("null");
+       }},
+      {"Altura", [](const T& t) { return engine::FieldText(t.Altura()); }}};
+  return &table;
+}
+
+TexturaPantalla* botonsponjascr::Esponja() const { return gameObject().GetComponent<TexturaPantalla>(); }
+
+engine::Transform* botonsponjascr::Nivel() const {
+  engine::GameObject* o = Find(kNivelAgua);
+  return o ? &o->transform() : nullptr;
+}
+
+float botonsponjascr::Altura() const {
+  const engine::Transform* nivel = Nivel();
+  return nivel ? nivel->Position().y : static_cast<float>(kVacio);
+}
+
+void botonsponjascr::Pon(std::string_view parametro, bool valor) const {
+  if (animator) animator->SetBool(parametro, valor);
+}
+
+bool botonsponjascr::Tiene(std::string_view parametro) const { return animator && animator->GetBool(parametro); }
+
+void botonsponjascr::Espuma(bool emitir) const {
+  if (Particulas) Particulas->SetEmission(emitir);
+}
+
+void botonsponjascr::Suena() const {
+  if (auto* source = gameObject().GetComponent<engine::AudioSource>()) source->PlayOneShot(LLeno);
+}
+
+// ---------------------------------------------------------------------------------------
+// Start: the sponge and the towel at the left edge, scaled for the screen's density.
+
+void botonsponjascr::Start() {
+  const float d = input().Dpi();
+  log().Write("Res: " + Numero(d));
+  if (d != 0.0f) scrfactor = (d + d) / 288.0f;
+  if (d < 144.0f || !std::isfinite(scrfactor)) scrfactor = 1.0f;
+  scrfactor = std::floor(scrfactor);
+  const int ancho = input().ScreenWidth();
+  const int alto = input().ScreenHeight();
+  const float x = static_cast<float>(-(ancho / 2));
+  TexturaPantalla::Inset esponja{x, 0.0f, 128.0f * scrfactor, 58.0f * scrfactor};
+  esponja.y = static_cast<float>(alto / 2) - esponja.height - 120.0f * scrfactor;
+  TexturaPantalla::Inset toalla{x, 0.0f, 128.0f * scrfactor, 80.0f * scrfactor};
+  toalla.y = static_cast<float>(alto / 2) - toalla.height - 170.0f * scrfactor;
+  if (TexturaPantalla* e = Esponja()) e->SetPixelInset(esponja);
+  if (Toalla) Toalla->SetPixelInset(toalla);
+  PosOrig = {esponja.x, esponja.y};
+  PosOrigT = {toalla.x, toalla.y};
+  if (engine::GameObject* musica = Find("Musica")) {
+    if (auto* source = musica->GetComponent<engine::AudioSource>()) source->mute = prefs().GetInt(claves::Musica, 1) == 0;
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// Every frame
+
+void botonsponjascr::NivelaAgua() {
+  if (!Agua) return;
+  const glm::vec3 a = input().Acceleration();
+  const glm::vec3 v{-a.y, a.x, a.z};
+  glm::quat q = glm::length(v) > 0.0f ? engine::LookRotation(v, {0.0f, 1.0f, 0.0f}) : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+  float qy = std::clamp(q.y, -0.2f, 0.2f);
+  if (Altura() < kSinInclinar) qy = 0.0f;
+  glm::quat giro(q.w, 0.0f, qy, 0.0f);
+  // Low water with the phone lying flat leaves nothing of the turn: the surface stays level.
+  if (glm::length(giro) < 1e-6f) giro = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+  // Its own rotation: the scene may hang the surface from a turned parent.
+  Agua->transform().SetLocalRotation(giro);
+}
+
+void botonsponjascr::Update() {
+  if (input().KeyUp(engine::Key::Escape)) {
+    Salir();
+    return;
+  }
+  NivelaAgua();
+
+  // The creature's pose follows the water: braced while it rises from empty, seated once it
+  // is in the water, unless it is begging to be dried.
+  if (std::floor(Altura()) == 0.0f && !Tiene("Punch") && !Tiene("Suplica")) {
+    Pon("SeLame", false);
+    Pon("DePie", false);
+    Pon("Sentado", false);
+    Pon("Punch", true);
+  }
+  if (static_cast<double>(Altura()) > kSentado && Tiene("Punch")) {
+    Pon("Sentado", true);
+    Pon("Punch", false);
+  }
+
+  TexturaPantalla* esponja = Esponja();
+  if (!esponja || !esponja->Enabled()) return;
+
+  const engine::Input& in = input();
+  const glm::vec2 p = in.PointerPosition();
+  // The sponge and the towel are held by the press itself: they are widgets the player
+  // drags, so a press that went down on them is exactly the one to follow.
+  if (in.PointerDown() && esponja->HitTest(p)) {
+    Limpio = 0.0f;
+    Pillada = true;
+    if (animator) animator->CrossFade("RWide_Hurt", 0.1f);
+  }
+  if (in.PointerDown() && Toalla && Toalla->HitTest(p)) {
+    Secado = 0.0f;
+    PilladaT = true;
+  }
+  if (in.PointerUp()) {
+    if (Pillada) {
+      Pillada = false;
+      Espuma(false);
+      Pon("SeLame", false);
+      Pon("DePie", true);
+      Pon("Sentado", false);
+      if (Limpio < 100.0f) Limpio = 0.0f;
+      SonidoFinal = false;
+      log().Write("Suelto esponja");
+      Devuelve(*esponja, PosOrig);
+    }
+    if (PilladaT) {
+      if (Toalla) Devuelve(*Toalla, PosOrigT);
+      PilladaT = false;
+      if (Secado < 100.0f) Secado = 0.0f;
+      SonidoFinal = false;
+      Pon("SeLame", false);
+      Pon("DePie", true);
+      Pon("Sentado", false);
+    }
+  }
+  if (Pillada) Centra(*esponja, p);
+  if (PilladaT && Toalla) Centra(*Toalla, p);
+  if (!Pillada && !PilladaT) return;
+
+  log().Write("Mouse is down");
+  const engine::Camera* camera = engine().MainCamera();
+  if (!camera) return;
+  const auto hit = engine().physics().Raycast(camera->ScreenPointToRay(p), kDistanciaRayo);
+  if (!hit) return;
+  const std::string& nombre = hit->gameObject().Name();
+  log().Write(nombre);
+  if (nombre != kCriatura) {
+    Espuma(false);
+    return;
+  }
+
+  const float dt = time().DeltaTime();
+  if (!Tiene("Suplica")) {
+    Pon("SeLame", true);
+    Pon("Sentado", true);
+    Pon("DePie", false);
+  }
+  if (Pillada) {
+    if (Particulas) {
+      Particulas->gameObject().SetActive(true);
+      // The foam gathers where the sponge touches, just in front of the skin.
+      Particulas->transform().SetPosition(hit->point - camera->transform().Forward() * 0.3f);
+    }
+    Espuma(true);
+    Limpio += kRitmo * dt;
+    if (Limpio > 100.0f) {
+      Limpio = 100.0f;
+      if (!SonidoFinal) {
+        SonidoFinal = true;
+        Suena();
+        Pon("SeLame", false);
+        Pon("DePie", true);
+        if (Toalla) Toalla->SetEnabled(true);
+      }
+    }
+  }
+  if (PilladaT) {
+    Secado += kRitmo * dt;
+    if (engine::Transform* nivel = Nivel(); nivel && static_cast<double>(nivel->Position().y) > kVacio) {
+      glm::vec3 n = nivel->Position();
+      n.y -= kDesague * dt;
+      nivel->SetPosition(n);
+    }
+    if (Secado > 20.0f && !Tiene("Suplica")) {
+      Pon("Suplica", true);
+      Pon("SeLame", false);
+      Pon("DePie", false);
+      Pon("Sentado", false);
+      Pon("Punch", false);
+      log().Write("Suplica ...");
+    }
+    if (Secado > 90.0f && Tiene("Suplica")) {
+      Pon("Suplica", false);
+      Pon("SeLame", false);
+      Pon("DePie", false);
+      Pon("Sentado", false);
+    }
+    if (Secado > 100.0f) {
+      Secado = 100.0f;
+      if (!SonidoFinal) {
+        SonidoFinal = true;
+        Suena();
+      }
+      Pon("SeLame", false);
+      Pon("DePie", true);
+      engine().SendMessage(kCriatura, "BanioTotal", {}, true);
+    }
+  }
+}
+
+void botonsponjascr::Centra(TexturaPantalla& widget, glm::vec2 p) const {
+  TexturaPantalla::Inset i = widget.pixelInset();
+  i.x = p.x - static_cast<float>(input().ScreenWidth() / 2) - i.width / 2.0f;
+  i.y = p.y - static_cast<float>(input().ScreenHeight() / 2) - i.height / 2.0f;
+  widget.SetPixelInset(i);
+}
+
+void botonsponjascr::Devuelve(TexturaPantalla& widget, glm::vec2 home) const {
+  TexturaPantalla::Inset i = widget.pixelInset();
+  i.x = home.x;
+  i.y = home.y;
+  widget.SetPixelInset(i);
+}
+
+// ---------------------------------------------------------------------------------------
+// The progress bar
+
+void botonsponjascr::OnGUI() {
+  engine::Gui& gui = engine().gui();
+  gui.style = BoxSkin;
+  gui.style.fontSize = static_cast<int>(34.0f * scrfactor);
+  const float w = 250.0f * scrfactor;
+  const engine::GuiRect barra{static_cast<float>(input().ScreenWidth() / 2) - w / 2.0f, 70.0f * scrfactor, w,
+                              40.0f * scrfactor};
+  const auto dibuja = [&](float valor) {
+    gui.DrawTexture({barra.x, barra.y, w * valor / 100.0f, barra.height}, progressBarFull);
+    gui.Box(barra, std::to_string(static_cast<int>(std::floor(valor))));
+  };
+  if (Pillada || (Limpio == 100.0f && !PilladaT)) dibuja(Limpio);
+  if (PilladaT) dibuja(Secado);
+}
+
+void botonsponjascr::Salir() {
+  if (Loading) Loading->SetActive(true);
+  Suena();
+  LoadScene("principal");
+}

@@ -1,0 +1,195 @@
+// The bathroom: the faucet fills the tub, then the sponge and the towel.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/Animator.h"
+#include "engine/ParticleSystem.h"
+#include "rooms/TexturaPantalla.h"
+#include "rooms/animagrifo.h"
+#include "rooms/botonesponjalimp.h"
+#include "rooms/botonsponjascr.h"
+#include "tests/rooms/RoomsFixture.h"
+
+namespace {
+
+using rooms_tests::Sala;
+
+botonsponjascr& Banio(Sala& fx) { return fx.Del<botonsponjascr>("Esponja"); }
+animagrifo& Grifo(Sala& fx) { return fx.Del<animagrifo>("grifo"); }
+float Nivel(Sala& fx) { return fx.engine.Find("NivelAgua")->transform().Position().y; }
+glm::vec2 Criatura(Sala& fx) { return fx.EnPantalla("criaturabanio") + glm::vec2(0.0f, 40.0f); }
+
+// Opens the bathroom and fills the tub.
+void Llena(Sala& fx) {
+  fx.Abre("bathroom");
+  fx.StepSeconds(1.0);
+  fx.Toca(fx.EnPantalla("grifo"));
+  fx.StepSeconds(14.0);
+}
+
+TEST(BathLayout, TheScaleFactorIsAWholeNumberFromTheDensity) {
+  struct Case {
+    float dpi;
+    float factor;
+  };
+  for (const Case& k : std::vector<Case>{{0.0f, 1.0f}, {143.0f, 1.0f}, {144.0f, 1.0f}, {320.0f, 2.0f}, {431.0f, 2.0f},
+                                         {432.0f, 3.0f}, {480.0f, 3.0f}}) {
+    SCOPED_TRACE(k.dpi);
+    Sala fx;
+    fx.engine.input().SetScreen(720, 1280, k.dpi);
+    fx.Abre("bathroom");
+    EXPECT_FLOAT_EQ(Banio(fx).scrfactor, k.factor);
+    // The sponge at the left edge, its top 120 x factor below the top of the screen.
+    const TexturaPantalla::Inset& s = fx.Del<TexturaPantalla>("Esponja").pixelInset();
+    EXPECT_FLOAT_EQ(s.x, -360.0f);
+    EXPECT_FLOAT_EQ(s.y + s.height, 640.0f - 120.0f * k.factor);
+  }
+}
+
+TEST(Faucet, ATapFillsTheTubAndItClosesItselfWhenFull) {
+  Sala fx;
+  fx.Abre("bathroom");
+  EXPECT_FLOAT_EQ(Nivel(fx), -0.009f);
+  EXPECT_FALSE(fx.Del<TexturaPantalla>("Esponja").Enabled());
+  fx.StepSeconds(1.0);
+  fx.Toca(fx.EnPantalla("grifo"));
+  animagrifo& g = Grifo(fx);
+  EXPECT_TRUE(g.abierto);
+  EXPECT_FALSE(g.ConoInfo->ActiveSelf());
+  fx.StepSeconds(5.0);
+  EXPECT_NEAR(Nivel(fx), -0.009f + 0.002f * 5.0f, 0.0002f);
+  fx.StepSeconds(9.0);
+  EXPECT_FALSE(g.abierto);
+  EXPECT_TRUE(fx.Del<TexturaPantalla>("Esponja").Enabled());
+  EXPECT_GE(Nivel(fx), g.nivelAgua);
+  EXPECT_LT(Nivel(fx), g.nivelAgua + 0.002f / 60.0f + 1e-6f);
+}
+
+TEST(Faucet, AQuickDoubleTapLeavesItClosed) {
+  Sala fx;
+  fx.Abre("bathroom");
+  fx.StepSeconds(1.0);
+  fx.Toca(fx.EnPantalla("grifo"));
+  fx.Toca(fx.EnPantalla("grifo"));  // the opening clip still plays
+  EXPECT_FALSE(Grifo(fx).abierto);
+  const float level = Nivel(fx);
+  fx.StepSeconds(2.0);
+  EXPECT_FLOAT_EQ(Nivel(fx), level);
+}
+
+TEST(SpongeBath, AScrubLetGoBeforeItsEndStartsAgainFromNothing) {
+  Sala fx;
+  Llena(fx);
+  botonsponjascr& b = Banio(fx);
+  fx.Pulsa(fx.EnPantalla("Esponja"));
+  EXPECT_TRUE(b.Pillada);
+  fx.Mueve(Criatura(fx), 60);
+  EXPECT_NEAR(b.Limpio, 15.0f, 0.01f);
+  EXPECT_TRUE(b.Particulas->Emitting());
+  EXPECT_TRUE(fx.engine.Find("criaturabanio")->GetComponent<engine::Animator>()->GetBool("SeLame"));
+  // Off the creature (onto the wall): the foam stops, the scrub is kept.
+  fx.Mueve({360.0f, 1000.0f}, 10);
+  EXPECT_FALSE(b.Particulas->Emitting());
+  EXPECT_NEAR(b.Limpio, 15.0f, 0.01f);
+  fx.Suelta();
+  EXPECT_FLOAT_EQ(b.Limpio, 0.0f);
+  EXPECT_FALSE(b.Pillada);
+  const TexturaPantalla::Inset& s = fx.Del<TexturaPantalla>("Esponja").pixelInset();
+  EXPECT_EQ(glm::vec2(s.x, s.y), b.PosOrig) << "the sponge goes home";
+}
+
+TEST(SpongeBath, ScrubbingThenDryingWashesTheCreatureOncePerFrameOnIt) {
+  Sala fx;
+  fx.prefs.SetInt("Enfermo", 10);
+  Llena(fx);
+  botonsponjascr& b = Banio(fx);
+  fx.Pulsa(fx.EnPantalla("Esponja"));
+  fx.Mueve(Criatura(fx), 401);  // 15 a second: past 100 on the 401st frame
+  EXPECT_FLOAT_EQ(b.Limpio, 100.0f);
+  EXPECT_EQ(fx.Sonados("LLeno"), 1u);
+  EXPECT_TRUE(b.Toalla->Enabled());
+  fx.Suelta();
+  EXPECT_FLOAT_EQ(b.Limpio, 100.0f);
+  EXPECT_FALSE(fx.prefs.HasKey("Suciedad"));
+
+  const float full = Nivel(fx);
+  fx.Pulsa(fx.EnPantalla("Toalla"));
+  EXPECT_TRUE(b.PilladaT);
+  fx.Mueve(Criatura(fx), 400);
+  EXPECT_FLOAT_EQ(b.Secado, 100.0f);
+  EXPECT_NEAR(Nivel(fx), full - 0.003f * 400.0f / 60.0f, 1e-4f);
+  EXPECT_FALSE(fx.prefs.HasKey("Suciedad"));
+  fx.Mueve(Criatura(fx), 3);
+  EXPECT_EQ(fx.prefs.GetInt("Suciedad"), 100);
+  // A plain creature (the default genome) adds 1 a wash, and the towel held on washes again.
+  EXPECT_EQ(fx.prefs.GetInt("Enfermo"), 13);
+  EXPECT_EQ(fx.Sonados("LLeno"), 2u);
+  EXPECT_EQ(fx.backend.Stored().at("Suciedad"), engine::PrefValue{std::int32_t{100}});
+  fx.Suelta();
+}
+
+TEST(SpongeBath, TheTowelDrainsTheTubNoLowerThanEmpty) {
+  Sala fx;
+  Llena(fx);
+  botonsponjascr& b = Banio(fx);
+  b.Toalla->SetEnabled(true);
+  fx.engine.Find("NivelAgua")->transform().SetPosition({0.0f, -0.0085f, 0.2f});
+  fx.Pulsa(fx.EnPantalla("Toalla"));
+  fx.Mueve(Criatura(fx), 60);
+  EXPECT_LE(Nivel(fx), -0.009f);
+  EXPECT_GT(Nivel(fx), -0.009f - 0.003f / 60.0f - 1e-6f);
+  fx.Suelta();
+}
+
+TEST(SpongeBath, TheWaterTiltsWithThePhoneOnceThereIsWaterEnough) {
+  Sala fx;
+  fx.Abre("bathroom");
+  fx.engine.input().SetAcceleration({0.0f, -1.0f, 0.0f});  // held upright
+  fx.Step();
+  botonsponjascr& b = Banio(fx);
+  EXPECT_FLOAT_EQ(b.Agua->transform().Rotation().y, 0.0f) << "an empty tub stays level";
+  fx.engine.Find("NivelAgua")->transform().SetPosition({0.0f, 0.012f, 0.2f});
+  fx.Step();
+  // Looking along (1, 0, 0): a quarter turn whose y part is held to 0.2.
+  const glm::quat q = b.Agua->transform().Rotation();
+  const glm::quat want = glm::normalize(glm::quat(std::sqrt(0.5f), 0.0f, 0.2f, 0.0f));
+  EXPECT_NEAR(std::abs(glm::dot(q, want)), 1.0f, 1e-5f);
+}
+
+TEST(SpongeBath, LeavingEarlyStoresNothing) {
+  for (bool tecla : {false, true}) {
+    SCOPED_TRACE(tecla);
+    Sala fx;
+    Llena(fx);
+    fx.Pulsa(fx.EnPantalla("Esponja"));
+    fx.Mueve(Criatura(fx), 100);
+    fx.Suelta();
+    if (tecla) {
+      fx.Tecla(engine::Key::Escape);
+    } else {
+      fx.Toca(fx.EnPantalla("BotonVolver"));
+    }
+    EXPECT_EQ(fx.engine.CurrentScene(), "principal");
+    EXPECT_FALSE(fx.prefs.HasKey("Suciedad"));
+    EXPECT_FALSE(fx.prefs.HasKey("Enfermo"));
+  }
+}
+
+TEST(DraggableSoap, FollowsTheFingerAndGoesHome) {
+  Sala fx;
+  fx.Abre("bathroom");
+  botonesponjalimp& soap = fx.Del<botonesponjalimp>("Jabon");
+  const glm::vec3 home = soap.PosOrig;
+  fx.Pulsa(fx.EnPantalla("Jabon"));
+  EXPECT_TRUE(soap.Pillada);
+  fx.Mueve({200.0f, 300.0f}, 2);
+  EXPECT_NEAR(fx.EnPantalla("Jabon").x, 200.0f, 0.5f);
+  EXPECT_NEAR(fx.EnPantalla("Jabon").y, 300.0f, 0.5f);
+  fx.Suelta();
+  EXPECT_FALSE(soap.Pillada);
+  EXPECT_NEAR(fx.EnPantalla("Jabon").x, home.x, 0.5f);
+}
+
+}  // namespace

@@ -1,0 +1,263 @@
+// The kitchen as the player uses it: buying, eating, the tray and the foods on it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <algorithm>
+#include <cstdint>
+
+#include "core/bixoprincipal.h"
+#include "engine/Animator.h"
+#include "engine/Audio.h"
+#include "engine/Text.h"
+#include "feedback/botonvibra.h"
+#include "rooms/bandejacocina.h"
+#include "rooms/interfacecocina.h"
+#include "rooms/objetoinfla.h"
+#include "tests/rooms/RoomsFixture.h"
+
+namespace {
+
+using rooms_tests::Sala;
+
+interfacecocina& Cocina(Sala& fx) { return fx.Del<interfacecocina>("Interface"); }
+
+TEST(KitchenStore, APriceIsPaidWhenTheCoinsReachItAndRefusedBelow) {
+  struct Case {
+    int coins;
+    bool paid;
+    int balance;
+  };
+  // Milk costs 100: the balance just below, at and just above the price, and a damaged one.
+  for (const Case& k : std::vector<Case>{{99, false, 99}, {100, true, 0}, {101, true, 1}, {-50, false, -50}}) {
+    SCOPED_TRACE(k.coins);
+    Sala fx;
+    fx.prefs.SetInt("Monedas", k.coins);
+    fx.Abre("cocina");
+    Cocina(fx).CompraLeche();
+    EXPECT_EQ(fx.prefs.GetInt("Monedas"), k.balance);
+    EXPECT_EQ(fx.prefs.GetInt("Leche"), k.paid ? 2 : 1);  // the first visit's free unit, plus one bought
+    EXPECT_EQ(fx.Sonados("CompraOk"), k.paid ? 1u : 0u);
+    EXPECT_EQ(fx.Sonados("CompraFail"), k.paid ? 0u : 1u);
+    EXPECT_EQ(fx.engine.log().Contains("No hay monedas"), !k.paid);
+  }
+}
+
+TEST(KitchenStore, EveryFoodHasItsPriceAndItsGains) {
+  struct Case {
+    void (interfacecocina::*compra)();
+    std::string food;
+    int price, fullness, mood;
+  };
+  const std::vector<Case> cases = {{&interfacecocina::CompraLeche, "Leche", 100, 10, 0},
+                                   {&interfacecocina::CompraGalletas, "Galletas", 250, 20, 0},
+                                   {&interfacecocina::CompraCrema, "Crema", 300, 30, 2},
+                                   {&interfacecocina::CompraDonuts, "Donuts", 300, 25, 7},
+                                   {&interfacecocina::CompraCake, "Cake", 350, 35, 8},
+                                   {&interfacecocina::CompraBurguer, "Burguer", 500, 50, 5},
+                                   {&interfacecocina::CompraSandw, "Sandwich", 450, 35, 2},
+                                   {nullptr, "Chuches", 0, 10, 0}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.food);
+    Sala fx;
+    fx.prefs.SetInt("Monedas", 1000);
+    fx.prefs.SetInt("Comida", 10);
+    fx.prefs.SetInt("Estado", 50);
+    fx.Abre("cocina");
+    if (k.compra) {
+      (Cocina(fx).*k.compra)();
+      EXPECT_EQ(fx.prefs.GetInt("Monedas"), 1000 - k.price);
+    }
+    Cocina(fx).AjustaComida(k.food);
+    EXPECT_EQ(interfacecocina::Comida, 10 + k.fullness);
+    EXPECT_EQ(fx.prefs.GetInt("Estado"), 50 + k.mood);
+  }
+}
+
+TEST(KitchenStore, FullnessAndMoodStopAtAHundredAndTheFullSoundPlaysOnce) {
+  Sala fx;
+  fx.prefs.SetInt("Comida", 95);
+  fx.prefs.SetInt("Estado", 97);
+  fx.Abre("cocina");
+  interfacecocina& c = Cocina(fx);
+  c.AjustaComida("Burguer");
+  EXPECT_EQ(interfacecocina::Comida, 100);
+  EXPECT_EQ(c.ComidaInfo->text, "100");
+  EXPECT_TRUE(fx.Del<botonvibra>("ComidaInfo").Enabled());
+  EXPECT_EQ(fx.Sonados("Comida100"), 1u);
+  c.AjustaComida("Cake");
+  EXPECT_EQ(fx.prefs.GetInt("Estado"), 100);
+  c.MuestraComida(100);
+  EXPECT_EQ(fx.Sonados("Comida100"), 1u);
+  EXPECT_TRUE(fx.Del<botonvibra>("ComidaInfo").Enabled());
+}
+
+TEST(KitchenStore, AMoodNeverStoredIsStoredAsNothingGained) {
+  Sala fx;
+  fx.Abre("cocina");
+  Cocina(fx).AjustaComida("Leche");
+  EXPECT_EQ(fx.prefs.GetInt("Estado", -1), 0);
+}
+
+TEST(KitchenStore, EachBiteIsStoredSoClosingTheGameKeepsTheMeal) {
+  Sala fx;
+  fx.prefs.SetInt("Comida", 30);
+  fx.prefs.Save();
+  fx.Abre("cocina");
+  fx.Toca(fx.EnPantalla("Donuts"));
+  // What is durable now is what a closed game finds: the bite's fullness, not the old one.
+  EXPECT_EQ(fx.backend.Stored().at("Comida"), engine::PrefValue{std::int32_t{55}});
+  EXPECT_EQ(fx.backend.Stored().at("Donuts"), engine::PrefValue{std::int32_t{0}});
+}
+
+TEST(KitchenStore, TheBackKeyLeavesLikeTheExitButtonAndStoresTheFullness) {
+  Sala fx;
+  fx.Abre("cocina");
+  interfacecocina::Comida = 42;
+  fx.Tecla(engine::Key::Escape);
+  EXPECT_EQ(fx.engine.CurrentScene(), "principal");
+  EXPECT_EQ(fx.backend.Stored().at("Comida"), engine::PrefValue{std::int32_t{42}});
+}
+
+// ---------------------------------------------------------------------------------------
+// The tray
+
+TEST(KitchenTray, TenPixelsNeverScrollAndElevenStartADrag) {
+  for (const float travel : {10.0f, 11.0f}) {
+    SCOPED_TRACE(travel);
+    Sala fx;
+    fx.Abre("cocina");
+    bandejacocina& tray = fx.Del<bandejacocina>("Bandeja");
+    fx.Pulsa({300.0f, 40.0f});
+    fx.Mueve({300.0f + travel, 40.0f});
+    EXPECT_EQ(tray.isDragging, travel > 10.0f);
+    fx.Mueve({300.0f + travel, 40.0f}, 2);
+    fx.Suelta();
+    EXPECT_FLOAT_EQ(tray.transform().Position().x, travel > 10.0f ? travel / 160.0f : 0.0f);
+  }
+}
+
+TEST(KitchenTray, ADragStopsAtFiveUnitsAndAReleaseKeepsFourPointNine) {
+  Sala fx;
+  fx.Abre("cocina");
+  bandejacocina& tray = fx.Del<bandejacocina>("Bandeja");
+  fx.Pulsa({10.0f, 40.0f});
+  fx.Mueve({30.0f, 40.0f});
+  fx.Mueve({710.0f, 40.0f});  // 700 px: 4.375 units
+  fx.Mueve({710.0f, 40.0f});
+  EXPECT_FLOAT_EQ(tray.transform().Position().x, 4.375f);
+  fx.Suelta();
+  fx.Pulsa({10.0f, 40.0f});
+  fx.Mueve({30.0f, 40.0f});
+  fx.Mueve({330.0f, 40.0f});  // 320 px more: 6.375 units in all
+  fx.Mueve({330.0f, 40.0f});
+  EXPECT_FLOAT_EQ(tray.transform().Position().x, 5.0f);
+  fx.Suelta();
+  EXPECT_FLOAT_EQ(tray.scrollPosition.x, 4.9f * 160.0f);
+  EXPECT_FLOAT_EQ(tray.transform().Position().x, 5.0f) << "the release does not move the tray";
+  fx.Pulsa({300.0f, 40.0f});
+  fx.Mueve({320.0f, 40.0f});
+  fx.Mueve({320.0f, 40.0f});
+  EXPECT_FLOAT_EQ(tray.transform().Position().x, 4.9f) << "the next drag brings it back";
+  fx.Suelta();
+}
+
+TEST(KitchenTray, AScreenWithNoDensityStillScrolls) {
+  Sala fx;
+  fx.engine.input().SetScreen(720, 1280, 0.0f);
+  fx.Abre("cocina");
+  bandejacocina& tray = fx.Del<bandejacocina>("Bandeja");
+  fx.Pulsa({100.0f, 40.0f});
+  fx.Mueve({120.0f, 40.0f});
+  fx.Mueve({180.0f, 40.0f});
+  fx.Mueve({180.0f, 40.0f});
+  EXPECT_FLOAT_EQ(tray.transform().Position().x, 1.0f);  // 80 px at 160 dpi
+}
+
+// ---------------------------------------------------------------------------------------
+// The foods
+
+TEST(KitchenFood, TheFoodInTheMiddleThrobsAndTheOthersKeepTheirSize) {
+  Sala fx;
+  fx.Abre("cocina");
+  objetoinfla& donut = fx.Del<objetoinfla>("Donuts");
+  objetoinfla& milk = fx.Del<objetoinfla>("Leche");
+  float highest = 0.0f;
+  float lowest = 10.0f;
+  for (int i = 0; i < 180; ++i) {
+    fx.Step();
+    highest = std::max(highest, donut.transform().LocalScale().y);
+    lowest = std::min(lowest, donut.transform().LocalScale().y);
+  }
+  EXPECT_NEAR(highest, 1.5f, 0.03f);
+  EXPECT_NEAR(lowest, 0.5f, 0.03f);
+  EXPECT_EQ(milk.transform().LocalScale(), milk.Origen);
+}
+
+TEST(KitchenFood, ATapThrowsTheFoodToTheMouthAndItComesBack) {
+  Sala fx;
+  fx.Abre("cocina");
+  objetoinfla& donut = fx.Del<objetoinfla>("Donuts");
+  const glm::vec3 home = donut.Posini;
+  fx.Toca(fx.EnPantalla("Donuts"));
+  EXPECT_EQ(donut.Mueve, 1);
+  EXPECT_EQ(donut.Stock, 0);
+  EXPECT_FALSE(fx.engine.FindIncludingInactive("CanvasInfoDonuts")->ActiveSelf());
+  EXPECT_EQ(fx.Sonados("Lanza"), 1u);
+  int frames = 0;
+  while (donut.Mueve != 2 && frames < 600) {
+    fx.Step();
+    ++frames;
+  }
+  EXPECT_GT(donut.transform().Position().z, 2.0f);
+  EXPECT_TRUE(fx.engine.log().Contains("Nombre:....Donuts , cantidad:....25"));
+  const bixoprincipal& creature = fx.Del<bixoprincipal>("criaturacocina");
+  EXPECT_EQ(creature.anim->CurrentState(), "A_eat") << "it chews as the food reaches its mouth";
+  EXPECT_EQ(fx.Sonados(creature.RuidoMastica->name), 1u);
+  while (donut.Mueve != 0 && frames < 600) {
+    fx.Step();
+    ++frames;
+  }
+  EXPECT_EQ(donut.transform().LocalPosition(), home);
+  EXPECT_TRUE(fx.engine.FindIncludingInactive("CanvasInfoDonuts")->ActiveSelf());
+  // No stock left: it no longer throbs and a tap does nothing.
+  const glm::vec3 frozen = donut.transform().LocalScale();
+  fx.Step(30);
+  EXPECT_EQ(donut.transform().LocalScale(), frozen);
+  fx.Toca(fx.EnPantalla("Donuts"));
+  EXPECT_EQ(donut.Mueve, 0);
+  EXPECT_EQ(fx.Errores(), 0u);
+}
+
+TEST(KitchenFood, AFullCreatureRefusesAndTheStockStays) {
+  Sala fx;
+  fx.prefs.SetInt("Comida", 100);
+  fx.Abre("cocina");
+  objetoinfla& donut = fx.Del<objetoinfla>("Donuts");
+  fx.Toca(fx.EnPantalla("Donuts"));
+  EXPECT_EQ(donut.Mueve, 0);
+  EXPECT_EQ(donut.Stock, 1);
+  EXPECT_EQ(fx.Sonados("NoJambre"), 1u);
+  EXPECT_EQ(fx.Del<bixoprincipal>("criaturacocina").anim->CurrentState(), "Idle") << "its mouth stays shut";
+}
+
+TEST(KitchenFood, ABiteJustAfterAPurchaseKeepsTheUnitBought) {
+  Sala fx;
+  fx.prefs.SetInt("Monedas", 300);
+  fx.Abre("cocina");
+  Cocina(fx).CompraDonuts();  // 2 in the store; the tray still shows 1 until its refresh
+  fx.Toca(fx.EnPantalla("Donuts"));
+  EXPECT_EQ(fx.prefs.GetInt("Donuts"), 1);
+}
+
+TEST(KitchenFood, APressOnTheBuyButtonsIsNotATapOnTheFood) {
+  Sala fx;
+  fx.prefs.SetInt("Monedas", 300);
+  fx.Abre("cocina");
+  fx.Toca(fx.EnPantalla("BotonCompraDonuts"));
+  EXPECT_EQ(fx.Del<objetoinfla>("Donuts").Mueve, 0);
+  EXPECT_EQ(fx.prefs.GetInt("Donuts"), 2);
+}
+
+}  // namespace
