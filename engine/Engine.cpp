@@ -308,6 +308,26 @@ void Engine::BuildScene(std::size_t index) {
   time_.MarkSceneLoaded();
   const SceneBuilder& builder = scenes_->BuilderAt(index);
   if (builder) builder(*this);
+  CheckSentMessages();
+}
+
+void Engine::CheckSentMessages() {
+  for (Behaviour* sender : Components().behaviours) {
+    for (const SentMessage& sent : sender->SentMessages()) {
+      // An absent object is skipped when the message is sent, so it is no fault here either.
+      const GameObject* target = FindIncludingInactive(sent.object);
+      if (!target) continue;
+      const auto receivers = target->GetComponents<Behaviour>();
+      const bool answered = std::any_of(receivers.begin(), receivers.end(), [&](const Behaviour* b) {
+        return b->Messages() && b->Messages()->Has(sent.message);
+      });
+      if (!answered) {
+        log_.Error("scene \"" + currentScene_ + "\": " + std::string(sender->ClassName()) + " on \"" +
+                   sender->gameObject().Name() + "\" sends \"" + std::string(sent.message) + "\" to \"" +
+                   std::string(sent.object) + "\", where nothing answers it");
+      }
+    }
+  }
 }
 
 void Engine::CollectDrawnTexts() {

@@ -144,6 +144,8 @@ class Engine {
   void ApplyDestroys();
   bool ApplySceneLoad();  // true when a scene was built
   void BuildScene(std::size_t index);
+  // Logs every sent message (SentMessages) whose object is in the scene but does not answer it.
+  void CheckSentMessages();
   void CollectDrawnTexts();
   // A copy of the behaviour list, safe to walk while hooks add objects.
   std::vector<Behaviour*> LiveBehaviours() const { return Components().behaviours; }

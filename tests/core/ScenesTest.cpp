@@ -123,10 +123,11 @@ TEST(Rooms, OnlyTheMainRoomCreatureSendsToTheStatusButtons) {
   fx.AddScene("botones en la cocina", [](engine::Engine& e) {
     scenes::BuildRoomCamera(e);
     scenes::BuildCreature(e, "criaturacocina");
-    e.CreateObject("BtnEstado");
+    // The spy answers as the scene is built, as a real status button would.
+    e.CreateObject("BtnEstado").AddComponent<creature_tests::BotonEspia>();
   });
   fx.Load("botones en la cocina");
-  creature_tests::BotonEspia& estado = fx.Espia("BtnEstado");
+  creature_tests::BotonEspia& estado = *fx.Objeto("BtnEstado").GetComponent<creature_tests::BotonEspia>();
   fx.Step();
   fx.Criatura().RecibeMagia();
   EXPECT_TRUE(estado.valores.empty());

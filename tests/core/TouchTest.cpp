@@ -224,7 +224,7 @@ TEST(Touches, WithoutACameraPressesAreIgnored) {
   Sala fx;
   fx.AddScene("sin camara", [](engine::Engine& e) {
     scenes::BuildCreature(e, "criatura");
-    e.CreateObject("BtnEstado");
+    e.CreateObject("BtnEstado").AddComponent<BotonEspia>();
   });
   const bixoprincipal& c = fx.Abre("sin camara");
   fx.Manten({360.0f, 500.0f}, 30);
@@ -239,7 +239,7 @@ TEST(Touches, WithoutTheHeartsPettingStillWorks) {
   fx.AddScene("sin corazones", [](engine::Engine& e) {
     scenes::BuildRoomCamera(e);
     scenes::BuildCreature(e, "criatura");
-    e.CreateObject("BtnEstado");
+    e.CreateObject("BtnEstado").AddComponent<BotonEspia>();
   });
   const bixoprincipal& c = fx.Abre("sin corazones");
   fx.Manten(fx.EnPantalla("criatura"), 30);
