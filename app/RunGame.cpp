@@ -62,13 +62,42 @@ std::string StartLine(const GameOptions& options, const std::string& scene, doub
   return line.str();
 }
 
+// Runs the frame loop; an exception that gets past the engine's own guards (one from the
+// engine or platform itself) is logged and ends the run as a failure, so the store is
+// still saved on the way out.
+template <class Loop>
+bool RunGuarded(engine::Engine& engine, Loop loop) {
+  try {
+    return loop();
+  } catch (const std::exception& e) {
+    engine.log().Error(std::string("the frame loop stopped: ") + e.what() + "; the game saves and stops");
+  } catch (...) {
+    engine.log().Error("the frame loop stopped on an unknown exception; the game saves and stops");
+  }
+  return false;
+}
+
+// The end of every run, failed or not, like a clean quit: what the game holds is saved.
+int Finish(GameSession& session, bool passed) {
+  const bool saved = session.Finish();
+  if (!saved) std::cerr << "zuduvo: the saved game could not be written (see the log)\n";
+  if (!session.engine().Fault().empty()) {
+    std::cerr << "zuduvo: the game stopped on an error: " << session.engine().Fault()
+              << (saved ? " (the saved game was written)\n" : "\n");
+    return 1;
+  }
+  return passed && saved ? 0 : 1;
+}
+
 double WallClockUtc() {
   return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace
 
-int RunGame(const GameOptions& options) {
+int RunGame(const GameOptions& options) { return RunGame(options, scenes::BuildSceneOrder()); }
+
+int RunGame(const GameOptions& options, engine::SceneRegistry scenes) {
   const bool fromStdin = !options.scriptFile || *options.scriptFile == "-";
   const std::string scriptName = fromStdin ? std::string("stdin") : *options.scriptFile;
   platform::Script script;
@@ -87,7 +116,7 @@ int RunGame(const GameOptions& options) {
   }
 
   const std::filesystem::path dataFolder = options.dataDir.empty() ? platform::DefaultDataFolder() : options.dataDir;
-  GameSession session(scenes::BuildSceneOrder(), options, SqliteStoreIn(dataFolder));
+  GameSession session(std::move(scenes), options, SqliteStoreIn(dataFolder));
   engine::Engine& engine = session.engine();
   const std::string scene = options.scene.value_or(scenes::kFirstScene);
   if (!engine.scenes().IndexOf(scene)) {
@@ -120,11 +149,9 @@ int RunGame(const GameOptions& options) {
       engine.SetUrlOpener(&opener);
       engine.log().Write("window: scene \"" + scene + "\", seed " + std::to_string(options.seed));
       session.Start(scene);
-      const int status = window->Run();
+      const int status = RunGuarded(engine, [&] { return window->Run() == 0; }) ? 0 : 1;
       engine.SetUrlOpener(nullptr);
-      const bool saved = session.Finish();
-      if (!saved) std::cerr << "zuduvo: the saved game could not be written (see the log)\n";
-      return status == 0 && saved ? 0 : 1;
+      return Finish(session, status == 0);
     }
   }
 #else
@@ -160,12 +187,11 @@ int RunGame(const GameOptions& options) {
   engine.log().Write(StartLine(options, scene, engine.NowUtc()));
 
   session.Start(scene);
-  const bool passed = fromStdin ? runner.RunStream(std::cin, scriptName, std::cerr)
-                                : runner.RunScript(script, scriptName, std::cerr);
-  // Failed or not, the run ends like a clean quit: what the game holds is saved.
-  const bool saved = session.Finish();
-  if (!saved) std::cerr << "zuduvo: the saved game could not be written (see the log)\n";
-  return passed && saved ? 0 : 1;
+  const bool passed = RunGuarded(engine, [&] {
+    return fromStdin ? runner.RunStream(std::cin, scriptName, std::cerr)
+                     : runner.RunScript(script, scriptName, std::cerr);
+  });
+  return Finish(session, passed);
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -139,7 +140,25 @@ class Engine {
   void Quit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
 
+  // Runs game code of `behaviour` (a hook, a message, a timed sequence). An exception that
+  // escapes it does not end the process: it is logged with the class and object, the
+  // behaviour is switched off, and the game is asked to quit with a fault, so the platform
+  // saves the store and exits with a failure status. Returns false when it threw.
+  template <class F>
+  bool Guard(Behaviour& behaviour, std::string_view what, F&& code) {
+    try {
+      code();
+      return true;
+    } catch (...) {
+      Threw(behaviour, what, std::current_exception());
+      return false;
+    }
+  }
+  // The first exception that stopped the game, as logged; empty when none did.
+  const std::string& Fault() const { return fault_; }
+
  private:
+  void Threw(Behaviour& behaviour, std::string_view what, const std::exception_ptr& error);
   void RunStarts();
   void ApplyDestroys();
   bool ApplySceneLoad();  // true when a scene was built
@@ -179,6 +198,7 @@ class Engine {
   std::vector<Behaviour*> unstarted_;
   bool unstartedStale_ = true;
   bool quitRequested_ = false;
+  std::string fault_;
 };
 
 }  // namespace engine

@@ -139,8 +139,13 @@ bool HeadlessRunner::RunOne(const ScriptCommand& command, std::string_view name,
   }
   if (engine_.QuitRequested()) {
     // Whatever the script still wanted would silently not happen, checks included.
-    errors << where << "the game quit after frame " << framesRun_ << ", so \"" << VerbName(command.verb)
-           << "\" and the rest of the script cannot run\n";
+    if (!engine_.Fault().empty()) {
+      errors << where << "the game stopped on an error after frame " << framesRun_ << " (" << engine_.Fault()
+             << "), so \"" << VerbName(command.verb) << "\" and the rest of the script cannot run\n";
+    } else {
+      errors << where << "the game quit after frame " << framesRun_ << ", so \"" << VerbName(command.verb)
+             << "\" and the rest of the script cannot run\n";
+    }
     passed = false;
     return false;
   }
