@@ -53,12 +53,21 @@ std::string SceneNames(const engine::SceneRegistry& scenes) {
   return names;
 }
 
+// How the frames of a run come: which the first log line says.
+enum class RunMode { Headless, ScriptInWindow, Play };
+
 // Everything a run depends on besides its script, so a bug report holds it all.
-std::string StartLine(const GameOptions& options, const std::string& scene, double nowUtc) {
+std::string StartLine(RunMode mode, const GameOptions& options, const std::string& scene, double nowUtc) {
   std::ostringstream line;
-  line << "headless: scene \"" << scene << "\", seed " << options.seed << ", frame time " << options.frameTime
-       << " s, screen " << options.screenWidth << "x" << options.screenHeight << " at " << options.dpi
-       << " dpi, clock " << std::fixed << nowUtc << " (" << UtcText(nowUtc) << ")";
+  line << (mode == RunMode::Headless ? "headless: " : mode == RunMode::ScriptInWindow ? "window, scripted: " : "window: ")
+       << "scene \"" << scene << "\", seed " << options.seed;
+  if (mode == RunMode::Play) {
+    line << ", real time";
+  } else {
+    line << ", frame time " << options.frameTime << " s";
+  }
+  line << ", screen " << options.screenWidth << "x" << options.screenHeight << " at " << options.dpi << " dpi, clock "
+       << std::fixed << nowUtc << " (" << UtcText(nowUtc) << ")";
   return line.str();
 }
 
@@ -98,6 +107,12 @@ double WallClockUtc() {
 int RunGame(const GameOptions& options) { return RunGame(options, scenes::BuildSceneOrder()); }
 
 int RunGame(const GameOptions& options, engine::SceneRegistry scenes) {
+#ifndef ZUDUVO_HAS_WINDOW
+  if (!options.headless) {
+    std::cerr << "zuduvo: this build has no window; run it with --headless (see --help)\n";
+    return 1;
+  }
+#endif
   const bool fromStdin = !options.scriptFile || *options.scriptFile == "-";
   const std::string scriptName = fromStdin ? std::string("stdin") : *options.scriptFile;
   platform::Script script;
@@ -128,6 +143,14 @@ int RunGame(const GameOptions& options, engine::SceneRegistry scenes) {
   engine.log().SetSink([](const engine::Log::Line& line) {
     std::cout << (line.level == engine::Log::Level::Error ? "error: " : "") << line.text << '\n';
   });
+  // The first line says how this run goes, before the window, the sound or the store speak.
+  const double startUtc = options.startUtc.value_or(WallClockUtc());
+#ifdef ZUDUVO_HAS_WINDOW
+  const RunMode mode = options.headless ? RunMode::Headless : options.scriptFile ? RunMode::ScriptInWindow : RunMode::Play;
+#else
+  const RunMode mode = RunMode::Headless;
+#endif
+  engine.log().Write(StartLine(mode, options, scene, mode == RunMode::Play ? engine.NowUtc() : startUtc + options.clockOffset));
   platform::ApplySettingsOverrides(engine.settings(), dataFolder, engine.log());
 
 #ifdef ZUDUVO_HAS_WINDOW
@@ -147,21 +170,15 @@ int RunGame(const GameOptions& options, engine::SceneRegistry scenes) {
       // Links open in the desktop's browser (scripted runs only log them).
       platform::SystemUrlOpener opener(engine.log());
       engine.SetUrlOpener(&opener);
-      engine.log().Write("window: scene \"" + scene + "\", seed " + std::to_string(options.seed));
       session.Start(scene);
       const int status = RunGuarded(engine, [&] { return window->Run() == 0; }) ? 0 : 1;
       engine.SetUrlOpener(nullptr);
       return Finish(session, status == 0);
     }
   }
-#else
-  if (!options.headless) {
-    std::cerr << "zuduvo: this build has no window; run it with --headless (see --help)\n";
-    return 1;
-  }
 #endif
 
-  platform::HeadlessSettings stepping{options.frameTime, options.startUtc.value_or(WallClockUtc()), {}, {}};
+  platform::HeadlessSettings stepping{options.frameTime, startUtc, {}, {}};
 #ifdef ZUDUVO_HAS_WINDOW
   if (window) {
     // A script in a window: the same fixed frames, each one drawn, and pictures on request.
@@ -184,7 +201,6 @@ int RunGame(const GameOptions& options, engine::SceneRegistry scenes) {
 #endif
   // Declared after the session so it goes first: the engine's clock points into it.
   platform::HeadlessRunner runner(engine, stepping);
-  engine.log().Write(StartLine(options, scene, engine.NowUtc()));
 
   session.Start(scene);
   const bool passed = RunGuarded(engine, [&] {
