@@ -29,7 +29,7 @@ std::string NotEmpty(std::string_view text) { return text.empty() ? "needs a val
 constexpr int kMaxScreenSide = 16384;
 
 const Flag kFlags[] = {
-    {"--headless", "", "run with no window: a fixed frame time, input from a play script",
+    {"--headless", "", "run with no window: a fixed frame time, input from a play script (or standard input)",
      [](GameOptions& o, std::string_view) {
        o.headless = true;
        return std::string();
@@ -49,7 +49,7 @@ const Flag kFlags[] = {
        o.scene = std::string(v);
        return NotEmpty(v);
      }},
-    {"--script", "FILE", "headless: the play script to run (\"-\" or none: read standard input)",
+    {"--script", "FILE", "run this play script on a fixed frame time, drawn in the window unless --headless (\"-\": standard input)",
      [](GameOptions& o, std::string_view v) {
        o.scriptFile = std::string(v);
        return NotEmpty(v);
@@ -83,7 +83,7 @@ const Flag kFlags[] = {
        o.dpi = dpi;
        return std::string();
      }},
-    {"--frame-time", "S", "headless: seconds per frame (default 1/60)",
+    {"--frame-time", "S", "scripted runs (headless or in the window): seconds per frame (default 1/60)",
      [](GameOptions& o, std::string_view v) {
        float seconds = 0.0f;
        if (!ReadNumber(v, seconds) || !std::isfinite(seconds) || seconds <= 0.0f || seconds > 1.0f) {
@@ -101,7 +101,7 @@ const Flag kFlags[] = {
        o.clockOffset = seconds;
        return std::string();
      }},
-    {"--start-utc", "SECONDS", "headless: the wall clock at the start, in seconds since 1970 (default: now)",
+    {"--start-utc", "SECONDS", "scripted runs: the wall clock at the start, in seconds since 1970 (default: now)",
      [](GameOptions& o, std::string_view v) {
        double seconds = 0.0;
        if (!ReadNumber(v, seconds) || !std::isfinite(seconds) || seconds < 0.0 || seconds > 1e10) {
@@ -171,9 +171,14 @@ ParsedOptions ParseGameOptions(std::span<const std::string_view> args) {
 }
 
 std::string GameUsage() {
-  std::string text =
-      "Usage: zuduvo [flags]\n"
-      "A virtual pet. This build has no window yet: run it with --headless.\n\n";
+  std::string text = "Usage: zuduvo [flags]\n";
+#ifdef ZUDUVO_HAS_WINDOW
+  text +=
+      "A virtual pet. With no flags it opens in a window and plays in real time; a script\n"
+      "(--script) plays in the window on a fixed frame time, and --headless runs with no window.\n\n";
+#else
+  text += "A virtual pet. This build has no window (built without it): run it with --headless.\n\n";
+#endif
   for (const Flag& f : kFlags) {
     std::string left = "  " + std::string(f.name);
     if (!f.value.empty()) left += " " + std::string(f.value);
@@ -181,9 +186,10 @@ std::string GameUsage() {
     text += left + " " + std::string(f.help) + "\n";
   }
   text +=
-      "\nHeadless runs print the game's log to standard output (error lines start with \"error: \").\n"
+      "\nThe game's log goes to standard output (error lines start with \"error: \").\n"
       "Exit status: 0 when the run ends cleanly and every check passes, 1 when a check or a script\n"
-      "line fails, 2 for a bad command line.\n";
+      "line fails, an error line was not expected or the game stopped on an error, 2 for a bad\n"
+      "command line.\n";
   return text;
 }
 

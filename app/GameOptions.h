@@ -21,14 +21,14 @@ struct GameOptions {
   bool vsync = true;                       // window: wait for the screen between frames
   std::filesystem::path dataDir;           // empty: the platform's default data folder
   std::optional<std::string> scene;        // start here instead of the first scene
-  std::optional<std::string> scriptFile;   // headless: the play script ("-" or none: standard input)
+  std::optional<std::string> scriptFile;   // the play script ("-": standard input); headless with none: standard input
   std::uint64_t seed = kDefaultSeed;
   int screenWidth = 720;
   int screenHeight = 1280;
   float dpi = 320.0f;
-  float frameTime = 1.0f / 60.0f;          // headless: seconds per frame
+  float frameTime = 1.0f / 60.0f;          // scripted runs: seconds per frame
   double clockOffset = 0.0;                // seconds added to the wall clock the game reads
-  std::optional<double> startUtc;          // headless: the clock at the start (default: the real now)
+  std::optional<double> startUtc;          // scripted runs: the clock at the start (default: the real now)
   // --set NAME=VALUE, in order: settings for this run, over settings.toml and the environment.
   std::vector<std::pair<std::string, std::string>> settings;
 };

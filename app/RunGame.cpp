@@ -57,13 +57,49 @@ std::string SceneNames(const engine::SceneRegistry& scenes) {
   return names;
 }
 
+// How the frames of a run come: which the first log line says.
+enum class RunMode { Headless, ScriptInWindow, Play };
+
 // Everything a run depends on besides its script, so a bug report holds it all.
-std::string StartLine(const GameOptions& options, const std::string& scene, double nowUtc) {
+std::string StartLine(RunMode mode, const GameOptions& options, const std::string& scene, double nowUtc) {
   std::ostringstream line;
-  line << "headless: scene \"" << scene << "\", seed " << options.seed << ", frame time " << options.frameTime
-       << " s, screen " << options.screenWidth << "x" << options.screenHeight << " at " << options.dpi
-       << " dpi, clock " << std::fixed << nowUtc << " (" << UtcText(nowUtc) << ")";
+  line << (mode == RunMode::Headless ? "headless: " : mode == RunMode::ScriptInWindow ? "window, scripted: " : "window: ")
+       << "scene \"" << scene << "\", seed " << options.seed;
+  if (mode == RunMode::Play) {
+    line << ", real time";
+  } else {
+    line << ", frame time " << options.frameTime << " s";
+  }
+  line << ", screen " << options.screenWidth << "x" << options.screenHeight << " at " << options.dpi << " dpi, clock "
+       << std::fixed << nowUtc << " (" << UtcText(nowUtc) << ")";
   return line.str();
+}
+
+// Runs the frame loop; an exception that gets past the engine's own guards (one from the
+// engine or platform itself) is logged and ends the run as a failure, so the store is
+// still saved on the way out.
+template <class Loop>
+bool RunGuarded(engine::Engine& engine, Loop loop) {
+  try {
+    return loop();
+  } catch (const std::exception& e) {
+    engine.log().Error(std::string("the frame loop stopped: ") + e.what() + "; the game saves and stops");
+  } catch (...) {
+    engine.log().Error("the frame loop stopped on an unknown exception; the game saves and stops");
+  }
+  return false;
+}
+
+// The end of every run, failed or not, like a clean quit: what the game holds is saved.
+int Finish(GameSession& session, bool passed) {
+  const bool saved = session.Finish();
+  if (!saved) std::cerr << "zuduvo: the saved game could not be written (see the log)\n";
+  if (!session.engine().Fault().empty()) {
+    std::cerr << "zuduvo: the game stopped on an error: " << session.engine().Fault()
+              << (saved ? " (the saved game was written)\n" : "\n");
+    return 1;
+  }
+  return passed && saved ? 0 : 1;
 }
 
 double WallClockUtc() {
@@ -72,7 +108,15 @@ double WallClockUtc() {
 
 }  // namespace
 
-int RunGame(const GameOptions& options) {
+int RunGame(const GameOptions& options) { return RunGame(options, scenes::BuildSceneOrder()); }
+
+int RunGame(const GameOptions& options, engine::SceneRegistry scenes) {
+#ifndef ZUDUVO_HAS_WINDOW
+  if (!options.headless) {
+    std::cerr << "zuduvo: this build has no window; run it with --headless (see --help)\n";
+    return 1;
+  }
+#endif
   const bool fromStdin = !options.scriptFile || *options.scriptFile == "-";
   const std::string scriptName = fromStdin ? std::string("stdin") : *options.scriptFile;
   platform::Script script;
@@ -91,7 +135,7 @@ int RunGame(const GameOptions& options) {
   }
 
   const std::filesystem::path dataFolder = options.dataDir.empty() ? platform::DefaultDataFolder() : options.dataDir;
-  GameSession session(scenes::BuildSceneOrder(), options, SqliteStoreIn(dataFolder));
+  GameSession session(std::move(scenes), options, SqliteStoreIn(dataFolder));
   engine::Engine& engine = session.engine();
   const std::string scene = options.scene.value_or(scenes::kFirstScene);
   if (!engine.scenes().IndexOf(scene)) {
@@ -103,6 +147,14 @@ int RunGame(const GameOptions& options) {
   engine.log().SetSink([](const engine::Log::Line& line) {
     std::cout << (line.level == engine::Log::Level::Error ? "error: " : "") << line.text << '\n';
   });
+  // The first line says how this run goes, before the window, the sound or the store speak.
+  const double startUtc = options.startUtc.value_or(WallClockUtc());
+#ifdef ZUDUVO_HAS_WINDOW
+  const RunMode mode = options.headless ? RunMode::Headless : options.scriptFile ? RunMode::ScriptInWindow : RunMode::Play;
+#else
+  const RunMode mode = RunMode::Headless;
+#endif
+  engine.log().Write(StartLine(mode, options, scene, mode == RunMode::Play ? engine.NowUtc() : startUtc + options.clockOffset));
   platform::DeclareAdSettings(engine.settings());
   const bool scripted = options.headless || options.scriptFile.has_value();
   // A scripted run has its adverts driven by the script unless it asks for others.
@@ -132,24 +184,16 @@ int RunGame(const GameOptions& options) {
       engine.SetUrlOpener(&opener);
       platform::ClipboardShare share(engine.log());
       engine.SetShare(&share);
-      engine.log().Write("window: scene \"" + scene + "\", seed " + std::to_string(options.seed));
       session.Start(scene);
-      const int status = window->Run();
+      const int status = RunGuarded(engine, [&] { return window->Run() == 0; }) ? 0 : 1;
       engine.SetUrlOpener(nullptr);
       engine.SetShare(nullptr);
-      const bool saved = session.Finish();
-      if (!saved) std::cerr << "zuduvo: the saved game could not be written (see the log)\n";
-      return status == 0 && saved ? 0 : 1;
+      return Finish(session, status == 0);
     }
-  }
-#else
-  if (!options.headless) {
-    std::cerr << "zuduvo: this build has no window; run it with --headless (see --help)\n";
-    return 1;
   }
 #endif
 
-  platform::HeadlessSettings stepping{options.frameTime, options.startUtc.value_or(WallClockUtc()), {}, {}};
+  platform::HeadlessSettings stepping{options.frameTime, startUtc, {}, {}};
 #ifdef ZUDUVO_HAS_WINDOW
   if (window) {
     // A script in a window: the same fixed frames, each one drawn, and pictures on request.
@@ -172,16 +216,14 @@ int RunGame(const GameOptions& options) {
 #endif
   // Declared after the session so it goes first: the engine's clock points into it.
   platform::HeadlessRunner runner(engine, stepping);
-  engine.log().Write(StartLine(options, scene, engine.NowUtc()));
 
   session.Start(scene);
   ads.AddTestControl(engine);
-  const bool passed = fromStdin ? runner.RunStream(std::cin, scriptName, std::cerr)
-                                : runner.RunScript(script, scriptName, std::cerr);
-  // Failed or not, the run ends like a clean quit: what the game holds is saved.
-  const bool saved = session.Finish();
-  if (!saved) std::cerr << "zuduvo: the saved game could not be written (see the log)\n";
-  return passed && saved ? 0 : 1;
+  const bool passed = RunGuarded(engine, [&] {
+    return fromStdin ? runner.RunStream(std::cin, scriptName, std::cerr)
+                     : runner.RunScript(script, scriptName, std::cerr);
+  });
+  return Finish(session, passed);
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/GameOptions.h"
+#include "engine/SceneRegistry.h"
 
 namespace app {
 
@@ -11,6 +12,10 @@ namespace app {
 // standard output and the store is saved at the end.
 // Returns the exit status: 0 passed, 1 a check or script line failed (or the final save
 // did, or no window could be opened), 2 a bad command line (unknown scene, unreadable script).
+// A hook, message or timed sequence that throws stops the game: the store is saved and
+// the status is 1.
 int RunGame(const GameOptions& options);
+// The same with another scene order (tests run a game of their own through it).
+int RunGame(const GameOptions& options, engine::SceneRegistry scenes);
 
 }  // namespace app

@@ -58,6 +58,12 @@ float Componente(const engine::PrefStore& prefs, std::string_view clave, engine:
 // ---------------------------------------------------------------------------------------
 // Tables
 
+std::span<const engine::SentMessage> bixoprincipal::SentMessages() const {
+  static constexpr engine::SentMessage kSent[] = {
+      {"BtnEstado", "SetInfo"}, {"BtnComida", "SetInfo"}, {"BtnBanyo", "SetInfo"}, {"BtnSuenyo", "SetInfo"}};
+  return kSent;
+}
+
 const engine::MessageTableBase* bixoprincipal::Messages() const {
   static const engine::MessageTable<bixoprincipal> table{
       {"GrabaEnNube", &bixoprincipal::GrabaEnNube},
@@ -616,5 +622,5 @@ void bixoprincipal::Particulas(bool emitir) const {
 
 void bixoprincipal::EnviaInfo(std::string_view boton, int valor) const {
   // An absent button is skipped; one that does not answer is no error either.
-  engine().SendMessage(boton, "SetInfo", valor, false);
+  SendMessageTo(boton, "SetInfo", valor);
 }

@@ -51,6 +51,7 @@ class bixoprincipal : public engine::Behaviour {
 
   std::string_view ClassName() const override { return "bixoprincipal"; }
   const engine::MessageTableBase* Messages() const override;
+  std::span<const engine::SentMessage> SentMessages() const override;
   const engine::FieldTableBase* Fields() const override;
 
   void Start() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,8 @@ class Behaviour : public Component {
   virtual std::string_view ClassName() const { return "Behaviour"; }
   // The named messages and button bindings this class answers (nullptr: none).
   virtual const MessageTableBase* Messages() const { return nullptr; }
+  // The named messages this class sends (checked when a scene is built; empty: none).
+  virtual std::span<const SentMessage> SentMessages() const { return {}; }
   // The fields this class lets checks read by name (nullptr: none).
   virtual const FieldTableBase* Fields() const { return nullptr; }
 
@@ -66,7 +69,11 @@ class Behaviour : public Component {
   // The first active object with this exact name, or nullptr.
   GameObject* Find(std::string_view name) const;
   // Sends a named message to the object named `objectName`; an absent object is skipped.
-  void SendMessageTo(std::string_view objectName, std::string_view message, MessageArg arg = {}) const;
+  // With `requireReceiver`, an object where nothing answers gives an error line. A message
+  // missing from SentMessages() is logged as an error, so the list stays what is sent.
+  // Returns whether something answered.
+  bool SendMessageTo(std::string_view objectName, std::string_view message, MessageArg arg = {},
+                     bool requireReceiver = false) const;
   void LoadScene(std::string_view name) const;
 
  private:

@@ -18,7 +18,7 @@ Engine::~Engine() {
   for (std::size_t i = 0; i < objects_.size(); ++i) {
     for (Behaviour* b : objects_[i]->GetComponents<Behaviour>()) {
       b->StopAllSequences();
-      b->OnDestroy();
+      Guard(*b, "OnDestroy", [b] { b->OnDestroy(); });
     }
   }
   objects_.clear();
@@ -102,9 +102,31 @@ Camera* Engine::MainCamera() const {
   return nullptr;
 }
 
+void Engine::Threw(Behaviour& behaviour, std::string_view what, const std::exception_ptr& error) {
+  std::string why = "an exception that is not a std::exception";
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    why = e.what();
+  } catch (...) {
+  }
+  const std::string line = std::string(what) + " of " + std::string(behaviour.ClassName()) + " on \"" +
+                           behaviour.gameObject().Name() + "\" threw: " + why;
+  log_.Error(line + "; the game saves and stops");
+  // Off, so none of its hooks or sequences run again before the platform stops; its
+  // sequences are left in place, as one of them may be the caller.
+  behaviour.SetEnabled(false);
+  if (fault_.empty()) fault_ = line;
+  Quit();
+}
+
 bool Engine::Invoke(Behaviour& target, std::string_view message, const MessageArg& arg) {
   const MessageTableBase* table = target.Messages();
-  const MessageResult result = table ? table->Invoke(target, message, arg) : MessageResult::Unknown;
+  MessageResult result = MessageResult::Unknown;
+  if (table) {
+    const std::string what = "message \"" + std::string(message) + "\"";
+    if (!Guard(target, what, [&] { result = table->Invoke(target, message, arg); })) return false;
+  }
   if (result == MessageResult::Unknown) {
     log_.Error(std::string(target.ClassName()) + " on \"" + target.gameObject().Name() +
                "\" has no message \"" + std::string(message) + "\"");
@@ -201,13 +223,13 @@ void Engine::RunStarts() {
     // woken a second time when it comes back.
     if (Runs(b) && !b->awake_) {
       b->awake_ = true;
-      b->Awake();
+      Guard(*b, "Awake", [b] { b->Awake(); });
     }
   }
   for (Behaviour* b : fresh) {
     if (Runs(b) && !b->started_) {
       b->started_ = true;
-      b->Start();
+      Guard(*b, "Start", [b] { b->Start(); });
     }
   }
   // Start hooks may have added objects: those are picked up with the next rebuild.
@@ -227,7 +249,7 @@ void Engine::Frame(float realSeconds) {
   for (int i = 0; i < fixedSteps; ++i) {
     physics_.Step(time_.FixedDeltaTime());
     for (Behaviour* b : LiveBehaviours()) {
-      if (Runs(b) && b->started_) b->FixedUpdate();
+      if (Runs(b) && b->started_) Guard(*b, "FixedUpdate", [b] { b->FixedUpdate(); });
     }
   }
 
@@ -235,7 +257,7 @@ void Engine::Frame(float realSeconds) {
 
   const std::vector<Behaviour*> behaviours = LiveBehaviours();
   for (Behaviour* b : behaviours) {
-    if (Runs(b) && b->started_) b->Update();
+    if (Runs(b) && b->started_) Guard(*b, "Update", [b] { b->Update(); });
   }
 
   const float dt = time_.DeltaTime();
@@ -248,7 +270,7 @@ void Engine::Frame(float realSeconds) {
   }
 
   for (Behaviour* b : LiveBehaviours()) {
-    if (Runs(b)) b->sequences_.Resume(SequenceRunner::Phase::Frame, time_);
+    if (Runs(b)) Guard(*b, "a timed sequence", [&] { b->sequences_.Resume(SequenceRunner::Phase::Frame, time_); });
   }
 
   ApplyDestroys();
@@ -258,16 +280,18 @@ void Engine::Frame(float realSeconds) {
 
   gui_.BeginFrame(input_);
   for (Behaviour* b : LiveBehaviours()) {
-    if (Runs(b) && b->started_) b->OnGUI();
+    if (Runs(b) && b->started_) Guard(*b, "OnGUI", [b] { b->OnGUI(); });
   }
   ads().Draw(gui_);
   CollectDrawnTexts();
   if (renderer_) renderer_->Render(*this);
   for (Behaviour* b : LiveBehaviours()) {
-    if (Runs(b) && b->started_) b->OnPostRender();
+    if (Runs(b) && b->started_) Guard(*b, "OnPostRender", [b] { b->OnPostRender(); });
   }
   for (Behaviour* b : LiveBehaviours()) {
-    if (Runs(b)) b->sequences_.Resume(SequenceRunner::Phase::EndOfFrame, time_);
+    if (Runs(b)) {
+      Guard(*b, "a timed sequence", [&] { b->sequences_.Resume(SequenceRunner::Phase::EndOfFrame, time_); });
+    }
   }
   ApplyDestroys();
   input_.SetWithheld(false);
@@ -285,7 +309,7 @@ void Engine::ApplyDestroys() {
     for (; next < doomed.size(); ++next) {
       for (Behaviour* b : doomed[next]->GetComponents<Behaviour>()) {
         b->StopAllSequences();
-        b->OnDestroy();
+        Guard(*b, "OnDestroy", [b] { b->OnDestroy(); });
       }
     }
   }
@@ -316,6 +340,26 @@ void Engine::BuildScene(std::size_t index) {
   time_.MarkSceneLoaded();
   const SceneBuilder& builder = scenes_->BuilderAt(index);
   if (builder) builder(*this);
+  CheckSentMessages();
+}
+
+void Engine::CheckSentMessages() {
+  for (Behaviour* sender : Components().behaviours) {
+    for (const SentMessage& sent : sender->SentMessages()) {
+      // An absent object is skipped when the message is sent, so it is no fault here either.
+      const GameObject* target = FindIncludingInactive(sent.object);
+      if (!target) continue;
+      const auto receivers = target->GetComponents<Behaviour>();
+      const bool answered = std::any_of(receivers.begin(), receivers.end(), [&](const Behaviour* b) {
+        return b->Messages() && b->Messages()->Has(sent.message);
+      });
+      if (!answered) {
+        log_.Error("scene \"" + currentScene_ + "\": " + std::string(sender->ClassName()) + " on \"" +
+                   sender->gameObject().Name() + "\" sends \"" + std::string(sent.message) + "\" to \"" +
+                   std::string(sent.object) + "\", where nothing answers it");
+      }
+    }
+  }
 }
 
 void Engine::CollectDrawnTexts() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -174,11 +175,31 @@ class Engine {
   void Quit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
 
+  // Runs game code of `behaviour` (a hook, a message, a timed sequence). An exception that
+  // escapes it does not end the process: it is logged with the class and object, the
+  // behaviour is switched off, and the game is asked to quit with a fault, so the platform
+  // saves the store and exits with a failure status. Returns false when it threw.
+  template <class F>
+  bool Guard(Behaviour& behaviour, std::string_view what, F&& code) {
+    try {
+      code();
+      return true;
+    } catch (...) {
+      Threw(behaviour, what, std::current_exception());
+      return false;
+    }
+  }
+  // The first exception that stopped the game, as logged; empty when none did.
+  const std::string& Fault() const { return fault_; }
+
  private:
+  void Threw(Behaviour& behaviour, std::string_view what, const std::exception_ptr& error);
   void RunStarts();
   void ApplyDestroys();
   bool ApplySceneLoad();  // true when a scene was built
   void BuildScene(std::size_t index);
+  // Logs every sent message (SentMessages) whose object is in the scene but does not answer it.
+  void CheckSentMessages();
   void CollectDrawnTexts();
   // A copy of the behaviour list, safe to walk while hooks add objects.
   std::vector<Behaviour*> LiveBehaviours() const { return Components().behaviours; }
@@ -225,6 +246,7 @@ class Engine {
   std::vector<Behaviour*> unstarted_;
   bool unstartedStale_ = true;
   bool quitRequested_ = false;
+  std::string fault_;
 };
 
 }  // namespace engine

@@ -91,7 +91,13 @@ void EventSystem::Process() {
   if (in.PointerDown()) {
     GameObject* hit = WidgetAt(p.x, p.y);
     in.SetPointerOverUi(hit != nullptr);
-    GameObject* target = hit ? Bubble(hit, [&](Behaviour& b) { return b.OnPointerDown(event); }) : nullptr;
+    GameObject* target = hit ? Bubble(hit,
+                                      [&](Behaviour& b) {
+                                        bool handled = false;
+                                        engine_->Guard(b, "OnPointerDown", [&] { handled = b.OnPointerDown(event); });
+                                        return handled;
+                                      })
+                             : nullptr;
     pressedId_ = target ? target->Id() : 0;
     if (target) {
       if (Button* button = target->GetComponent<Button>(); button && button->interactable) button->pressed_ = true;
@@ -112,7 +118,7 @@ void EventSystem::Process() {
     pressedId_ = 0;
     if (pressed) {
       for (Behaviour* b : pressed->GetComponents<Behaviour>()) {
-        if (b->IsActiveAndEnabled()) b->OnPointerUp(event);
+        if (b->IsActiveAndEnabled()) engine_->Guard(*b, "OnPointerUp", [&] { b->OnPointerUp(event); });
       }
       Button* button = pressed->GetComponent<Button>();
       if (button) button->pressed_ = false;

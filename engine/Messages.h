@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -18,12 +19,22 @@ std::string MessageArgText(const MessageArg& arg);
 
 enum class MessageResult { Handled, Unknown, BadArgument };
 
+// A named message a behaviour class sends to a scene object. Each class lists the ones it
+// sends next to its message table; when a scene is built, every listed message whose object
+// is in the scene must be answered there, so a misspelt name fails the build of the scene.
+struct SentMessage {
+  std::string_view object;
+  std::string_view message;
+};
+
 // Type-erased view of a class's message table, for the engine's dispatch.
 class MessageTableBase {
  public:
   virtual ~MessageTableBase() = default;
   virtual bool Has(std::string_view name) const = 0;
   virtual MessageResult Invoke(Behaviour& target, std::string_view name, const MessageArg& arg) const = 0;
+  // What Invoke would answer, without calling anything: for checking wiring when a scene is built.
+  virtual MessageResult Check(std::string_view name, const MessageArg& arg) const = 0;
 };
 
 // The messages one behaviour class answers: a name and a member function taking nothing,
@@ -51,6 +62,13 @@ class MessageTable final : public MessageTableBase {
     return std::visit([&](auto method) { return Call(self, method, arg); }, entry->handler);
   }
 
+  MessageResult Check(std::string_view name, const MessageArg& arg) const override {
+    const Entry* entry = FindEntry(name);
+    if (!entry) return MessageResult::Unknown;
+    const bool takes = std::visit([&](auto method) { return Takes(method, arg); }, entry->handler);
+    return takes ? MessageResult::Handled : MessageResult::BadArgument;
+  }
+
  private:
   const Entry* FindEntry(std::string_view name) const {
     for (const Entry& e : entries_) {
@@ -59,40 +77,54 @@ class MessageTable final : public MessageTableBase {
     return nullptr;
   }
 
+  // The argument as the handler's parameter takes it, or nothing when it cannot be converted.
+  static std::optional<int> AsInt(const MessageArg& arg) {
+    if (const int* i = std::get_if<int>(&arg)) return *i;
+    if (const float* f = std::get_if<float>(&arg)) {
+      // Out of int range (or NaN) the conversion would be undefined: refuse it instead.
+      if (!(*f > -2147483648.0f && *f < 2147483648.0f)) return std::nullopt;
+      return static_cast<int>(*f);
+    }
+    if (const std::string* s = std::get_if<std::string>(&arg)) {
+      int value = 0;
+      auto [end, ec] = std::from_chars(s->data(), s->data() + s->size(), value);
+      if (ec != std::errc() || end != s->data() + s->size()) return std::nullopt;
+      return value;
+    }
+    return std::nullopt;
+  }
+  static std::optional<float> AsFloat(const MessageArg& arg) {
+    if (const float* f = std::get_if<float>(&arg)) return *f;
+    if (const int* i = std::get_if<int>(&arg)) return static_cast<float>(*i);
+    if (const std::string* s = std::get_if<std::string>(&arg)) {
+      float value = 0.0f;
+      auto [end, ec] = std::from_chars(s->data(), s->data() + s->size(), value);
+      if (ec != std::errc() || end != s->data() + s->size()) return std::nullopt;
+      return value;
+    }
+    return std::nullopt;
+  }
+
+  static bool Takes(void (T::*)(), const MessageArg&) { return true; }
+  static bool Takes(void (T::*)(int), const MessageArg& arg) { return AsInt(arg).has_value(); }
+  static bool Takes(void (T::*)(float), const MessageArg& arg) { return AsFloat(arg).has_value(); }
+  static bool Takes(void (T::*)(std::string), const MessageArg&) { return true; }
+  static bool Takes(void (T::*)(const std::string&), const MessageArg&) { return true; }
+
   static MessageResult Call(T& self, void (T::*method)(), const MessageArg&) {
     (self.*method)();
     return MessageResult::Handled;
   }
   static MessageResult Call(T& self, void (T::*method)(int), const MessageArg& arg) {
-    int value = 0;
-    if (const int* i = std::get_if<int>(&arg)) {
-      value = *i;
-    } else if (const float* f = std::get_if<float>(&arg)) {
-      // Out of int range (or NaN) the conversion would be undefined: refuse it instead.
-      if (!(*f > -2147483648.0f && *f < 2147483648.0f)) return MessageResult::BadArgument;
-      value = static_cast<int>(*f);
-    } else if (const std::string* s = std::get_if<std::string>(&arg)) {
-      auto [end, ec] = std::from_chars(s->data(), s->data() + s->size(), value);
-      if (ec != std::errc() || end != s->data() + s->size()) return MessageResult::BadArgument;
-    } else {
-      return MessageResult::BadArgument;
-    }
-    (self.*method)(value);
+    const std::optional<int> value = AsInt(arg);
+    if (!value) return MessageResult::BadArgument;
+    (self.*method)(*value);
     return MessageResult::Handled;
   }
   static MessageResult Call(T& self, void (T::*method)(float), const MessageArg& arg) {
-    float value = 0.0f;
-    if (const float* f = std::get_if<float>(&arg)) {
-      value = *f;
-    } else if (const int* i = std::get_if<int>(&arg)) {
-      value = static_cast<float>(*i);
-    } else if (const std::string* s = std::get_if<std::string>(&arg)) {
-      auto [end, ec] = std::from_chars(s->data(), s->data() + s->size(), value);
-      if (ec != std::errc() || end != s->data() + s->size()) return MessageResult::BadArgument;
-    } else {
-      return MessageResult::BadArgument;
-    }
-    (self.*method)(value);
+    const std::optional<float> value = AsFloat(arg);
+    if (!value) return MessageResult::BadArgument;
+    (self.*method)(*value);
     return MessageResult::Handled;
   }
   static MessageResult Call(T& self, void (T::*method)(std::string), const MessageArg& arg) {

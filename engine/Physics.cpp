@@ -162,8 +162,12 @@ void Physics::Step(float dt) {
   }
   overlapping_ = std::move(now);
   for (auto [trigger, other] : entered) {
-    for (Behaviour* b : trigger->gameObject().GetComponents<Behaviour>()) b->OnTriggerEnter(*other);
-    for (Behaviour* b : other->gameObject().GetComponents<Behaviour>()) b->OnTriggerEnter(*trigger);
+    for (Behaviour* b : trigger->gameObject().GetComponents<Behaviour>()) {
+      engine_->Guard(*b, "OnTriggerEnter", [&] { b->OnTriggerEnter(*other); });
+    }
+    for (Behaviour* b : other->gameObject().GetComponents<Behaviour>()) {
+      engine_->Guard(*b, "OnTriggerEnter", [&] { b->OnTriggerEnter(*trigger); });
+    }
   }
   for (auto [triggerId, otherId] : exited) {
     GameObject* t = engine_->FindById(triggerId);
@@ -172,8 +176,8 @@ void Physics::Step(float dt) {
     Collider* tc = t->GetComponent<Collider>();
     Collider* oc = o->GetComponent<Collider>();
     if (!tc || !oc) continue;
-    for (Behaviour* b : t->GetComponents<Behaviour>()) b->OnTriggerExit(*oc);
-    for (Behaviour* b : o->GetComponents<Behaviour>()) b->OnTriggerExit(*tc);
+    for (Behaviour* b : t->GetComponents<Behaviour>()) engine_->Guard(*b, "OnTriggerExit", [&] { b->OnTriggerExit(*oc); });
+    for (Behaviour* b : o->GetComponents<Behaviour>()) engine_->Guard(*b, "OnTriggerExit", [&] { b->OnTriggerExit(*tc); });
   }
 }
 

@@ -50,21 +50,24 @@ void SequenceRunner::Start(Sequence sequence, const Time& time) {
 
 void SequenceRunner::Resume(Phase phase, const Time& time) {
   resuming_ = true;
+  std::exception_ptr error;
   // Index loop: a resumed sequence may start others, which land in `starting_`.
   for (std::size_t i = 0; i < running_.size(); ++i) {
     Sequence& s = running_[i];
     if (s.Done() || !Ready(s.Promise().wait, phase, time)) continue;
     s.Resume();
     if (s.Promise().error) {
-      resuming_ = false;
-      std::rethrow_exception(s.Promise().error);
+      error = s.Promise().error;  // the sequence is finished; the others wait for the next pass
+      break;
     }
   }
   resuming_ = false;
+  // Tidied before the error goes on, so the runner stays whole for its owner.
   running_.erase(std::remove_if(running_.begin(), running_.end(), [](const Sequence& s) { return s.Done(); }),
                  running_.end());
   for (Sequence& s : starting_) running_.push_back(std::move(s));
   starting_.clear();
+  if (error) std::rethrow_exception(error);
 }
 
 }  // namespace engine

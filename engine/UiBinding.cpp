@@ -10,6 +10,19 @@ UiBinding UiBinding::To(const Behaviour& target, std::string method, MessageArg 
   b.className = std::string(target.ClassName());
   b.method = std::move(method);
   b.arg = std::move(arg);
+  // Checked as the scene wires it, so a mistyped method fails the scene's build (and its
+  // tests) instead of a tap that does nothing.
+  const MessageTableBase* table = target.Messages();
+  const MessageResult check = table ? table->Check(b.method, b.arg) : MessageResult::Unknown;
+  if (check == MessageResult::Unknown) {
+    target.engine().log().Error("button binding " + b.className + "." + b.method + " on \"" +
+                                target.gameObject().Name() + "\": " + b.className + " has no message \"" +
+                                b.method + "\"");
+  } else if (check == MessageResult::BadArgument) {
+    target.engine().log().Error("button binding " + b.className + "." + b.method + " on \"" +
+                                target.gameObject().Name() + "\" cannot take the argument \"" +
+                                MessageArgText(b.arg) + "\"");
+  }
   return b;
 }
 

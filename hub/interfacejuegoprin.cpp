@@ -74,6 +74,17 @@ std::string Textos(const std::vector<engine::Text*>& textos) {
 
 }  // namespace
 
+std::span<const engine::SentMessage> interfacejuegoprin::SentMessages() const {
+  static constexpr engine::SentMessage kSent[] = {{kPublicidad, "OcultaTodos"},
+                                                  {kPublicidad, "MuestraCompleto"},
+                                                  {kPublicidad, "MuestraBanner"},
+                                                  {kCriatura, "GrabaEnNube"},
+                                                  {kCriatura, "SubN"},
+                                                  {kCriatura, "RecibeMedicina"},
+                                                  {kCriatura, "RecibeMagia"}};
+  return kSent;
+}
+
 const engine::MessageTableBase* interfacejuegoprin::Messages() const {
   using T = interfacejuegoprin;
   static const engine::MessageTable<T> table{

@@ -21,6 +21,7 @@ class interfacejuegoprin : public engine::Behaviour {
  public:
   std::string_view ClassName() const override { return "interfacejuegoprin"; }
   const engine::MessageTableBase* Messages() const override;
+  std::span<const engine::SentMessage> SentMessages() const override;
   const engine::FieldTableBase* Fields() const override;
 
   void Start() override;

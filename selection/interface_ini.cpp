@@ -22,6 +22,11 @@ std::string NombreDe(const std::shared_ptr<T>& p) {
 
 }  // namespace
 
+std::span<const engine::SentMessage> interface_ini::SentMessages() const {
+  static constexpr engine::SentMessage kSent[] = {{"Gatito", "Despegar"}, {"Gatito", "GrabaYSale"}};
+  return kSent;
+}
+
 const engine::MessageTableBase* interface_ini::Messages() const {
   static const engine::MessageTable<interface_ini> table{
       {"SoloBeep", &interface_ini::SoloBeep},

@@ -19,6 +19,7 @@ class interface_ini : public engine::Behaviour {
  public:
   std::string_view ClassName() const override { return "interface_ini"; }
   const engine::MessageTableBase* Messages() const override;
+  std::span<const engine::SentMessage> SentMessages() const override;
   const engine::FieldTableBase* Fields() const override;
 
   void Start() override;

@@ -85,13 +85,67 @@ void HeadlessRunner::Step(long long frames) {
   }
 }
 
+namespace {
+// Whether the command runs frames: error lines must be expected before one of these runs.
+bool RunsFrames(ScriptVerb verb) {
+  switch (verb) {
+    case ScriptVerb::Send:
+    case ScriptVerb::Call:
+    case ScriptVerb::SetPref:
+    case ScriptVerb::DeletePref:
+    case ScriptVerb::Save:
+    case ScriptVerb::Quit:
+    case ScriptVerb::ExpectScene:
+    case ScriptVerb::ExpectPref:
+    case ScriptVerb::ExpectNoPref:
+    case ScriptVerb::ExpectLog:
+    case ScriptVerb::ExpectError:
+    case ScriptVerb::ExpectField:
+    case ScriptVerb::ExpectText:
+    case ScriptVerb::ExpectNoText:
+      return false;
+    default:
+      return true;
+  }
+}
+}  // namespace
+
+void HeadlessRunner::CollectErrors() {
+  const auto& lines = engine_.log().Lines();
+  if (errorMark_ > lines.size()) errorMark_ = 0;  // the log was cleared
+  for (; errorMark_ < lines.size(); ++errorMark_) {
+    if (lines[errorMark_].level == engine::Log::Level::Error) unexpectedErrors_.push_back(lines[errorMark_].text);
+  }
+}
+
+Result HeadlessRunner::UnexpectedErrors(std::string_view when) {
+  CollectErrors();
+  if (unexpectedErrors_.empty()) return Ok();
+  std::string shown;
+  for (const std::string& line : unexpectedErrors_) shown += "\n  error: " + line;
+  unexpectedErrors_.clear();  // said once
+  return Fail("the game logged an error line that no expect-error took " + std::string(when) + ":" + shown);
+}
+
 bool HeadlessRunner::RunOne(const ScriptCommand& command, std::string_view name, std::ostream& errors,
                             bool& passed) {
   const std::string where = std::string(name) + ":" + std::to_string(command.line) + ": ";
+  if (RunsFrames(command.verb)) {
+    if (const Result r = UnexpectedErrors("before this command"); r.outcome == Outcome::Failed) {
+      errors << where << VerbName(command.verb) << ": " << r.message << "\n";
+      passed = false;
+      return false;
+    }
+  }
   if (engine_.QuitRequested()) {
     // Whatever the script still wanted would silently not happen, checks included.
-    errors << where << "the game quit after frame " << framesRun_ << ", so \"" << VerbName(command.verb)
-           << "\" and the rest of the script cannot run\n";
+    if (!engine_.Fault().empty()) {
+      errors << where << "the game stopped on an error after frame " << framesRun_ << " (" << engine_.Fault()
+             << "), so \"" << VerbName(command.verb) << "\" and the rest of the script cannot run\n";
+    } else {
+      errors << where << "the game quit after frame " << framesRun_ << ", so \"" << VerbName(command.verb)
+             << "\" and the rest of the script cannot run\n";
+    }
     passed = false;
     return false;
   }
@@ -110,14 +164,25 @@ bool HeadlessRunner::RunScript(const Script& script, std::string_view scriptName
     return false;
   }
   bool passed = true;
+  int lastLine = 0;
   for (const ScriptCommand& command : script.commands) {
+    lastLine = command.line;
     if (!RunOne(command, scriptName, errors, passed)) break;
   }
+  if (passed) passed = EndWithoutUnexpectedErrors(scriptName, lastLine, errors);
   return passed;
+}
+
+bool HeadlessRunner::EndWithoutUnexpectedErrors(std::string_view name, int lastLine, std::ostream& errors) {
+  const Result r = UnexpectedErrors("by the end of the script");
+  if (r.outcome != Outcome::Failed) return true;
+  errors << name << ":" << lastLine << ": " << r.message << "\n";
+  return false;
 }
 
 bool HeadlessRunner::RunStream(std::istream& in, std::string_view name, std::ostream& errors) {
   bool passed = true;
+  int lastLine = 0;
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
     ScriptLine parsed = ParseScriptLine(line, number);
@@ -125,8 +190,10 @@ bool HeadlessRunner::RunStream(std::istream& in, std::string_view name, std::ost
       errors << name << ":" << number << ": " << parsed.error << "\n";
       return false;
     }
+    lastLine = number;
     if (parsed.command && !RunOne(*parsed.command, name, errors, passed)) break;
   }
+  if (passed) passed = EndWithoutUnexpectedErrors(name, lastLine, errors);
   return passed;
 }
 
@@ -243,6 +310,21 @@ Result HeadlessRunner::ExpectLog(const std::string& text) {
   return Fail("expected a log line containing " + Quoted(text) +
               (logMark_ == 0 ? std::string() : " after the line the last expect-log matched") +
               (shown.empty() ? std::string(", found no new lines") : ", found (last lines):" + shown));
+}
+
+Result HeadlessRunner::ExpectError(const std::string& text) {
+  CollectErrors();
+  const auto match = std::find_if(unexpectedErrors_.begin(), unexpectedErrors_.end(),
+                                  [&](const std::string& line) { return line.find(text) != std::string::npos; });
+  if (match != unexpectedErrors_.end()) {
+    unexpectedErrors_.erase(match);
+    return Ok();
+  }
+  std::string shown;
+  for (const std::string& line : unexpectedErrors_) shown += "\n  error: " + line;
+  return Fail("expected an error line containing " + Quoted(text) +
+              (shown.empty() ? std::string(", found none that no earlier expect-error took")
+                             : ", found only:" + shown));
 }
 
 Result HeadlessRunner::ExpectField(const ScriptCommand& command) const {
@@ -416,6 +498,8 @@ Result HeadlessRunner::Run(const ScriptCommand& c) {
       return Ok();
     case ScriptVerb::ExpectLog:
       return ExpectLog(c.text);
+    case ScriptVerb::ExpectError:
+      return ExpectError(c.text);
     case ScriptVerb::ExpectField:
       return ExpectField(c);
     case ScriptVerb::ExpectText:

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "platform/headless/ScriptCommand.h"
@@ -47,7 +48,9 @@ class HeadlessRunner {
 
   // Runs commands until the end, a quit or the first failure, which goes to `errors` as
   // "NAME:LINE: command: what was expected, what was found". True when nothing failed.
-  // A script with bad lines runs nothing: every bad line is reported.
+  // A script with bad lines runs nothing: every bad line is reported. An error line in the
+  // game's log is a failure too unless an expect-error takes it before the next command
+  // that runs frames (or before the end of the script).
   bool RunScript(const Script& script, std::string_view scriptName, std::ostream& errors);
   // The same for commands read one line at a time (standard input).
   bool RunStream(std::istream& in, std::string_view name, std::ostream& errors);
@@ -62,6 +65,8 @@ class HeadlessRunner {
   // Runs one command of a script; false when the run is over (quit, or failure reported).
   bool RunOne(const ScriptCommand& command, std::string_view name, std::ostream& errors,
               bool& passed);
+  // The end-of-script check for error lines no expect-error took; false (reported) if any.
+  bool EndWithoutUnexpectedErrors(std::string_view name, int lastLine, std::ostream& errors);
   Result Press(glm::vec2 point, bool thenRelease);
   Result PressObject(const std::string& name, bool thenRelease);
   std::optional<glm::vec2> ScreenPointOf(const std::string& name, std::string& problem) const;
@@ -70,6 +75,11 @@ class HeadlessRunner {
   Result LoadScene(const std::string& name);
   Result ExpectPref(const ScriptCommand& command) const;
   Result ExpectLog(const std::string& text);
+  Result ExpectError(const std::string& text);
+  // Moves the log's new error lines into `unexpectedErrors_`.
+  void CollectErrors();
+  // A failure naming every error line no expect-error has taken; Ok when there is none.
+  Result UnexpectedErrors(std::string_view when);
   Result ExpectField(const ScriptCommand& command) const;
   Result ExpectText(const std::string& text, bool present) const;
 
@@ -78,6 +88,9 @@ class HeadlessRunner {
   long long framesRun_ = 0;
   // expect-log looks forward from here: the line after the one the last check matched.
   std::size_t logMark_ = 0;
+  // Error lines are collected from here on; the ones no expect-error has taken yet.
+  std::size_t errorMark_ = 0;
+  std::vector<std::string> unexpectedErrors_;
 };
 
 }  // namespace platform

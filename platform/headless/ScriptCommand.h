@@ -17,7 +17,7 @@ enum class ScriptVerb {
   Key, KeyDown, KeyUp, Button, Tilt, Type,
   Send, Call,
   SetPref, DeletePref, Save, Quit, LoadScene, Screenshot,
-  ExpectScene, ExpectPref, ExpectNoPref, ExpectLog, ExpectField, ExpectText, ExpectNoText,
+  ExpectScene, ExpectPref, ExpectNoPref, ExpectLog, ExpectError, ExpectField, ExpectText, ExpectNoText,
 };
 
 // One parsed line. Only the members its verb uses are set.

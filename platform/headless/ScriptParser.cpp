@@ -44,6 +44,7 @@ constexpr VerbInfo kVerbs[] = {
     {"expect-pref", ScriptVerb::ExpectPref, "expect-pref KEY VALUE"},
     {"expect-no-pref", ScriptVerb::ExpectNoPref, "expect-no-pref KEY"},
     {"expect-log", ScriptVerb::ExpectLog, "expect-log TEXT"},
+    {"expect-error", ScriptVerb::ExpectError, "expect-error TEXT"},
     {"expect-field", ScriptVerb::ExpectField, "expect-field NAME.FIELD VALUE"},
     {"expect-text", ScriptVerb::ExpectText, "expect-text TEXT"},
     {"expect-no-text", ScriptVerb::ExpectNoText, "expect-no-text TEXT"},
@@ -288,6 +289,7 @@ bool ReadArguments(LineReader& in, ScriptCommand& c) {
     case ScriptVerb::ExpectPref:
       return in.Word(c.name, "KEY") && in.Text(c.text, "VALUE", true);
     case ScriptVerb::ExpectLog:
+    case ScriptVerb::ExpectError:
     case ScriptVerb::ExpectText:
     case ScriptVerb::ExpectNoText:
       return in.Text(c.text, "TEXT", false);

@@ -7,6 +7,7 @@
 #include "engine/Audio.h"
 #include "engine/Log.h"
 #include "platform/sdl/AudioMixer.h"
+#include "platform/sdl/QuietAlsa.h"
 
 namespace platform {
 
@@ -37,6 +38,8 @@ class SdlAudioOut : public engine::AudioOut {
  private:
   static void Callback(void* self, Uint8* stream, int bytes);
 
+  // First, so ALSA stays quiet from the driver's probe to the device's close.
+  QuietAlsa quietAlsa_;
   SDL_AudioDeviceID device_ = 0;
   bool subsystem_ = false;
   AudioMixer mixer_{kRate};

@@ -161,8 +161,14 @@ TEST_F(GameBinary, HelpListsTheFlags) {
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("--frame-time S"), std::string::npos);
   EXPECT_NE(help.out.find("--no-vsync"), std::string::npos);
+#ifdef ZUDUVO_HAS_WINDOW
+  // This build has a window: the help says so, and that scripts run in it too.
+  EXPECT_EQ(help.out.find("has no window"), std::string::npos) << help.out;
+  EXPECT_NE(help.out.find("drawn in the window unless --headless"), std::string::npos) << help.out;
+#endif
 }
 
+#ifdef ZUDUVO_HAS_WINDOW
 // A script without --headless runs in a window (here the offscreen one) and each frame is
 // drawn, so a screenshot is a real PNG.
 TEST_F(GameBinary, AScriptInAWindowTakesScreenshots) {
@@ -184,6 +190,16 @@ TEST_F(GameBinary, AScriptInAWindowTakesScreenshots) {
   }
   ASSERT_EQ(run.status, 0) << run.err << run.out;
   EXPECT_EQ(ReadBytes(shot).substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+  // The first line says the run is in a window, not headless.
+  EXPECT_EQ(run.out.rfind("window, scripted: scene \"principal\", seed 1, frame time ", 0), 0u) << run.out;
 }
+#else
+TEST_F(GameBinary, WithoutAWindowInTheBuildOnlyHeadlessRuns) {
+  const GameRun run = Game({"--data-dir", data.string(), "--script", "-"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("this build has no window; run it with --headless"), std::string::npos) << run.err;
+  EXPECT_NE(Game({"--help"}).out.find("This build has no window"), std::string::npos);
+}
+#endif
 
 }  // namespace

@@ -23,7 +23,8 @@ class Contador : public engine::Behaviour {
   std::string_view ClassName() const override { return "Contador"; }
   const engine::MessageTableBase* Messages() const override {
     static const engine::MessageTable<Contador> table{
-        {"Suma", &Contador::Suma}, {"Nombra", &Contador::Nombra}, {"Salir", &Contador::Salir}};
+        {"Suma", &Contador::Suma}, {"Nombra", &Contador::Nombra}, {"Salir", &Contador::Salir},
+        {"Queja", &Contador::Queja}};
     return &table;
   }
   const engine::FieldTableBase* Fields() const override {
@@ -40,6 +41,7 @@ class Contador : public engine::Behaviour {
   void Suma(int n) { cuenta += n; }
   void Nombra(const std::string& n) { nombre = n; }
   void Salir() { engine().Quit(); }
+  void Queja(const std::string& what) { log().Error("queja: " + what); }
 
   void Update() override {
     const engine::Input& in = input();
@@ -183,6 +185,7 @@ TEST(HeadlessRunner, FieldChecksFindObjectsWithDotsInTheirNamesAndClassesByName)
 struct FailingCheck {
   const char* script;
   const char* report;  // part of what the run prints
+  const char* errorLine = "";  // part of the error line the game logs on the way, if any
 };
 
 class FailingChecks : public testing::TestWithParam<FailingCheck> {};
@@ -192,6 +195,7 @@ TEST_P(FailingChecks, StopTheRunAndSayWhatWasExpectedAndFound) {
   const std::string errors = fx.Play(GetParam().script);
   EXPECT_FALSE(fx.passed);
   EXPECT_NE(errors.find(GetParam().report), std::string::npos) << "reported: " << errors;
+  if (*GetParam().errorLine) fx.ExpectError(GetParam().errorLine);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -204,10 +208,11 @@ INSTANTIATE_TEST_SUITE_P(
         FailingCheck{"expect-field Contador.peso 1", "object \"Contador\" has no field \"peso\" (its fields: cuenta,"},
         FailingCheck{"expect-field Nadie.cuenta 1", "no object or live behaviour class named \"Nadie\""},
         FailingCheck{"send Nadie Suma 1", "send: no active object named \"Nadie\""},
-        FailingCheck{"send Contador Vuela", "send: \"Contador\" did not take \"Vuela\""},
-        FailingCheck{"send Contador Suma mucho", "send: \"Contador\" did not take \"Suma\""},
+        FailingCheck{"send Contador Vuela", "send: \"Contador\" did not take \"Vuela\"", "has no receiver"},
+        FailingCheck{"send Contador Suma mucho", "send: \"Contador\" did not take \"Suma\"",
+                     "cannot take the argument \"mucho\""},
         FailingCheck{"call Ninguno.Suma", "call: no live behaviour of class \"Ninguno\""},
-        FailingCheck{"call Contador.Vuela", "call: Contador did not take \"Vuela\""},
+        FailingCheck{"call Contador.Vuela", "call: Contador did not take \"Vuela\"", "has no message \"Vuela\""},
         FailingCheck{"expect-pref nombre Pip", "expected nombre = \"Pip\", found no such key"},
         FailingCheck{"set-pref monedas int 3\nexpect-pref monedas 3.0", "found \"3\" (int)"},
         FailingCheck{"set-pref monedas int 3\nexpect-no-pref monedas", "expected no key \"monedas\", found \"3\" (int)"},
@@ -237,6 +242,53 @@ TEST(HeadlessRunner, LogChecksLookForwardInOrder) {
   EXPECT_NE(errors.find("after the line the last expect-log matched, found no new lines"), std::string::npos)
       << errors;
   EXPECT_EQ(fx.Play("tap 5 5\nexpect-log down at (5, 5)"), "") << "lines the frames write are seen too";
+}
+
+TEST(HeadlessRunner, AnErrorLineFailsTheRunUnlessAnExpectErrorTakesIt) {
+  struct Case {
+    const char* script;
+    const char* report;  // empty: the run passes
+  };
+  const std::vector<Case> cases = {
+      {"send Contador Queja uno\nexpect-error queja: uno\nframes 1", ""},
+      // expect-log sees the line but does not take it; checks in between are fine.
+      {"send Contador Queja uno\nexpect-log queja: uno\nexpect-field Contador.cuenta 0\nexpect-error uno\nframes 1",
+       ""},
+      {"send Contador Queja uno\nsend Contador Queja dos\nexpect-error dos\nexpect-error uno", ""},
+      {"send Contador Queja uno\nframes 1",
+       "t.zs:2: frames: the game logged an error line that no expect-error took before this command:\n"
+       "  error: queja: uno"},
+      {"send Contador Queja uno\nexpect-log uno",
+       "t.zs:2: the game logged an error line that no expect-error took by the end of the script:\n"
+       "  error: queja: uno"},
+      {"send Contador Queja uno\nexpect-error queja\nexpect-error queja",
+       "t.zs:3: expect-error: expected an error line containing \"queja\", found none that no earlier "
+       "expect-error took"},
+      {"send Contador Queja uno\nexpect-error dos", "found only:\n  error: queja: uno"},
+      {"frames 1\nexpect-error queja", "expected an error line containing \"queja\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    RunnerFixture fx;
+    const std::string errors = fx.Play(c.script);
+    if (*c.report) {
+      EXPECT_FALSE(fx.passed);
+      EXPECT_NE(errors.find(c.report), std::string::npos) << "reported: " << errors;
+    } else {
+      EXPECT_TRUE(fx.passed) << errors;
+    }
+    while (!fx.UnexpectedErrors().empty()) fx.ExpectError("queja");
+  }
+}
+
+TEST(HeadlessRunner, AnErrorLoggedBeforeTheScriptStartsMustBeExpectedToo) {
+  RunnerFixture fx;
+  fx.engine.log().Error("store: the saved game was damaged");
+  EXPECT_NE(fx.Play("frames 1").find("t.zs:1: frames: the game logged an error line"), std::string::npos);
+  fx.engine.log().Error("store: the saved game was damaged");
+  EXPECT_EQ(fx.Play("expect-error was damaged\nframes 1"), "");
+  fx.ExpectError("damaged");
+  fx.ExpectError("damaged");
 }
 
 TEST(HeadlessRunner, PrefCommandsEditTheStoreAndSaveWritesIt) {

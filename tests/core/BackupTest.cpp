@@ -157,6 +157,7 @@ TEST(Backup, AnEndpointThatIsNotHttpIsRefusedWithALogLine) {
     fx.Sala().SubN();
     EXPECT_TRUE(http.urls.empty()) << base;
     EXPECT_EQ(fx.Errores(), 1u) << base;
+    EXPECT_TRUE(fx.ExpectError("backup_base_url no es una dirección http(s)")) << base;
     fx.engine.SetHttp(nullptr);
   }
 }

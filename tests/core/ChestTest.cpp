@@ -67,6 +67,38 @@ TEST(Chest, ALidAtExactlyZeroKeepsTurning) {
   EXPECT_TRUE(fx.criatura->AbriendoBaul);
 }
 
+// A tap on the chest opens the lid only while its angle is above 300; at 300 or below it
+// shuts. While opening, the lid turns on above 300 and stops at 300 or below.
+TEST(Chest, ThreeHundredDegreesIsWhereTheLidStops) {
+  struct Case {
+    float angle;
+    bool opens;
+  };
+  for (const Case& k : std::vector<Case>{{299.5f, false}, {300.0f, false}, {300.5f, true}}) {
+    SCOPED_TRACE(k.angle);
+    {
+      Baul fx;
+      const glm::vec3 euler = engine::QuatToEuler(fx.criatura->Tapa->transform().Rotation());
+      fx.criatura->Tapa->transform().SetRotation(engine::EulerToQuat({k.angle, euler.y, euler.z}));
+      ASSERT_NEAR(fx.Angulo(), k.angle, 1e-3f);
+      fx.TocaBaul();
+      EXPECT_EQ(fx.criatura->AbriendoBaul, k.opens);
+      EXPECT_EQ(fx.Sonados("Ruidoabre"), k.opens ? 1u : 0u);
+      EXPECT_EQ(fx.Sonados("Ruidocierra"), k.opens ? 0u : 1u);
+    }
+    {
+      // Already opening: one more frame turns it on only from above 300.
+      Baul fx;
+      const glm::vec3 euler = engine::QuatToEuler(fx.criatura->Tapa->transform().Rotation());
+      fx.criatura->Tapa->transform().SetRotation(engine::EulerToQuat({k.angle, euler.y, euler.z}));
+      fx.criatura->AbriendoBaul = true;
+      fx.Step();
+      EXPECT_EQ(fx.criatura->AbriendoBaul, k.opens);
+      EXPECT_EQ(fx.Angulo() < k.angle - 0.1f, k.opens) << fx.Angulo();
+    }
+  }
+}
+
 TEST(Chest, WithoutALidTapsOnTheChestDoNothing) {
   Sala fx;
   fx.Load("principal");

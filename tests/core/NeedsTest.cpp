@@ -191,6 +191,33 @@ TEST(Decay, TheMainRoomDecaysOnlyInTheFirstSecondOfEveryTen) {
   EXPECT_LT(c.ComidaF, after.comida);
 }
 
+// One frame at a time, either side of each edge of the decay window: from second 10 on, a
+// frame decays only when the whole seconds since the room opened are a multiple of ten.
+TEST(Decay, AFrameDecaysOnlyInsideTheFirstSecondOfEachTen) {
+  struct Case {
+    int frame;  // the frame's number since the room opened, at 60 per second
+    bool decays;
+  };
+  const std::vector<Case> cases = {
+      {30, false},                     // second 0 is a multiple of ten, but within the first 5 s
+      {597, false}, {603, true},       // 9.95 s, 10.05 s
+      {657, true},  {663, false},      // 10.95 s, 11.05 s
+      {1197, false}, {1203, true},     // 19.95 s, 20.05 s
+      {1257, true}, {1263, false},     // 20.95 s, 21.05 s
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.frame);
+    Sala fx;
+    bixoprincipal& c = fx.Abre("principal");
+    fx.Step(k.frame - 2);
+    c.TActuando = 0.0f;  // an action started earlier in the window would hide this frame
+    const float before = c.ComidaF;
+    fx.Step();
+    EXPECT_NEAR(fx.engine.time().TimeSinceSceneLoad(), k.frame / 60.0, 1e-3);
+    EXPECT_EQ(c.ComidaF < before, k.decays) << "fullness " << before << " -> " << c.ComidaF;
+  }
+}
+
 TEST(Decay, NothingDecaysWhileTheCreatureActs) {
   Sala fx;
   bixoprincipal& c = fx.Abre("principal");
@@ -291,7 +318,7 @@ TEST(Medicine, TakesFiftyOffTheSicknessNotBelowZero) {
   struct Case {
     int before, after;
   };
-  for (const Case& k : std::vector<Case>{{30, 0}, {50, 0}, {80, 30}, {100, 50}}) {
+  for (const Case& k : std::vector<Case>{{30, 0}, {49, 0}, {50, 0}, {51, 1}, {80, 30}, {100, 50}}) {
     SCOPED_TRACE(k.before);
     Sala fx;
     fx.prefs.SetInt("Enfermo", k.before);

@@ -123,48 +123,63 @@ TEST(Rooms, OnlyTheMainRoomCreatureSendsToTheStatusButtons) {
   fx.AddScene("botones en la cocina", [](engine::Engine& e) {
     scenes::BuildRoomCamera(e);
     scenes::BuildCreature(e, "criaturacocina");
-    e.CreateObject("BtnEstado");
+    // The spy answers as the scene is built, as a real status button would.
+    e.CreateObject("BtnEstado").AddComponent<creature_tests::BotonEspia>();
   });
   fx.Load("botones en la cocina");
-  creature_tests::BotonEspia& estado = fx.Espia("BtnEstado");
+  creature_tests::BotonEspia& estado = *fx.Objeto("BtnEstado").GetComponent<creature_tests::BotonEspia>();
   fx.Step();
   fx.Criatura().RecibeMagia();
   EXPECT_TRUE(estado.valores.empty());
 }
 
-TEST(Creature, AnswersItsNamedMessages) {
-  Sala fx;
-  const bixoprincipal& c = fx.Abre("principal");
-  for (const char* m : {"GrabaEnNube", "RecibeMedicina", "RecibeMagia", "BanioTotal", "AbreBocaCome", "Mastica",
-                        "AnimaSalta", "Salta", "ActuaGato", "LimpiaPosturas", "SubN"}) {
-    EXPECT_TRUE(c.Messages()->Has(m)) << m;
+// Each named message, sent by name as the game's other behaviours send it, and what it does,
+// read back through the creature's fields by name as scripts read them.
+TEST(Creature, EachNamedMessageDoesWhatItSays) {
+  struct Case {
+    const char* message;
+    std::function<void(Sala&)> before;
+    std::vector<std::pair<const char*, const char*>> fields;  // read by name afterwards
+    std::function<void(Sala&)> also;                           // what fields do not show
+  };
+  const auto nada = [](Sala&) {};
+  const std::vector<Case> cases = {
+      {"GrabaEnNube", nada, {{"Estado", "60"}},
+       [](Sala& fx) {
+         for (const char* k : {"Estado", "Comida", "Suciedad", "Suenio", "Enfermo"}) EXPECT_TRUE(fx.prefs.HasKey(k)) << k;
+         EXPECT_EQ(fx.prefs.GetInt("Comida"), 63);
+       }},
+      {"RecibeMedicina", [](Sala&) { bixoprincipal::Enfermo = 80; }, {{"Enfermo", "30"}},
+       [](Sala& fx) { EXPECT_EQ(fx.prefs.GetInt("Enfermo", -1), 30); }},
+      {"RecibeMagia", nada,
+       {{"Estado", "100"}, {"EstadoFlo", "100"}, {"Comida", "100"}, {"ComidaF", "100"}, {"Suciedad", "100"},
+        {"Suenio", "100"}, {"Enfermo", "0"}},
+       [](Sala& fx) { EXPECT_FALSE(fx.prefs.HasKey("Estado")) << "the potion stores nothing"; }},
+      {"BanioTotal", nada, {{"Suciedad", "100"}, {"SuciedadF", "100"}, {"Enfermo", "1"}},
+       [](Sala& fx) { EXPECT_EQ(fx.prefs.GetInt("Suciedad", -1), 100); }},
+      {"AbreBocaCome", [](Sala& fx) { fx.Criatura().anim->SetBool("Trepa", true); }, {{"anim", "Tumbadito"}},
+       [](Sala& fx) { EXPECT_FALSE(fx.Postura("Trepa")) << "the postures are cleared first"; }},
+      {"Mastica", nada, {{"anim", "A_eat"}}, [](Sala& fx) { EXPECT_EQ(fx.Sonados("RuidoMastica"), 1u); }},
+      {"AnimaSalta", nada, {{"anim", "A_jump_idle"}}, nada},
+      {"Salta", nada, {{"Saltando", "1"}}, [](Sala& fx) { EXPECT_EQ(fx.Sonados("RuidoSalta"), 1u); }},
+      {"ActuaGato", nada, {{"TActuando", "2"}}, nada},
+      {"LimpiaPosturas", [](Sala& fx) { fx.Criatura().anim->SetBool("Trepa", true); }, {},
+       [](Sala& fx) { EXPECT_FALSE(fx.Postura("Trepa")); }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.message);
+    Sala fx;
+    const bixoprincipal& c = fx.Abre("principal");
+    k.before(fx);
+    EXPECT_TRUE(fx.engine.SendMessage("criatura", k.message, {}, /*requireReceiver=*/true));
+    for (const auto& [field, value] : k.fields) EXPECT_EQ(c.Fields()->Read(c, field), value) << field;
+    k.also(fx);
   }
-}
-
-TEST(Creature, EveryDeclaredFieldReadsByName) {
+  // A name the creature does not answer is one error line, and nothing else happens.
   Sala fx;
-  const bixoprincipal& c = fx.Abre("principal");
-  const std::vector<const char*> fields = {
-      // Genome.
-      "EscalaAct", "Bixoactual", "Aspectos", "Pieles", "txOjos", "matOjos", "Meshgato", "ADN",
-      // Needs.
-      "EstadoFlo", "Durmiendo", "Estado", "Comida", "Suciedad", "Suenio", "Enfermo", "ComidaF", "SuenioF",
-      "SuciedadF", "DiasVida", "InfoSuenio", "DiasVidaInfo", "BotonesOk",
-      // Behaviour.
-      "PosInicial", "Cabeza", "RuidoToca", "Saltando", "RuidoSalta", "RuidoAterriza", "RuidoMastica", "Ronron",
-      "Ruidocierra", "Ruidoabre", "Miau", "anim", "Tapa", "TapaRot", "TActuando", "Sonando", "AbriendoBaul",
-      "Ronroneando",
-      // The record.
-      "ADN.ColorOjo", "ADN.ColorPiel", "ADN.SepOjos", "ADN.TamOjo", "ADN.Aspecto", "ADN.Forma", "ADN.Piel",
-      "ADN.Boca", "ADN.Nombre"};
-  for (const char* f : fields) EXPECT_TRUE(c.Fields()->Read(c, f)) << f;
-  EXPECT_EQ(c.Fields()->Read(c, "Estado"), "60");
-  EXPECT_EQ(c.Fields()->Read(c, "Suenio"), "61");  // class-wide, read the same way
-  EXPECT_EQ(c.Fields()->Read(c, "Tapa"), "Tapa");
-  EXPECT_EQ(c.Fields()->Read(c, "RuidoToca"), "RuidoToca");
-  EXPECT_EQ(c.Fields()->Read(c, "Aspectos"), "(CuerpoBola, CuerpoPera, CuerpoJudia)");
-  EXPECT_EQ(c.Fields()->Read(c, "InfoSuenio"), "null");
-  EXPECT_FALSE(c.Fields()->Read(c, "NoSuchField"));
+  fx.Abre("principal");
+  EXPECT_FALSE(fx.engine.SendMessage("criatura", "Despegar", {}, true));
+  fx.ExpectError("SendMessage \"Despegar\" to \"criatura\" has no receiver");
 }
 
 // The share of pixels where two images of one size differ by more than a tenth in some channel.

@@ -90,6 +90,39 @@ TEST(Petting, AFullySickCreatureIsNotCheeredUpButStillGetsDirty) {
   }
 }
 
+// Sickness stops the cheer (and the jump at 90) only when it is full.
+TEST(Petting, OnlyAFullSicknessStopsTheCheerAndTheJump) {
+  struct Case {
+    int enfermo;
+    bool cheers;
+  };
+  for (const Case& k : std::vector<Case>{{98, true}, {99, true}, {100, false}}) {
+    SCOPED_TRACE(k.enfermo);
+    Sala fx;
+    fx.prefs.SetInt("Enfermo", k.enfermo);
+    bixoprincipal& c = fx.Abre("principal");
+    c.EstadoFlo = 89.99f;
+    fx.Manten(fx.EnPantalla("criatura"), 1);
+    EXPECT_EQ(c.EstadoFlo > 89.99f, k.cheers) << c.EstadoFlo;
+    EXPECT_EQ(c.Saltando, k.cheers ? 1 : 0);
+    EXPECT_EQ(Corazones(fx), k.cheers);
+  }
+}
+
+// The mood climbs to 100 and no further.
+TEST(Petting, TheMoodStopsAtAHundred) {
+  for (float start : {99.0f, 99.99f, 100.0f}) {
+    SCOPED_TRACE(start);
+    Sala fx;
+    bixoprincipal& c = fx.Abre("principal");
+    c.EstadoFlo = start;
+    fx.Manten(fx.EnPantalla("criatura"), 60);
+    EXPECT_FLOAT_EQ(c.EstadoFlo, 100.0f);
+    EXPECT_EQ(c.Estado, 100);
+    EXPECT_EQ(fx.prefs.GetInt("Estado"), 100);
+  }
+}
+
 TEST(Petting, CleanlinessDoesNotFallBelowZero) {
   Sala fx;
   bixoprincipal& c = fx.Abre("principal");
@@ -167,7 +200,8 @@ TEST(LookAt, APressBesideTheCreatureTurnsItExceptInTheTopFifth) {
     float y;
     bool turns;
   };
-  for (const Case& k : std::vector<Case>{{1025.0f, false}, {1200.0f, false}, {1024.0f, true}, {300.0f, true}}) {
+  for (const Case& k :
+       std::vector<Case>{{1025.0f, false}, {1200.0f, false}, {1024.0f, true}, {1023.0f, true}, {300.0f, true}}) {
     SCOPED_TRACE(k.y);
     Sala fx;
     const bixoprincipal& c = fx.Abre("principal");
@@ -229,7 +263,7 @@ TEST(Touches, WithoutACameraPressesAreIgnored) {
   Sala fx;
   fx.AddScene("sin camara", [](engine::Engine& e) {
     scenes::BuildCreature(e, "criatura");
-    e.CreateObject("BtnEstado");
+    e.CreateObject("BtnEstado").AddComponent<BotonEspia>();
   });
   const bixoprincipal& c = fx.Abre("sin camara");
   fx.Manten({360.0f, 500.0f}, 30);
@@ -244,7 +278,7 @@ TEST(Touches, WithoutTheHeartsPettingStillWorks) {
   fx.AddScene("sin corazones", [](engine::Engine& e) {
     scenes::BuildRoomCamera(e);
     scenes::BuildCreature(e, "criatura");
-    e.CreateObject("BtnEstado");
+    e.CreateObject("BtnEstado").AddComponent<BotonEspia>();
   });
   const bixoprincipal& c = fx.Abre("sin corazones");
   fx.Manten(fx.EnPantalla("criatura"), 30);

@@ -59,6 +59,53 @@ TEST(controlboton, StartsShowingSixtyAndClampsWhatItIsSent) {
   }
 }
 
+// The value at, just below and just above each bound: the 0..100 clamp, the warning ring at
+// 9 and below, and the buzz at exactly 90.
+TEST(controlboton, EachBoundOfTheShownValue) {
+  struct Case {
+    int sent;
+    const char* shown;
+    bool ring;  // on from the next frame
+    bool buzz;
+  };
+  const std::vector<Case> cases = {
+      {-1, "0%", true, false},    {0, "0%", true, false},     {1, "1%", true, false},
+      {8, "8%", true, false},     {9, "9%", true, false},     {10, "10%", false, false},
+      {89, "89%", false, false},  {90, "90%", false, true},   {91, "91%", false, false},
+      {99, "99%", false, false},  {100, "100%", false, false}, {101, "100%", false, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.sent);
+    ButtonFixture fx;
+    fx.engine.SendMessage("BtnEstado", "SetInfo", k.sent);
+    fx.Step();
+    EXPECT_EQ(fx.text->text, k.shown);
+    EXPECT_EQ(fx.ring->Enabled(), k.ring);
+    EXPECT_EQ(fx.pulse->Enabled(), k.buzz);
+  }
+}
+
+// The percentage hides once more than 4 s have passed since it was last shown.
+TEST(controlboton, ThePercentageHidesJustAfterFourSeconds) {
+  struct Case {
+    double shownAt;  // seconds after the scene opened
+    double after;    // seconds later
+    bool visible;
+  };
+  const std::vector<Case> cases = {
+      {3.0, 3.95, true}, {3.0, 4.05, false},
+      {0.0, 3.95, true}, {0.0, 4.05, false},  // shown as the scene opens
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.shownAt << " + " << k.after);
+    ButtonFixture fx;
+    fx.StepSeconds(k.shownAt);
+    fx.engine.SendMessage("BtnEstado", "SetInfo", 30);
+    fx.StepSeconds(k.after);
+    EXPECT_EQ(fx.text->Enabled(), k.visible);
+  }
+}
+
 TEST(controlboton, ThePercentagePopsThenHidesFourSecondsAfterItWasShown) {
   ButtonFixture fx;
   fx.StepSeconds(3.0);  // the first 2 s of the scene never hide it

@@ -56,6 +56,7 @@ TEST(Animator, AnUnknownBoolOrStateIsOneErrorLineAndChangesNothing) {
     ASSERT_EQ(fx.log().Lines().size(), 1u);
     EXPECT_EQ(fx.log().Lines()[0].level, engine::Log::Level::Error);
     EXPECT_TRUE(fx.log().Contains("Bixo"));
+    fx.ExpectError("Animator on \"Bixo\"");
     EXPECT_EQ(fx.animator->CurrentState(), "Idle");
     EXPECT_FALSE(fx.animator->HasBool("sed"));
     EXPECT_FALSE(fx.animator->InTransition());
@@ -116,6 +117,7 @@ TEST(Animator, AOneShotStateWhoseNextIsMissingSaysSoOnceAndStays) {
   fx.Step(120);
   EXPECT_EQ(fx.animator->CurrentState(), "Salto");
   EXPECT_EQ(fx.log().CountContaining("Aterrizar"), 1u);
+  fx.ExpectError("no state \"Aterrizar\"");
 }
 
 TEST(Animator, ASwitchedOffAnimatorStandsStill) {

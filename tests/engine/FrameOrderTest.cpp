@@ -238,6 +238,8 @@ TEST(FrameOrder, ScenesLoadByIndexAndUnknownOnesAreLoggedAndIgnored) {
   ASSERT_EQ(fx.engine.log().Lines().size(), 2u);
   EXPECT_TRUE(fx.engine.log().Contains("Desvan"));
   EXPECT_TRUE(fx.engine.log().Contains("7"));
+  fx.ExpectError("scene \"Desvan\" is not in the scene order");
+  fx.ExpectError("scene index 7 is not in the scene order");
 
   fx.engine.LoadScene(std::size_t{1});
   fx.Step();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -121,11 +122,13 @@ TEST(Messages, ARequiredReceiverThatIsMissingGivesExactlyOneErrorLine) {
   EXPECT_EQ(fx.log().Lines()[0].level, engine::Log::Level::Error);
   EXPECT_TRUE(fx.log().Contains("Llenar"));
   EXPECT_TRUE(fx.log().Contains("Mudo"));
+  fx.ExpectError("SendMessage \"Llenar\" to \"Mudo\" has no receiver");
 
   // An object whose behaviours answer other names is just as deaf to this one.
   fx.log().Clear();
   EXPECT_FALSE(fx.engine.SendMessage("Comedero", "Vaciar", {}, /*requireReceiver=*/true));
   EXPECT_EQ(fx.log().Lines().size(), 1u);
+  fx.ExpectError("SendMessage \"Vaciar\" to \"Comedero\" has no receiver");
 
   // Unrequired, the same miss says nothing.
   fx.log().Clear();
@@ -186,6 +189,7 @@ TEST(Messages, AnArgumentThatCannotBeConvertedIsRefusedWithOneLogLine) {
     ASSERT_EQ(fx.log().Lines().size(), 1u);
     EXPECT_TRUE(fx.log().Contains(message));
     EXPECT_EQ(fx.log().Lines()[0].level, engine::Log::Level::Error);
+    fx.ExpectError("message \"" + message + "\" to Comedero cannot take the argument");
   }
 }
 
@@ -196,6 +200,8 @@ TEST(Messages, InvokingAnUnknownMessageOnABehaviourIsOneLogLine) {
   ASSERT_EQ(fx.log().Lines().size(), 2u);
   EXPECT_TRUE(fx.log().Contains("Comedero"));
   EXPECT_TRUE(fx.log().Contains("Volar"));
+  fx.ExpectError("Comedero on \"Comedero\" has no message \"Volar\"");
+  fx.ExpectError("Mudo on \"Mudo\" has no message \"Volar\"");
   EXPECT_TRUE(fx.engine.Invoke(*fx.bowl, "PonRaciones", 9));
   EXPECT_EQ(fx.bowl->raciones, 9);
 }
@@ -209,6 +215,69 @@ TEST(Messages, ABehaviourSendsThroughItsOwnShortcut) {
   fx.engine.CreateObject("sender").AddComponent<Sender>();
   fx.Step();
   EXPECT_EQ(fx.bowl->raciones, 5);
+}
+
+// Sends the messages it declares, and one more when asked to.
+class Repartidor : public engine::Behaviour {
+ public:
+  std::string_view ClassName() const override { return "Repartidor"; }
+  std::span<const engine::SentMessage> SentMessages() const override {
+    static constexpr engine::SentMessage kSent[] = {{"Comedero", "Llenar"}, {"Comedero", "PonRaciones"},
+                                                    {"Ausente", "Llenar"}};
+    return kSent;
+  }
+  void Reparte(std::string_view object, std::string_view message) { SendMessageTo(object, message, 2); }
+};
+
+// Declares a message no one in the scene answers under that name.
+class RepartidorTorpe : public Repartidor {
+ public:
+  std::string_view ClassName() const override { return "RepartidorTorpe"; }
+  std::span<const engine::SentMessage> SentMessages() const override {
+    static constexpr engine::SentMessage kSent[] = {{"Comedero", "Llena"}, {"Mudo", "Llenar"}};
+    return kSent;
+  }
+};
+
+TEST(Messages, TheSentMessagesOfAClassAreCheckedWhenTheSceneIsBuilt) {
+  // Sound: every declared message whose object is in the scene is answered there; an
+  // absent object is allowed, as sending to it is.
+  {
+    Kitchen fx;
+    fx.AddScene("reparto", [](Engine& e) {
+      e.CreateObject("Comedero").AddComponent<Comedero>();
+      e.CreateObject("Repartidor").AddComponent<Repartidor>();
+    });
+    fx.Load("reparto");
+    EXPECT_TRUE(fx.UnexpectedErrors().empty());
+  }
+  // A misspelt message and an object that answers nothing: one line each, as the scene is built.
+  {
+    Kitchen fx;
+    fx.AddScene("reparto", [](Engine& e) {
+      e.CreateObject("Comedero").AddComponent<Comedero>();
+      GameObject& mudo = e.CreateObject("Mudo");
+      mudo.AddComponent<Mudo>();
+      mudo.SetActive(false);  // inactive objects are in the scene too
+      e.CreateObject("Repartidor").AddComponent<RepartidorTorpe>();
+    });
+    fx.Load("reparto");
+    fx.ExpectError(
+        "scene \"reparto\": RepartidorTorpe on \"Repartidor\" sends \"Llena\" to \"Comedero\", where nothing "
+        "answers it");
+    fx.ExpectError("sends \"Llenar\" to \"Mudo\", where nothing answers it");
+  }
+}
+
+TEST(Messages, SendingAMessageTheClassDoesNotListIsAnErrorLineAndStillSent) {
+  Kitchen fx;
+  Repartidor& r = fx.engine.CreateObject("Repartidor").AddComponent<Repartidor>();
+  r.Reparte("Comedero", "PonRaciones");
+  EXPECT_EQ(fx.bowl->raciones, 2);
+  EXPECT_TRUE(fx.UnexpectedErrors().empty());
+  r.Reparte("Comedero", "PonVelocidad");
+  EXPECT_FLOAT_EQ(fx.bowl->velocidad, 2.0f);
+  fx.ExpectError("Repartidor sends \"PonVelocidad\" to \"Comedero\", which its list of sent messages does not name");
 }
 
 TEST(Fields, AFieldTableReadsMembersClassWideValuesAndDerivedTexts) {

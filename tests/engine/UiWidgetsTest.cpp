@@ -111,7 +111,38 @@ TEST(UiWidgets, ABindingWhoseTargetIsGoneIsSkippedWithALogLine) {
   fx.engine.Destroy(fx.counter->gameObject());
   fx.Step();
   fx.Tap({200, 200});
-  EXPECT_TRUE(fx.engine.log().Contains("its object is gone"));
+  fx.ExpectError("button binding Counter.Add: its object is gone");
+}
+
+TEST(UiWidgets, ABindingIsCheckedAgainstItsTargetsTableWhenItIsWired) {
+  struct Case {
+    const char* method;
+    engine::MessageArg arg;
+    const char* error;  // empty: the binding is sound
+  };
+  const std::vector<Case> cases = {
+      {"Add", 5, ""},
+      {"Add", std::string("7"), ""},
+      {"Name", 3, ""},
+      {"Ad", 5, "button binding Counter.Ad on \"holder\": Counter has no message \"Ad\""},
+      {"add", 5, "Counter has no message \"add\""},
+      {"Add", std::string("cinco"), "button binding Counter.Add on \"holder\" cannot take the argument \"cinco\""},
+      {"Add", engine::MessageArg{}, "cannot take the argument \"\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.method);
+    testing_support::EngineFixture fx;
+    fx.AddScene("ui", [&c](Engine& e) {
+      Counter& counter = e.CreateObject("holder").AddComponent<Counter>();
+      e.CreateObject("Boton").AddComponent<engine::Button>().onClick.push_back(
+          engine::UiBinding::To(counter, c.method, c.arg));
+    });
+    fx.Load("ui");  // the scene's build is where the mistake shows, before any tap
+    if (*c.error) {
+      fx.ExpectError(c.error);
+    }
+    EXPECT_TRUE(fx.UnexpectedErrors().empty());
+  }
 }
 
 TEST(UiWidgets, TheFocusedFieldTakesUtf8UpToItsLimit) {

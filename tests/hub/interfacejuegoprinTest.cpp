@@ -693,13 +693,15 @@ TEST(interfacejuegoprin, TheBannerIsAskedForOnceALittleOverThreeSecondsAfterOpen
 
 TEST(interfacejuegoprin, TheFirstFrameShowsTheCreaturesValuesOnTheTiles) {
   SalaPrincipal fx;
+  fx.prefs.SetInt("Estado", 47);  // not the 60% every tile starts with
   fx.Abre();
-  EXPECT_EQ(fx.Estado("BtnEstado").InfoBtn->text, "60%");
+  EXPECT_EQ(fx.Estado("BtnEstado").InfoBtn->text, "47%");
   EXPECT_EQ(fx.Estado("BtnComida").InfoBtn->text, "63%");
   EXPECT_EQ(fx.Estado("BtnBanyo").InfoBtn->text, "62%");
   EXPECT_EQ(fx.Estado("BtnSuenyo").InfoBtn->text, "61%");
   const auto& drawn = fx.engine.DrawnTexts();
-  EXPECT_NE(std::find(drawn.begin(), drawn.end(), "60%"), drawn.end());
+  EXPECT_NE(std::find(drawn.begin(), drawn.end(), "47%"), drawn.end());
+  EXPECT_EQ(std::find(drawn.begin(), drawn.end(), "60%"), drawn.end());
 }
 
 TEST(interfacejuegoprin, TappingATileShowsItsValueAgain) {

@@ -34,7 +34,6 @@ expect-pref Forma 0
 expect-pref Piel 0
 expect-pref Boca 1
 expect-field criatura.ADN.Nombre Mi gatito ñ
-expect-text 60%
 expect-field interfacejuegoprin.TextoMonedasPrin 5002
 
 # Two points a second from 60: the mood reaches 90 after 15 s, stores it and buzzes its tile.
@@ -43,6 +42,7 @@ wait 14.5
 expect-field BtnEstado.botonvibra.enabled false
 wait 1
 expect-pref Estado 90
+expect-field BtnEstado.InfoBtn 90%
 expect-field BtnEstado.botonvibra.enabled true
 up
 

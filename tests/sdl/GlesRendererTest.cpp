@@ -249,6 +249,8 @@ TEST(GlesRenderer, DrawsBrokenTexturesWhiteAndSkipsBadTrianglesWithALogLine) {
   EXPECT_GT(pixels.At(static_cast<int>(center.x), static_cast<int>(center.y))[0], 150) << "the good triangles draw";
   EXPECT_EQ(fx.engine.log().CountContaining("texture \"short\""), 1u) << "logged once, not every frame";
   EXPECT_EQ(fx.engine.log().CountContaining("mesh \"torn\" has 1 triangles with indices past"), 1u);
+  fx.ExpectError("texture \"short\"");
+  fx.ExpectError("mesh \"torn\"");
 }
 
 TEST(GlesRenderer, DrawsParticlesAsSoftSpritesThatFadeWithAge) {

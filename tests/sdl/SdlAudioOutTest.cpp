@@ -1,7 +1,13 @@
 // The engine's sounds reaching the SDL device (the dummy driver: no sound card needed).
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "platform/sdl/SdlAudioOut.h"
@@ -83,6 +89,43 @@ TEST(SdlAudioOut, WithoutASoundDeviceTheGameRunsSilent) {
   }
   EXPECT_EQ(fx.engine.log().CountContaining("audio: no sound device"), 1u);
   EXPECT_EQ(fx.engine.audio().CountPlayed("musica"), 1u) << "the game still knows what it played";
+}
+
+// What the process writes to standard error while `run` runs (ALSA writes there directly).
+template <class Run>
+std::string StandardErrorOf(Run run) {
+  const std::string file = (std::filesystem::temp_directory_path() / "zuduvo-test-stderr.txt").string();
+  std::fflush(stderr);
+  const int saved = dup(2);
+  const int sink = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  dup2(sink, 2);
+  close(sink);
+  run();
+  std::fflush(stderr);
+  dup2(saved, 2);
+  close(saved);
+  std::ifstream in(file);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(SdlAudioOut, WithNoSoundCardAlsaSaysNothingAndTheGameSaysItOnce) {
+  const char* previous = std::getenv("SDL_AUDIODRIVER");
+  const std::string kept = previous ? previous : "";
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  testing_support::EngineFixture fx;
+  bool device = false;
+  const std::string printed = StandardErrorOf([&] {
+    platform::SdlAudioOut out(fx.engine.log());
+    device = out.HasDevice();
+  });
+  if (previous) {
+    setenv("SDL_AUDIODRIVER", kept.c_str(), 1);
+  } else {
+    unsetenv("SDL_AUDIODRIVER");
+  }
+  if (device) GTEST_SKIP() << "this machine has a sound card";
+  EXPECT_EQ(printed.find("ALSA lib"), std::string::npos) << printed;
+  EXPECT_EQ(fx.engine.log().CountContaining("audio: no sound device"), 1u);
 }
 
 }  // namespace

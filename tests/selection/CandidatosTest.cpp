@@ -196,7 +196,7 @@ TEST(Candidatos, AnIndexOutsideItsListLeavesThatPartAsBuilt) {
   for (int c : {-1, 100}) {
     a.FijaAdn(c);
     EXPECT_EQ(a.Info->text, "7");
-    EXPECT_TRUE(fx.engine.log().Contains("FijaAdn: there is no genome record " + std::to_string(c)));
+    EXPECT_TRUE(fx.ExpectError("FijaAdn: there is no genome record " + std::to_string(c)));
   }
 }
 
@@ -209,7 +209,7 @@ TEST(Candidatos, AnEmptyBatchIsRefusedWithOneCandidateLeft) {
   EXPECT_EQ(a.NumBixos, 1);
   ASSERT_EQ(a.ADN.size(), 1u);
   EXPECT_TRUE(MismoAdn(a.ADN[0], kPorDefecto));
-  EXPECT_TRUE(fx.engine.log().Contains("NumBixos 0 leaves no candidate; 1 is used"));
+  EXPECT_TRUE(fx.ExpectError("NumBixos 0 leaves no candidate; 1 is used"));
   for (const char* boton : {"BtnAdelante", "BtnAtras"}) {
     fx.Toca(boton);
     EXPECT_EQ(a.Bixoactual, 0);
