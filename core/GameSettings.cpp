@@ -19,6 +19,11 @@ void DeclareGameSettings(engine::Settings& settings) {
   declare(kSpecialCreatureName, "90618273",
           "a creature adopted with this name starts with 160000 coins and no adverts");
   declare(kBackupBaseUrl, "https://backup.zuduvo.example/", "scheme and host of the creature backup endpoint");
+  declare(kHoldSteering, "on",
+          "\"on\": holding the mouse or a finger on the left or right half of the screen steers like tilting "
+          "the phone; \"off\": only the tilt (and the arrow keys) steer");
 }
+
+float HoldTilt(const engine::Settings& settings) { return settings.Get(kHoldSteering) == "off" ? 0.0f : 0.5f; }
 
 }  // namespace ajustes

@@ -19,6 +19,11 @@ inline constexpr std::string_view kVideoHost = "video_host";
 inline constexpr std::string_view kVideoChannel = "video_channel";
 inline constexpr std::string_view kSpecialCreatureName = "special_creature_name";
 inline constexpr std::string_view kBackupBaseUrl = "backup_base_url";
+inline constexpr std::string_view kHoldSteering = "hold_steering";
+
+// The tilt (in g) a press held on one half of the screen steers with, as the arrow keys do:
+// 0 when the setting is "off".
+float HoldTilt(const engine::Settings& settings);
 
 void DeclareGameSettings(engine::Settings& settings);
 
