@@ -14,13 +14,6 @@ constexpr float kAlturaGirada = -0.15f;  // a tile turned face up lifts to this 
 
 float Dot(const glm::quat& a, const glm::quat& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
 
-// The rotation is stored as given: the rocking edits one component and keeps the rest.
-void SetRaw(engine::Transform& t, const glm::quat& q) {
-  // Transform normalises what it is given; a quaternion a few hundredths off unit length
-  // draws the same, and keeping it unnormalised would drift the rocking.
-  t.SetLocalRotation(q);
-}
-
 }  // namespace
 
 const engine::MessageTableBase* ficha::Messages() const {
@@ -116,11 +109,11 @@ void ficha::Mece(float dt) {
   const float d = dt * kMece;
   if (sentido) {
     q.x -= d;
-    SetRaw(transform(), q);
+    transform().SetLocalRotation(q);  // normalised by the transform
     if (q.x < inic.x - kMeceMax) sentido = false;
   } else {
     q.x += d;
-    SetRaw(transform(), q);
+    transform().SetLocalRotation(q);  // normalised by the transform
     if (q.x > inic.x + kMeceMax) sentido = true;
   }
 }

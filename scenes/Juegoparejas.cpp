@@ -56,6 +56,9 @@ void BuildTable(engine::Engine& engine) {
 void BuildTile(engine::Engine& engine, int n, glm::vec3 position) {
   engine::GameObject& tile = engine.CreateObject("Ficha" + std::to_string(n));
   tile.transform().SetPosition(position);
+  // A quarter turn about the vertical: a square tile looks the same, and its face-down pose
+  // then has more than one quaternion component for the idle rocking to lean.
+  tile.transform().SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
   auto& renderer = tile.AddComponent<engine::MeshRenderer>();
   renderer.mesh = content::TileMesh();
   renderer.materials = {content::TileBack()};

@@ -107,11 +107,9 @@ engine::GameObject& BuildJumper(engine::Engine& engine) {
   bixoprincipal& creature = BuildCreature(engine, std::string(bixoprincipal::kJump));
   engine::GameObject& criatura = creature.gameObject();
   criatura.transform().SetParent(&o.transform(), false);
-  // Half as big again as in the rooms, its feet at the bottom of the jumper's sphere.
-  criatura.transform().SetLocalScale(kCreatureScale * 1.5f);
-  criatura.transform().SetLocalPosition({0.0f, 0.5f, 0.0f});  // feet (1.5 below its middle) a unit below the jumper
-  // Taps and the ground ray pass through the rider: the jumper's own sphere is its body.
-  if (auto* collider = criatura.GetComponent<engine::Collider>()) collider->SetEnabled(false);
+  // Its feet (a unit below its middle) where the ground ray ends, about the size of a platform.
+  criatura.transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+  // The rider keeps its collider for presses; the ground ray skips everything of the jumper's.
   if (auto* animator = criatura.GetComponent<engine::Animator>()) animator->AddBool("Corre");
   criatura.AddComponent<control>();
   return criatura;
