@@ -140,6 +140,9 @@ class FinishingRenderer : public engine::FrameRenderer {
   Clock::time_point sceneDone_{};
 };
 
+// The room measured ("principal" unless --scene= says otherwise).
+std::string sceneName = "principal";
+
 // The main room in a hidden window, stepped past its first decay window.
 struct Room {
   engine::SceneRegistry order = scenes::BuildSceneOrder();
@@ -169,7 +172,9 @@ struct Room {
     if (!runner->Open()) return false;
     description = runner->window()->Description();
     game.SetRenderer(nullptr);  // the rules' warm-up needs no pictures
-    game.LoadSceneNow("principal");
+    game.LoadSceneNow(sceneName);
+    // The jumper is measured in play, with its platforms.
+    if (engine::Behaviour* jumper = game.FindBehaviour("GameControl")) game.Invoke(*jumper, "BotonPlay");
     for (int i = 0; i < kLogicWarmUp; ++i) {
       game.Frame(kFrame);
       utc += kFrame;
@@ -426,7 +431,7 @@ bool WriteGeometry(Room& r, const std::string& path) {
 
 void PrintTable() {
   if (whole.total.empty() || passes.total.empty()) return;
-  std::printf("\nprincipal at %dx%d, vsync off, every frame finished (glFinish); %s\n", kWidth, kHeight,
+  std::printf("\n%s at %dx%d, vsync off, every frame finished (glFinish); %s\n", sceneName.c_str(), kWidth, kHeight,
               room ? room->description.c_str() : "");
   std::printf("frame: %d scene triangles in %d draws, %d UI quads in %d draws, %d camera(s)\n", stats.sceneTriangles,
               stats.sceneDrawCalls, stats.uiQuads, stats.uiDrawCalls, stats.cameras);
@@ -462,6 +467,8 @@ int main(int argc, char** argv) {
     const std::string_view arg = argv[i];
     if (i > 0 && arg.starts_with("--geometry=")) {
       geometry = std::string(arg.substr(std::strlen("--geometry=")));
+    } else if (i > 0 && arg.starts_with("--scene=")) {
+      sceneName = std::string(arg.substr(std::strlen("--scene=")));
     } else if (i > 0 && arg.starts_with("--frames=")) {
       framesPerBenchmark = std::max(1, std::atoi(argv[i] + std::strlen("--frames=")));
     } else {

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The main room's render and start-up figures against their references, built in Release.
 #
-#   bench/run_render.sh [BUILD_DIR] [--frames=N] [--runs=N]
+#   bench/run_render.sh [BUILD_DIR] [--frames=N] [--runs=N] [--scene=NAME]
 #
 # BUILD_DIR defaults to build-bench in the source tree. Under SDL_VIDEODRIVER=offscreen
 # (Mesa's software GL) and SDL_AUDIODRIVER=dummy unless they are set. Prints:
-#   the game's frame of "principal" (logic / scene / UI / total ms, fps) from bench_render,
+#   the game's frame of "principal" (or the --scene= room) (logic / scene / UI / total ms, fps) from bench_render,
 #   the reference frame (the same triangles and quads drawn the plainest way) and the ratio,
 #   the same reference with the game's textured surfaces textured, and that ratio,
 #   start-up to the first finished frame, game vs bare SDL2 + GLES 2 program, and the ratio.
@@ -16,10 +16,12 @@ src="$(cd "$(dirname "$0")/.." && pwd)"
 build="$src/build-bench"
 frames=300
 runs=20
+scene=()
 for arg in "$@"; do
   case "$arg" in
     --frames=*) frames="${arg#--frames=}" ;;
     --runs=*) runs="${arg#--runs=}" ;;
+    --scene=*) scene=("$arg") ;;
     *) build="$arg" ;;
   esac
 done
@@ -35,7 +37,7 @@ trap 'rm -rf "$work"' EXIT
 geometry="$work/frame.txt"
 
 echo "== game frame"
-"$build/bench/bench_render" --frames="$frames" --geometry="$geometry" | tee "$work/game.txt"
+"$build/bench/bench_render" --frames="$frames" --geometry="$geometry" "${scene[@]}" | tee "$work/game.txt"
 echo "== reference frame"
 "$build/bench/bench_reference_frame" "$geometry" --frames="$frames" | tee "$work/reference.txt"
 "$build/bench/bench_reference_frame" "$geometry" --frames="$frames" --textured | tee "$work/textured.txt"
