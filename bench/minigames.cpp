@@ -3,6 +3,7 @@
 // and birds in play.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Engine.h"
@@ -50,20 +51,34 @@ void BM_JuegoparejasFrameTapping(benchmark::State& state) {
 }
 BENCHMARK(BM_JuegoparejasFrameTapping);
 
-void BM_JumpgameFrame(benchmark::State& state) {
-  Game g("Jumpgame");
+// Starts a game whose board above 50 is already laid, where platforms slide and birds fly.
+GameControl& PlayHigh(Game& g) {
+  g.engine.LoadSceneNow("Jumpgame");
   g.engine.Frame(kFrame);
   auto* game = static_cast<GameControl*>(g.engine.FindBehaviour("GameControl"));
   game->BotonPlay();
-  // A stretch of board above 50, where platforms slide and birds fly.
   game->platformsSpawnedUpTo = 52.0f;
   game->SpawnPlatforms(90.0f);
+  return *game;
+}
+
+// Frames in play: a fallen jumper's game is started again outside the measured time.
+void BM_JumpgameFrame(benchmark::State& state) {
+  Game g("Jumpgame");
+  GameControl* game = &PlayHigh(g);
   int frame = 0;
+  std::size_t platforms = 0;
   for (auto _ : state) {
     g.engine.input().SetAcceleration({std::sin(static_cast<float>(++frame) * 0.05f), 0.0f, -1.0f});
     g.engine.Frame(kFrame);
+    platforms += game->platforms.size();
+    if (GameControl::gameState != GameState::playing) {
+      state.PauseTiming();
+      game = &PlayHigh(g);
+      state.ResumeTiming();
+    }
   }
-  state.counters["platforms"] = static_cast<double>(game->platforms.size());
+  state.counters["platforms"] = static_cast<double>(platforms) / static_cast<double>(std::max(frame, 1));
 }
 BENCHMARK(BM_JumpgameFrame);
 
