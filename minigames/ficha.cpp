@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/RenderModel.h"
 
 namespace {
 
@@ -46,7 +47,15 @@ glm::quat ficha::Nlerp(const glm::quat& from, const glm::quat& to, float t) {
   return glm::quat(q.w / length, q.x / length, q.y / length, q.z / length);
 }
 
+// The face lies under a tile that is face down: it is drawn only while it can be seen.
+void ficha::MuestraCara(bool visible) const {
+  if (engine::Transform* plane = transform().FindChild("Plane")) {
+    if (auto* r = plane->gameObject().GetComponent<engine::MeshRenderer>()) r->SetEnabled(visible);
+  }
+}
+
 void ficha::Start() {
+  MuestraCara(false);
   transform().Rotate(glm::vec3(0.0f, 180.0f, 180.0f));
   inic = transform().LocalRotation();
   Posini = transform().Position();
@@ -66,11 +75,13 @@ void ficha::Gira() {
   transform().SetPosition(p);
   Girando = true;
   Girado = true;
+  MuestraCara(true);
 }
 
 void ficha::Bloquea() { Bloqueada = true; }
 
 void ficha::Finaliza() {
+  MuestraCara(true);
   VelEscape = random().Range(0.5f, 3.0f);
   const int a = random().Range(-8, 8);
   const int b = random().Range(-5, 5);
@@ -100,6 +111,7 @@ void ficha::Update() {
     t.SetLocalRotation(q);
     if (std::abs(Dot(q, inic)) <= kDotIgual) return;
     Girando = false;
+    MuestraCara(false);
   }
   Mece(dt);
 }

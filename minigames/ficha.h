@@ -36,4 +36,5 @@ class ficha : public engine::Behaviour {
 
  private:
   void Mece(float dt);
+  void MuestraCara(bool visible) const;
 };
