@@ -38,14 +38,15 @@ expect-log Saliendo...
 expect-field gamemanager.Saliendo true
 expect-pref Monedas 120
 expect-field Ficha7.Final true
-frames 1
 expect-text Score 20
 expect-no-text Level
 # Leaving again through the game's own call pays nothing more.
 call gamemanager.Salir
 expect-pref Monedas 120
-# Tiles tapped while leaving count nothing.
-tap-object Ficha5
+# A tile tapped while leaving starts no attempt.
+tap-object Ficha2
+expect-field gamemanager.Ficha1 Ficha3
+expect-field gamemanager.Cuenta 0
 expect-field gamemanager.Tiradas 2
 # "Exit" on the end screen.
 tap 360 559
