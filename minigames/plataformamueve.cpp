@@ -1,6 +1,8 @@
 #include "minigames/plataformamueve.h"
 
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/RenderModel.h"
 
 namespace {
 constexpr float kRecorrido = 3.0f;
@@ -15,6 +17,7 @@ const engine::FieldTableBase* plataformamueve::Fields() const {
 }
 
 void plataformamueve::Start() {
+  if (auto* renderer = gameObject().GetComponent<engine::MeshRenderer>(); renderer && MatMovil) renderer->materials = {MatMovil};
   pos_ini = transform().Position();
   vel = random().Range(1.0f, 2.5f);
 }

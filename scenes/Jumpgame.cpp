@@ -46,7 +46,9 @@ engine::GameObject& Plataforma(engine::Engine& engine) {
   renderer.mesh = content::PlankMesh();
   renderer.materials = {content::PlankMaterial()};
   o.AddComponent<engine::Collider>(engine::BoxShape{{0.0f, 0.0f, 0.0f}, {1.0f, 4.0f, 1.0f}});
-  o.AddComponent<plataformamueve>().SetEnabled(false);
+  auto& mueve = o.AddComponent<plataformamueve>();
+  mueve.MatMovil = content::SlidingPlankMaterial();
+  mueve.SetEnabled(false);
   return o;
 }
 

@@ -41,6 +41,11 @@ std::shared_ptr<engine::Material> PlankMaterial() {
   return m;
 }
 
+std::shared_ptr<engine::Material> SlidingPlankMaterial() {
+  static const auto m = Plain("MatTablonMovil", {0.98f, 0.66f, 0.25f, 1.0f});
+  return m;
+}
+
 std::shared_ptr<engine::Material> MeadowMaterial() {
   static const auto m = Plain("MatPrado", {0.42f, 0.74f, 0.32f, 1.0f});
   return m;

@@ -12,6 +12,8 @@ namespace content {
 // reads as a thick rounded plank at phone size. Its top is at +2 (+0.24 once squashed).
 std::shared_ptr<engine::Mesh> PlankMesh();
 std::shared_ptr<engine::Material> PlankMaterial();
+// A sliding platform's: sunny orange, so the player sees which ones move.
+std::shared_ptr<engine::Material> SlidingPlankMaterial();
 // The meadow under the start: a wide green box.
 std::shared_ptr<engine::Material> MeadowMaterial();
 // A star lying in the xz plane facing +y, 3 units across (the game stands it up and sizes it).

@@ -60,3 +60,15 @@ tap-object Ficha1
 expect-field gamemanager.Aciertos 2
 expect-field Ficha1.Girado true
 expect-field Ficha1.Bloqueada true
+
+# Leaving pays the 19 points; "Play" on the end screen deals a fresh game half a second later.
+key Escape
+expect-pref Monedas 19
+tap 360 660
+expect-scene juegoparejas
+wait 0.6
+expect-scene juegoparejas
+expect-field gamemanager.Saliendo false
+expect-field gamemanager.PuntosPartida 0
+expect-field gamemanager.Aciertos 0
+expect-pref Monedas 19
