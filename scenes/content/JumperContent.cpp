@@ -63,7 +63,7 @@ std::shared_ptr<engine::Mesh> StarMesh() {
 }
 
 std::shared_ptr<engine::Material> StarMaterial() {
-  static const auto m = Plain("MatEstrella", {1.0f, 0.95f, 0.6f, 1.0f},
+  static const auto m = Plain("MatEstrella", {1.0f, 0.82f, 0.15f, 1.0f},
                               Share(Paint("Estrella", 64, 64, [](int px, int py) {
                                 const float x = static_cast<float>(px) + 0.5f - 32.0f;
                                 const float y = static_cast<float>(py) + 0.5f - 32.0f;
