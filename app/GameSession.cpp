@@ -33,6 +33,8 @@ bool GameSession::Start(std::string_view scene) {
   prefs_.Load();
   scenes::RestoreGraphicsQuality(engine_);
   if (!scenes_.IndexOf(scene)) return false;
+  // Settings are final by now (the settings file and the environment have been read).
+  engine_.input().SetHoldTilt(ajustes::HoldTilt(engine_.settings()));
   engine_.LoadSceneNow(scene);
   return true;
 }

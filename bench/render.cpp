@@ -172,6 +172,8 @@ struct Room {
     description = runner->window()->Description();
     game.SetRenderer(nullptr);  // the rules' warm-up needs no pictures
     game.LoadSceneNow(sceneName);
+    // The jumper is measured in play, with its platforms.
+    if (engine::Behaviour* jumper = game.FindBehaviour("GameControl")) game.Invoke(*jumper, "BotonPlay");
     for (int i = 0; i < kLogicWarmUp; ++i) {
       game.Frame(kFrame);
       utc += kFrame;

@@ -5,7 +5,7 @@
 #
 # BUILD_DIR defaults to build-bench in the source tree. Under SDL_VIDEODRIVER=offscreen
 # (Mesa's software GL) and SDL_AUDIODRIVER=dummy unless they are set. Prints:
-#   the game's frame of "principal" (logic / scene / UI / total ms, fps) from bench_render,
+#   the game's frame of "principal" (or the --scene= room) (logic / scene / UI / total ms, fps) from bench_render,
 #   the reference frame (the same triangles and quads drawn the plainest way) and the ratio,
 #   the same reference with the game's textured surfaces textured, and that ratio,
 #   start-up to the first finished frame, game vs bare SDL2 + GLES 2 program, and the ratio.

@@ -25,6 +25,11 @@ void DeclareGameSettings(engine::Settings& settings) {
   declare(kAdUnitBanner, "zuduvo-house-banner", "advert unit identifier of the banner at the top of the screen");
   declare(kAdUnitInterstitial, "zuduvo-house-interstitial", "advert unit identifier of the full-screen advert");
   declare(kAdUnitRewarded, "zuduvo-house-rewarded", "advert unit identifier of the rewarded video");
+  declare(kHoldSteering, "on",
+          "\"on\": holding the mouse or a finger on the left or right half of the screen steers like tilting "
+          "the phone; \"off\": only the tilt (and the arrow keys) steer");
 }
+
+float HoldTilt(const engine::Settings& settings) { return settings.Get(kHoldSteering) == "off" ? 0.0f : 0.5f; }
 
 }  // namespace ajustes

@@ -24,6 +24,11 @@ inline constexpr std::string_view kCameraSource = "camera_source";
 inline constexpr std::string_view kAdUnitBanner = "ad_unit_banner";
 inline constexpr std::string_view kAdUnitInterstitial = "ad_unit_interstitial";
 inline constexpr std::string_view kAdUnitRewarded = "ad_unit_rewarded";
+inline constexpr std::string_view kHoldSteering = "hold_steering";
+
+// The tilt (in g) a press held on one half of the screen steers with, as the arrow keys do:
+// 0 when the setting is "off".
+float HoldTilt(const engine::Settings& settings);
 
 void DeclareGameSettings(engine::Settings& settings);
 

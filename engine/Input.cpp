@@ -103,4 +103,12 @@ void Input::ClearFrameEdges() {
   for (Touch& t : touches_) t.phase = Touch::Phase::Stationary;
 }
 
+glm::vec3 Input::Acceleration() const {
+  glm::vec3 a = acceleration_;
+  if (holdTilt_ > 0.0f && pointerHeld_ && !pointerOverUi_) {
+    a.x += pointerPosition_.x < static_cast<float>(screenWidth_) * 0.5f ? -holdTilt_ : holdTilt_;
+  }
+  return a;
+}
+
 }  // namespace engine

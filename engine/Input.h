@@ -51,8 +51,13 @@ class Input {
   // Text typed this frame, UTF-8.
   const std::string& TypedText() const { return withheld_ ? noText_ : typed_; }
 
-  // Device acceleration in g, x to the right, y up the screen, z out of it.
-  glm::vec3 Acceleration() const { return acceleration_; }
+  // Device acceleration in g, x to the right, y up the screen, z out of it. With hold
+  // steering on, a press held on the left or right half of the screen (not on a UI widget)
+  // tilts it that way too, so a mouse or a finger steers what the tilt steers.
+  glm::vec3 Acceleration() const;
+  // The tilt (in g) a press held on one half of the screen adds; 0 (the default) is off.
+  void SetHoldTilt(float g) { holdTilt_ = g; }
+  float HoldTilt() const { return holdTilt_; }
   int ScreenWidth() const { return screenWidth_; }
   int ScreenHeight() const { return screenHeight_; }
   float Dpi() const { return dpi_; }
@@ -102,6 +107,7 @@ class Input {
   std::set<std::string, std::less<>> buttonsUp_;
   std::string typed_;
   glm::vec3 acceleration_{0.0f, 0.0f, -1.0f};
+  float holdTilt_ = 0.0f;
   int screenWidth_ = 720;
   int screenHeight_ = 1280;
   float dpi_ = 320.0f;

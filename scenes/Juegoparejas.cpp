@@ -1,13 +1,125 @@
 #include "scenes/Juegoparejas.h"
 
-#include "scenes/CreatureBuilder.h"
-#include "scenes/RoomExitBuilder.h"
+#include <string>
+
+#include "engine/Audio.h"
+#include "engine/Camera.h"
+#include "engine/Image.h"
+#include "engine/Physics.h"
+#include "engine/RectTransform.h"
+#include "engine/RenderModel.h"
+#include "minigames/animabixojuego.h"
+#include "minigames/ficha.h"
+#include "minigames/gamemanager.h"
+#include "scenes/AvatarBuilder.h"
+#include "scenes/UiBuilder.h"
+#include "scenes/content/GameSounds.h"
+#include "scenes/content/PairsContent.h"
 
 namespace scenes {
 
+namespace {
+
+constexpr int kColumnas = 4;
+constexpr int kFilas = 5;
+constexpr float kPaso = 1.6f;  // tile pitch on the table
+constexpr float kFilaArriba = 3.4f;  // z of the top row
+// The camera looks straight down from this height; taps reach 20 units, the tiles lie at 0.
+constexpr glm::vec3 kCamara{0.0f, 12.0f, -1.6f};
+
+// The camera above the table, looking down with the screen's top towards +z.
+void BuildCamera(engine::Engine& engine) {
+  engine::GameObject& o = engine.CreateObject("Main Camera");
+  o.SetTag("MainCamera");
+  o.transform().SetPosition(kCamara);
+  o.transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+  auto& camera = o.AddComponent<engine::Camera>();
+  camera.fieldOfView = 60.0f;
+  camera.backgroundColor = {0.12f, 0.36f, 0.26f, 1.0f};
+}
+
+// The baize: wide enough to fill the view, with a collider so taps between tiles land on it.
+void BuildTable(engine::Engine& engine) {
+  engine::GameObject& fondo = engine.CreateObject("Fondo");
+  fondo.transform().SetPosition({0.0f, -0.3f, -1.6f});
+  fondo.transform().SetLocalScale({14.0f, 0.2f, 20.0f});
+  auto& renderer = fondo.AddComponent<engine::MeshRenderer>();
+  renderer.mesh = content::TileMesh();
+  renderer.materials = {content::Baize()};
+  fondo.AddComponent<engine::Collider>(engine::BoxShape{{0.0f, 0.0f, 0.0f}, {1.4f, 0.12f, 1.4f}});
+}
+
+// Tile n: a slab with the patterned back, its collider, and the face "Plane" as its first
+// child on the slab's upper side, with a collider of its own just outside the slab. Face down
+// the slab turns over and hides the face beneath it, so a tap meets the slab; face up the
+// face is nearest the camera.
+void BuildTile(engine::Engine& engine, int n, glm::vec3 position) {
+  engine::GameObject& tile = engine.CreateObject("Ficha" + std::to_string(n));
+  tile.transform().SetPosition(position);
+  // A quarter turn about the vertical: a square tile looks the same, and its face-down pose
+  // then has more than one quaternion component for the idle rocking to lean.
+  tile.transform().SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
+  auto& renderer = tile.AddComponent<engine::MeshRenderer>();
+  renderer.mesh = content::TileMesh();
+  renderer.materials = {content::TileBack()};
+  tile.AddComponent<engine::Collider>(engine::BoxShape{{0.0f, 0.0f, 0.0f}, {1.4f, 0.12f, 1.4f}});
+
+  engine::GameObject& face = engine.CreateObject("Plane", &tile);
+  face.transform().SetLocalPosition({0.0f, 0.065f, 0.0f});
+  // Turned so that it reads upright once the tile lies face up.
+  face.transform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
+  auto& faceRenderer = face.AddComponent<engine::MeshRenderer>();
+  faceRenderer.mesh = content::FaceMesh();
+  faceRenderer.materials = {content::PairFaces().front()};
+  face.AddComponent<engine::Collider>(engine::BoxShape{{0.0f, 0.02f, 0.0f}, {1.4f, 0.02f, 1.4f}});
+
+  tile.AddComponent<ficha>();
+}
+
+void BuildTiles(engine::Engine& engine) {
+  int n = 1;
+  for (int fila = 0; fila < kFilas; ++fila) {
+    for (int col = 0; col < kColumnas; ++col) {
+      const float x = (static_cast<float>(col) - (kColumnas - 1) * 0.5f) * kPaso;
+      BuildTile(engine, n++, {x, 0.0f, kFilaArriba - static_cast<float>(fila) * kPaso});
+    }
+  }
+}
+
+}  // namespace
+
 void BuildJuegoparejas(engine::Engine& engine) {
-  BuildRoomCamera(engine);
-  BuildRoomExit(engine);
+  BuildCamera(engine);
+  BuildTable(engine);
+  BuildTiles(engine);
+  // The player's creature lies below the tiles looking up at the player; its up is the
+  // screen's top.
+  BuildAvatar(engine, {0.0f, 0.6f, -6.1f}, {-90.0f, 180.0f, 0.0f});
+
+  const content::GameSounds& sounds = content::MinigameSounds();
+  engine::GameObject& musica = engine.CreateObject("Musica");
+  auto& music = musica.AddComponent<engine::AudioSource>();
+  music.clip = content::PairsMusic();
+  music.loop = true;
+  music.volume = 0.5f;
+  music.Play();
+
+  // The overlay that darkens the table when the game ends; clear until then.
+  engine::GameObject& canvas = ui::Canvas(engine, "CanvasParejas");
+  engine::GameObject& fundido = ui::FullScreen(engine, canvas, "Fundido", {0.08f, 0.04f, 0.16f, 0.0f});
+
+  engine::GameObject& manager = engine.CreateObject("GameManager");
+  manager.AddComponent<engine::AudioSource>();
+  auto& g = manager.AddComponent<gamemanager>();
+  g.SPulsa = sounds.gira;
+  g.SError = sounds.error;
+  g.SPareja = sounds.pareja;
+  g.SGanada = sounds.ganada;
+  g.Marcador.background = {0.95f, 0.55f, 0.15f, 0.95f};
+  g.MarcadorTxt = content::ScorePlate();
+  g.Fundido = &fundido;
+  g.ColorFunde = {0.08f, 0.04f, 0.16f, 0.72f};
+  g.CaraFicha = content::PairFaces();
 }
 
 }  // namespace scenes

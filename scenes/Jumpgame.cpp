@@ -1,15 +1,191 @@
 #include "scenes/Jumpgame.h"
 
+#include <string>
+
 #include "core/bixoprincipal.h"
+#include "engine/Animator.h"
+#include "engine/Audio.h"
+#include "engine/Camera.h"
+#include "engine/Physics.h"
+#include "engine/RenderModel.h"
+#include "engine/Text.h"
+#include "minigames/GameControl.h"
+#include "minigames/GameGUI.h"
+#include "minigames/Playermovement.h"
+#include "minigames/control.h"
+#include "minigames/pajarovuela.h"
+#include "minigames/plataformamueve.h"
 #include "scenes/CreatureBuilder.h"
-#include "scenes/RoomExitBuilder.h"
+#include "scenes/UiBuilder.h"
+#include "scenes/content/GameSounds.h"
+#include "scenes/content/JumperContent.h"
 
 namespace scenes {
 
+namespace {
+
+constexpr float kPlano = 12.0f;  // the platforms' depth
+constexpr glm::vec3 kInicio{0.0f, 1.0f, kPlano};  // where the jumper starts
+// The camera hangs below and in front of the controller, so the jumper climbs in the lower
+// half of the view and the platforms ahead show above it.
+constexpr glm::vec3 kCamara{0.0f, 4.0f, -23.0f};
+constexpr engine::Color kCielo{0.45f, 0.75f, 0.98f, 1.0f};
+
+engine::MeshRenderer& Malla(engine::Engine& engine, const char* name, engine::GameObject& parent,
+                            std::shared_ptr<engine::Mesh> mesh, std::shared_ptr<engine::Material> material) {
+  engine::GameObject& o = engine.CreateObject(name, &parent);
+  auto& renderer = o.AddComponent<engine::MeshRenderer>();
+  renderer.mesh = std::move(mesh);
+  renderer.materials = {std::move(material)};
+  return renderer;
+}
+
+engine::GameObject& Plataforma(engine::Engine& engine) {
+  engine::GameObject& o = engine.CreateObject("Plataforma");
+  auto& renderer = o.AddComponent<engine::MeshRenderer>();
+  renderer.mesh = content::PlankMesh();
+  renderer.materials = {content::PlankMaterial()};
+  o.AddComponent<engine::Collider>(engine::BoxShape{{0.0f, 0.0f, 0.0f}, {1.0f, 4.0f, 1.0f}});
+  auto& mueve = o.AddComponent<plataformamueve>();
+  mueve.MatMovil = content::SlidingPlankMaterial();
+  mueve.SetEnabled(false);
+  return o;
+}
+
+engine::GameObject& Estrella(engine::Engine& engine) {
+  engine::GameObject& o = engine.CreateObject("Estrella");
+  auto& renderer = o.AddComponent<engine::MeshRenderer>();
+  renderer.mesh = content::StarMesh();
+  renderer.materials = {content::StarMaterial()};
+  return o;
+}
+
+engine::GameObject& Pajaro(engine::Engine& engine) {
+  engine::GameObject& o = engine.CreateObject("Pajaro");
+  auto& body = o.AddComponent<engine::MeshRenderer>();
+  body.mesh = content::BirdBody();
+  body.materials = {content::BirdMaterial()};
+  engine::GameObject& wing = Malla(engine, "Ala", o, content::BirdWing(), content::BirdMaterial()).gameObject();
+  wing.transform().SetLocalPosition({0.05f, 0.22f, -0.1f});
+  wing.transform().SetLocalEulerAngles({-20.0f, 0.0f, 25.0f});
+  Malla(engine, "Pico", o, content::BirdBeak(), content::BeakMaterial()).transform().SetLocalPosition({-0.5f, 0.02f, 0.0f});
+  Malla(engine, "OjoPajaro", o, content::BirdBeak(), content::BirdEyeMaterial())
+      .transform()
+      .SetLocalPosition({-0.3f, 0.12f, -0.25f});
+  o.AddComponent<engine::AudioSource>().volume = 0.5f;
+  auto& bird = o.AddComponent<pajarovuela>();
+  bird.Pio = content::MinigameSounds().pajaro;
+  return o;
+}
+
+// The meadow the jumper bounces on before Play; it stays where it is.
+void BuildMeadow(engine::Engine& engine) {
+  engine::GameObject& suelo = engine.CreateObject("Suelo");
+  suelo.transform().SetPosition({0.0f, -6.0f, kPlano});
+  suelo.transform().SetLocalScale({16.0f, 2.5f, 4.0f});
+  auto& renderer = suelo.AddComponent<engine::MeshRenderer>();
+  renderer.mesh = content::PlankMesh();
+  renderer.materials = {content::MeadowMaterial()};
+  suelo.AddComponent<engine::Collider>(engine::BoxShape{{0.0f, 0.0f, 0.0f}, {1.0f, 4.0f, 1.0f}});
+}
+
+// The jumper: a body with gravity and a round collider, the creature riding it.
+engine::GameObject& BuildJumper(engine::Engine& engine) {
+  const content::GameSounds& sounds = content::MinigameSounds();
+  engine::GameObject& o = engine.CreateObject("Saltador");
+  o.SetTag("Player");
+  o.transform().SetPosition(kInicio);
+  auto& body = o.AddComponent<engine::Rigidbody>();
+  // With the force of 700 over a 0.02 s step the take-off speed is 9.3 units per second: a
+  // bounce of about 4.4 units, enough for the next platform 3 above.
+  body.mass = 1.5f;
+  o.AddComponent<engine::Collider>(engine::SphereShape{{0.0f, 0.0f, 0.0f}, 0.5f});
+  o.AddComponent<engine::AudioSource>();
+  auto& movement = o.AddComponent<Playermovement>();
+  movement.movementSpeed = 12.0f;
+  movement.Salta = sounds.bote;
+  movement.SaltaMuelle = sounds.muelle;
+
+  bixoprincipal& creature = BuildCreature(engine, std::string(bixoprincipal::kJump));
+  engine::GameObject& criatura = creature.gameObject();
+  criatura.transform().SetParent(&o.transform(), false);
+  // Its feet (a unit below its middle) where the ground ray ends, about the size of a platform.
+  criatura.transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+  // The rider keeps its collider for presses; the ground ray skips everything of the jumper's.
+  if (auto* animator = criatura.GetComponent<engine::Animator>()) animator->AddBool("Corre");
+  criatura.AddComponent<control>();
+  return criatura;
+}
+
+}  // namespace
+
 void BuildJumpgame(engine::Engine& engine) {
-  BuildRoomCamera(engine);
-  BuildCreature(engine, std::string(bixoprincipal::kJump));
-  BuildRoomExit(engine);
+  namespace pal = ui::palette;
+  const content::GameSounds& sounds = content::MinigameSounds();
+
+  engine::GameObject& musica = engine.CreateObject("Musica");
+  auto& music = musica.AddComponent<engine::AudioSource>();
+  music.clip = content::JumperMusic();
+  music.loop = true;
+  music.volume = 0.5f;
+  music.Play();
+
+  BuildMeadow(engine);
+  engine::GameObject& jugador = BuildJumper(engine);
+
+  engine::GameObject& controlador = engine.CreateObject("Control");
+  controlador.transform().SetPosition({0.0f, 0.0f, kPlano});
+  controlador.AddComponent<engine::AudioSource>();
+  auto& game = controlador.AddComponent<GameControl>();
+  game.platformPrefab = Plataforma;
+  game.Estrellas = Estrella;
+  game.Pajaro = Pajaro;
+  game.Secae = sounds.caida;
+
+  engine::GameObject& cameraObject = engine.CreateObject("Main Camera", &controlador);
+  cameraObject.SetTag("MainCamera");
+  cameraObject.transform().SetLocalPosition(kCamara);
+  auto& camera = cameraObject.AddComponent<engine::Camera>();
+  camera.fieldOfView = 60.0f;
+  camera.farClip = 200.0f;
+  camera.backgroundColor = kCielo;
+  cameraObject.AddComponent<engine::AudioSource>();
+  auto& gui = cameraObject.AddComponent<GameGUI>();
+  gui.Jugador = &jugador;
+  gui.SMonedas = sounds.monedas;
+
+  // The screen: the live score, the Play button, and the end panel over a dimmer.
+  engine::GameObject& canvas = ui::Canvas(engine, "CanvasJump");
+  gui.Marcador = ui::Label(engine, canvas, "Marcador", {{0.5f, 1.0f}, {0.0f, -80.0f}, {400.0f, 110.0f}}, "0", 84,
+                           {1.0f, 1.0f, 1.0f, 1.0f})
+                     .GetComponent<engine::Text>();
+  game.BtnPlay = &ui::Button(engine, canvas, "BtnPlay", {{0.5f, 0.5f}, {0.0f, 120.0f}, {380.0f, 150.0f}}, "Jugar",
+                             pal::kPlay, engine::UiBinding::To(game, "BotonPlay"), 64);
+  gui.PanelOscuro = &ui::FullScreen(engine, canvas, "PanelOscuro", {0.0f, 0.0f, 0.0f, 0.55f});
+  engine::GameObject& panel =
+      ui::Panel(engine, canvas, "PanelFin", {{0.5f, 0.5f}, {0.0f, 40.0f}, {600.0f, 760.0f}}, pal::kPanel);
+  gui.PanelFin = &panel;
+  ui::Label(engine, panel, "TituloFin", {{0.5f, 1.0f}, {0.0f, -80.0f}, {560.0f, 90.0f}}, "¡Te caíste!", 60, pal::kInk);
+  ui::Label(engine, panel, "EtiquetaScore", {{0.5f, 1.0f}, {-130.0f, -190.0f}, {260.0f, 70.0f}}, "Puntos", 44, pal::kInk);
+  gui.ScorePan = ui::Label(engine, panel, "ScorePan", {{0.5f, 1.0f}, {130.0f, -190.0f}, {260.0f, 80.0f}}, "0", 60, pal::kInk)
+                     .GetComponent<engine::Text>();
+  ui::Label(engine, panel, "EtiquetaBest", {{0.5f, 1.0f}, {-130.0f, -280.0f}, {260.0f, 70.0f}}, "Récord", 44, pal::kInk);
+  gui.BestScorePan = ui::Label(engine, panel, "BestScorePan", {{0.5f, 1.0f}, {130.0f, -280.0f}, {260.0f, 80.0f}}, "0", 60,
+                               pal::kInk)
+                         .GetComponent<engine::Text>();
+  ui::Label(engine, panel, "EtiquetaMonedas", {{0.5f, 1.0f}, {-130.0f, -370.0f}, {260.0f, 70.0f}}, "Monedas", 44,
+            pal::kInk);
+  gui.MonedasPan = ui::Label(engine, panel, "MonedasPan", {{0.5f, 1.0f}, {130.0f, -370.0f}, {260.0f, 80.0f}}, "+0", 60,
+                             {0.85f, 0.55f, 0.05f, 1.0f})
+                       .GetComponent<engine::Text>();
+  gui.NewRecordTxt = &ui::Label(engine, panel, "NewRecordTxt", {{0.5f, 1.0f}, {0.0f, -460.0f}, {560.0f, 80.0f}},
+                                "¡Nuevo récord!", 52, {0.9f, 0.25f, 0.45f, 1.0f});
+  ui::Button(engine, panel, "BtnReinicia", {{0.5f, 0.0f}, {-140.0f, 110.0f}, {250.0f, 120.0f}}, "Otra vez", pal::kPlay,
+             engine::UiBinding::To(gui, "Reinicia"), 44);
+  ui::Button(engine, panel, "BtnSalir", {{0.5f, 0.0f}, {140.0f, 110.0f}, {250.0f, 120.0f}}, "Salir", pal::kWarm,
+             engine::UiBinding::To(gui, "Salir"), 44);
+  gui.Loading = &ui::Label(engine, canvas, "Loading", {{0.5f, 0.5f}, {0.0f, 0.0f}, {500.0f, 100.0f}}, "Cargando...", 56);
+  gui.Loading->SetActive(false);
 }
 
 }  // namespace scenes

@@ -92,6 +92,11 @@ const std::map<std::string, Tune, std::less<>>& Tunes() {
 
 }  // namespace
 
+engine::AudioClip PluckedLoop(const std::string& name, float bpm, std::vector<int> melody, std::vector<int> bass,
+                              float brightness) {
+  return Render(name, Tune{bpm, std::move(melody), std::move(bass), brightness});
+}
+
 std::shared_ptr<const engine::AudioClip> RoomMusic(std::string_view room) {
   static std::map<std::string, std::shared_ptr<const engine::AudioClip>, std::less<>> cache;
   const auto& tunes = Tunes();

@@ -35,7 +35,8 @@ tap-object BotonJuegos
 tap-object BotonParejas
 frames 1
 expect-scene juegoparejas
-tap-object BotonVolver
+key Escape
+key Escape
 expect-scene principal
 frames 1
 tap-object BotonJuegos
@@ -43,6 +44,7 @@ tap-object BotonJuegoJump
 frames 1
 expect-scene Jumpgame
 key Escape
+wait 1
 expect-scene principal
 frames 1
 tap-object BotonTienda

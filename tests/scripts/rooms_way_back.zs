@@ -12,9 +12,13 @@ expect-scene principal
 load-scene realidad
 key Escape
 expect-scene principal
+# The memory pairs' back key shows the end screen first; a second press leaves.
 load-scene juegoparejas
-tap-object BotonVolver
+key Escape
+key Escape
 expect-scene principal
+# The jumper leaves half a second after the back key.
 load-scene Jumpgame
 key Escape
+wait 1
 expect-scene principal

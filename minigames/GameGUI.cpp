@@ -1,0 +1,114 @@
+#include "minigames/GameGUI.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/ClavesGuardadas.h"
+#include "engine/Audio.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Text.h"
+#include "minigames/GameControl.h"
+
+namespace {
+constexpr int kMonedasMax = 350;
+}  // namespace
+
+const engine::MessageTableBase* GameGUI::Messages() const {
+  static const engine::MessageTable<GameGUI> table{
+      {"CheckHighscore", &GameGUI::CheckHighscore}, {"Reinicia", &GameGUI::Reinicia}, {"Salir", &GameGUI::Salir}};
+  return &table;
+}
+
+const engine::FieldTableBase* GameGUI::Fields() const {
+  using G = GameGUI;
+  auto texto = [](engine::Text* G::*campo) {
+    return [campo](const G& g) { return g.*campo ? (g.*campo)->text : std::string("null"); };
+  };
+  auto visible = [](engine::GameObject* G::*campo) {
+    return [campo](const G& g) { return engine::FieldText(g.*campo && (g.*campo)->ActiveSelf()); };
+  };
+  static const engine::FieldTable<G> table{
+      {"score", &G::score},
+      {"bestScore", &G::bestScore},
+      {"Final", &G::Final},
+      {"Pagado", &G::Pagado},
+      {"MonedasGanadas", &G::MonedasGanadas},
+      {"Marcador", texto(&G::Marcador)},
+      {"ScorePan", texto(&G::ScorePan)},
+      {"BestScorePan", texto(&G::BestScorePan)},
+      {"MonedasPan", texto(&G::MonedasPan)},
+      {"NewRecordTxt", visible(&G::NewRecordTxt)},
+      {"PanelOscuro", visible(&G::PanelOscuro)},
+      {"PanelFin", visible(&G::PanelFin)},
+      {"Loading", visible(&G::Loading)},
+      {"Jugador", visible(&G::Jugador)},
+  };
+  return &table;
+}
+
+int GameGUI::MonedasPorScore(int s) { return s < 2 * kMonedasMax + 2 ? std::max(s, 0) / 2 : kMonedasMax; }
+
+void GameGUI::Muestra(engine::GameObject* o, bool visible) {
+  if (o) o->SetActive(visible);
+}
+
+void GameGUI::Start() {
+  score = 0;
+  bestScore = prefs().GetInt(claves::BestScorePlatforms, 0);
+  Muestra(PanelFin, false);
+  Muestra(PanelOscuro, false);
+  Final = false;
+  Pagado = false;
+}
+
+void GameGUI::Update() {
+  if (input().KeyUp(engine::Key::Escape)) {
+    Muestra(PanelFin, false);
+    Salir();
+  }
+  if (Marcador) Marcador->text = std::to_string(score);
+  if (GameControl::gameState == GameState::gameover && !Final) {
+    Muestra(PanelOscuro, true);
+    Muestra(PanelFin, true);
+    Final = true;
+    if (ScorePan) ScorePan->text = std::to_string(score);
+    if (BestScorePan) BestScorePan->text = std::to_string(bestScore);
+    if (MonedasPan) MonedasPan->text = "+" + std::to_string(MonedasGanadas);
+    Muestra(NewRecordTxt, score > bestScore);
+  }
+}
+
+void GameGUI::CheckHighscore() {
+  // One payout per game, however often the end is announced.
+  if (Pagado) return;
+  Pagado = true;
+  MonedasGanadas = MonedasPorScore(score);
+  engine::PrefStore& store = prefs();
+  store.SetInt(claves::Monedas, store.GetInt(claves::Monedas, 0) + MonedasGanadas);
+  if (score > bestScore) store.SetInt(claves::BestScorePlatforms, score);
+  if (MonedasGanadas > 0 && SMonedas) {
+    if (auto* source = gameObject().GetComponent<engine::AudioSource>()) source->PlayOneShot(SMonedas);
+  }
+}
+
+void GameGUI::Reinicia() {
+  Muestra(PanelFin, false);
+  Muestra(PanelOscuro, false);
+  LoadScene(engine().CurrentScene());
+}
+
+void GameGUI::Salir() {
+  time().SetTimeScale(1.0f);
+  Muestra(PanelOscuro, true);
+  Muestra(PanelFin, false);
+  Muestra(Loading, true);
+  Muestra(Jugador, false);
+  StartSequence(Salya());
+}
+
+engine::Sequence GameGUI::Salya() {
+  Muestra(PanelFin, false);
+  co_await engine::WaitSeconds(0.5);
+  LoadScene("principal");
+}

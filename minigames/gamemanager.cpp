@@ -1,0 +1,337 @@
+#include "minigames/gamemanager.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "core/ClavesGuardadas.h"
+#include "engine/Audio.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/RenderModel.h"
+#include "minigames/ficha.h"
+
+namespace {
+
+constexpr int kFichas = 20;
+constexpr int kParejas = 10;
+constexpr float kAlcanceRayo = 20.0f;  // how far a tap reaches into the table
+constexpr float kBonoTiempo = 180.0f;  // seconds: the time bonus is what is left of them
+constexpr engine::Color kNegro{0.0f, 0.0f, 0.0f, 1.0f};
+constexpr engine::Color kAmarillo{1.0f, 1.0f, 0.0f, 1.0f};
+
+std::string NombreFicha(int n) { return "Ficha" + std::to_string(n); }
+
+}  // namespace
+
+const engine::MessageTableBase* gamemanager::Messages() const {
+  static const engine::MessageTable<gamemanager> table{
+      {"Salir", &gamemanager::Salir},
+      {"AnimaFichasFinal", &gamemanager::AnimaFichasFinal},
+      {"GeneraFichas", &gamemanager::GeneraFichas},
+      {"Juega", &gamemanager::Juega},
+      {"Sal", &gamemanager::Sal},
+  };
+  return &table;
+}
+
+const engine::FieldTableBase* gamemanager::Fields() const {
+  using G = gamemanager;
+  auto nombre = [](const engine::GameObject* o) { return o ? o->Name() : std::string("null"); };
+  static const engine::FieldTable<G> table{
+      {"hit", &G::hit},
+      {"Ficha1", [nombre](const G& g) { return nombre(g.Ficha1); }},
+      {"Ficha2", [nombre](const G& g) { return nombre(g.Ficha2); }},
+      {"Cuenta", &G::Cuenta},
+      {"Fallo", &G::Fallo},
+      {"Tiempo", &G::Tiempo},
+      {"Aciertos", &G::Aciertos},
+      {"scrfactor", &G::scrfactor},
+      {"Puntos", &G::Puntos},
+      {"TiempoEspera", [](const G&) { return engine::FieldText(G::TiempoEspera); }},
+      {"Level", &G::Level},
+      {"PuntosPartida", &G::PuntosPartida},
+      {"Tiradas", &G::Tiradas},
+      {"Saliendo", &G::Saliendo},
+      {"Pagado", &G::Pagado},
+      {"CaraFicha", [](const G& g) { return std::to_string(g.CaraFicha.size()); }},
+      // The dealt faces, tile 1 to 20, by their texture's name: a script that knows the
+      // seed can play the pairs.
+      {"Reparto",
+       [](const G& g) {
+         std::string out = "(";
+         for (int n = 1; n <= kFichas; ++n) {
+           const engine::GameObject* tile = g.engine().FindIncludingInactive(NombreFicha(n));
+           const engine::Material* cara = tile ? Cara(*tile) : nullptr;
+           out += (n > 1 ? ", " : "") + (cara && cara->mainTexture ? cara->mainTexture->name : std::string("null"));
+         }
+         return out + ")";
+       }},
+  };
+  return &table;
+}
+
+// ---------------------------------------------------------------------------------------
+// Start
+
+void gamemanager::Start() {
+  // The overlay covers the whole screen. It stays off until the game ends: an image on the
+  // screen would take the taps meant for the tiles.
+  if (Fundido) {
+    if (auto* rect = Fundido->GetComponent<engine::RectTransform>()) rect->stretch = true;
+    if (auto* image = Fundido->GetComponent<engine::Image>()) image->SetEnabled(false);
+  }
+  const engine::PrefStore& store = prefs();
+  Puntos = store.HasKey(claves::Puntos) ? store.GetInt(claves::Puntos) : 0;
+  Level = store.HasKey(claves::Nivel) ? store.GetInt(claves::Nivel) : 1;
+  scrfactor = static_cast<float>(input().ScreenWidth()) * 0.75f / 320.0f;
+  if (engine::GameObject* musica = Find("Musica")) {
+    if (auto* source = musica->GetComponent<engine::AudioSource>()) {
+      source->mute = store.HasKey(claves::Musica) && store.GetInt(claves::Musica) == 0;
+    }
+  }
+  PuntosPartida = 0;
+  Tiradas = 0;
+  GeneraFichas();
+}
+
+void gamemanager::Shuffle(std::vector<std::shared_ptr<engine::Material>>& deck) {
+  const int n = static_cast<int>(deck.size());
+  for (int i = 0; i < n; ++i) {
+    const int j = random().Range(0, n);
+    std::swap(deck[static_cast<std::size_t>(i)], deck[static_cast<std::size_t>(j)]);
+  }
+}
+
+engine::Material* gamemanager::Cara(const engine::GameObject& tile) {
+  const engine::Transform* plane = tile.transform().FindChild("Plane");
+  if (!plane) return nullptr;
+  const auto* renderer = plane->gameObject().GetComponent<engine::MeshRenderer>();
+  return renderer ? renderer->material() : nullptr;
+}
+
+std::optional<int> gamemanager::NumeroFicha(std::string_view name) {
+  constexpr std::string_view kPrefijo = "Ficha";
+  if (!name.starts_with(kPrefijo)) return std::nullopt;
+  int n = 0;
+  const char* first = name.data() + kPrefijo.size();
+  const char* last = name.data() + name.size();
+  const auto [end, ec] = std::from_chars(first, last, n);
+  if (ec != std::errc() || end != last || n < 1 || n > kFichas) return std::nullopt;
+  return n;
+}
+
+void gamemanager::GeneraFichas() {
+  // Only a list of exactly ten faces gives every face one odd and one even tile.
+  if (CaraFicha.size() != kParejas) {
+    log().Error("gamemanager: CaraFicha holds " + std::to_string(CaraFicha.size()) + " faces, not 10");
+    return;
+  }
+  for (int ronda = 0; ronda < 2; ++ronda) {
+    Shuffle(CaraFicha);
+    for (int k = 0; k < kParejas; ++k) {
+      const std::string name = NombreFicha(2 * k + 1 + ronda);
+      engine::GameObject* tile = Find(name);
+      engine::Transform* plane = tile ? tile->transform().FindChild("Plane") : nullptr;
+      if (ronda == 0 && tile && !tile->transform().Children().empty()) plane = tile->transform().Children().front();
+      auto* renderer = plane ? plane->gameObject().GetComponent<engine::MeshRenderer>() : nullptr;
+      if (!renderer) {
+        log().Error("gamemanager: " + name + " has no face to deal onto");
+        continue;
+      }
+      renderer->materials = {CaraFicha[static_cast<std::size_t>(k)]};
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// Every frame
+
+void gamemanager::Update() {
+  const float dt = time().DeltaTime();
+  if (Terminado() && Fundido) {
+    if (auto* image = Fundido->GetComponent<engine::Image>()) {
+      image->SetEnabled(true);
+      image->color = engine::Color::Lerp(image->color, ColorFunde, std::min(dt * 1.2f, 1.0f));
+    }
+  }
+
+  if (input().KeyUp(engine::Key::Escape)) {
+    if (Saliendo) {
+      LoadScene("principal");
+    } else {
+      Salir();
+    }
+  }
+
+  if (Fallo && time().RealTime() - static_cast<double>(Tiempo) > static_cast<double>(TiempoEspera)) {
+    SendMessageTo(Ficha1 ? Ficha1->Name() : "", "Gira");
+    SendMessageTo(Ficha2 ? Ficha2->Name() : "", "Gira");
+    Cuenta = 0;
+    Fallo = false;
+  }
+
+  hit = false;
+  // A press on a retained-UI widget is the UI's, and once the game is over the tiles are
+  // flying away: no more pairs can be counted.
+  if (!input().PointerDown() || input().PointerOverUi() || Terminado()) return;
+  const engine::Camera* camera = engine().MainCamera();
+  if (!camera) return;
+  hitInfo = engine().physics().Raycast(camera->ScreenPointToRay(input().PointerPosition()), kAlcanceRayo);
+  hit = hitInfo.has_value();
+  if (!hit) return;
+  engine::GameObject& tocado = hitInfo->gameObject();
+  if (tocado.Name() == "Fondo") {
+    hit = false;
+    return;
+  }
+  if (tocado.Name() == "Plane") {
+    Cuenta = 1;
+    if (Fallo) CortaFallo();
+    return;
+  }
+  Compara(tocado);
+}
+
+void gamemanager::CortaFallo() {
+  SendMessageTo(Ficha1 ? Ficha1->Name() : "", "Gira");
+  SendMessageTo(Ficha2 ? Ficha2->Name() : "", "Gira");
+  Fallo = false;
+  log().Write("Fallo");
+  Cuenta = 0;
+  PuntosPartida = std::max(PuntosPartida - 1, 0);
+}
+
+void gamemanager::Compara(engine::GameObject& tile) {
+  if (!NumeroFicha(tile.Name())) return;  // something else on the table
+  auto* f = tile.GetComponent<ficha>();
+  // A found pair stays found, and a tile is never its own pair: a tap on a locked tile or on
+  // the first tile again would otherwise count a pair that was not found.
+  if (!f || f->Bloqueada || (Cuenta == 1 && &tile == Ficha1)) return;
+  engine().SendMessage(tile.Name(), "Gira", {}, true);
+  const int c = Cuenta;
+  Cuenta = c + 1;
+  if (c == 0) {
+    if (Fallo) CortaFallo();
+    Cuenta = 1;
+    Ficha1 = &tile;
+    Ficha2 = nullptr;
+    Suena(SPulsa);
+  }
+  if (Cuenta != 2) return;
+  Ficha2 = &tile;
+  ++Tiradas;
+  const engine::Material* a = Ficha1 ? Cara(*Ficha1) : nullptr;
+  const engine::Material* b = Cara(*Ficha2);
+  const bool pareja = a && b && a->mainTexture && a->mainTexture == b->mainTexture;
+  if (!pareja) {
+    log().Write("No Pareja");
+    Fallo = true;
+    Cuenta = 0;
+    Tiempo = static_cast<float>(time().RealTime());
+    Suena(SError);
+    return;
+  }
+  log().Write("Pareja");
+  engine().SendMessage(Ficha1->Name(), "Bloquea", {}, true);
+  engine().SendMessage(Ficha2->Name(), "Bloquea", {}, true);
+  ++Aciertos;
+  Cuenta = 0;
+  PuntosPartida += 10;
+  if (Aciertos < kParejas) {
+    Suena(SPareja);
+    return;
+  }
+  Suena(SGanada);
+  engine::PrefStore& store = prefs();
+  store.SetInt(claves::Nivel, store.GetInt(claves::Nivel, 0) + 1);
+  PuntosPartida += static_cast<int>(std::max(kBonoTiempo - static_cast<float>(time().TimeSinceSceneLoad()), 0.0f));
+  Puntos = store.GetInt(claves::Puntos, 0) + PuntosPartida;
+  store.SetInt(claves::Puntos, Puntos);
+  store.Save();
+  AnimaFichasFinal();
+}
+
+// ---------------------------------------------------------------------------------------
+// Leaving and restarting
+
+void gamemanager::Salir() {
+  Saliendo = true;
+  AnimaFichasFinal();
+  // The score goes into the purse once, however often the player leaves.
+  if (!Pagado) {
+    Pagado = true;
+    prefs().SetInt(claves::Monedas, prefs().GetInt(claves::Monedas, 0) + PuntosPartida);
+  }
+  log().Write("Saliendo...");
+}
+
+void gamemanager::AnimaFichasFinal() {
+  for (int n = 1; n <= kFichas; ++n) engine().SendMessage(NombreFicha(n), "Finaliza", {}, false);
+}
+
+engine::Sequence gamemanager::Recarga() {
+  co_await engine::WaitSeconds(0.5);
+  LoadScene("juegoparejas");
+}
+
+void gamemanager::Juega() { StartSequence(Recarga()); }
+
+void gamemanager::Sal() { LoadScene("principal"); }
+
+void gamemanager::Suena(const std::shared_ptr<const engine::AudioClip>& clip) const {
+  if (!clip) return;
+  if (auto* source = gameObject().GetComponent<engine::AudioSource>()) source->PlayOneShot(clip);
+}
+
+// ---------------------------------------------------------------------------------------
+// Heads-up display and end screen
+
+void gamemanager::Sombra(const engine::GuiRect& shadow, const engine::GuiRect& rect, const std::string& text) {
+  engine::Gui& gui = engine().gui();
+  Marcador.textColor = kNegro;
+  gui.style = Marcador;
+  gui.Label(shadow, text);
+  Marcador.textColor = kAmarillo;
+  gui.style = Marcador;
+  gui.Label(rect, text);
+}
+
+void gamemanager::OnGUI() {
+  engine::Gui& gui = engine().gui();
+  const float s = scrfactor;
+  const int ancho = input().ScreenWidth();
+  const int alto = input().ScreenHeight();
+  const float w = static_cast<float>(ancho);
+  Marcador.fontSize = static_cast<int>(s * 35.0f);
+  Marcador.textColor = kNegro;
+  gui.style = Marcador;
+
+  if (Terminado()) {
+    Marcador.fontSize = static_cast<int>(s * 80.0f);
+    const std::string score = "Score " + std::to_string(PuntosPartida);
+    const float cuarto = static_cast<float>(alto / 4);
+    Sombra({2.0f * s, 2.0f * s + cuarto, w, 80.0f * s}, {2.0f * s, cuarto, w, 60.0f * s}, score);
+    Marcador.fontSize = static_cast<int>(s * 35.0f);
+    gui.style = Marcador;
+    const float tercio = static_cast<float>(alto / 3);
+    const float x = static_cast<float>(ancho / 4);
+    const float ancho2 = static_cast<float>(ancho / 2);
+    if (gui.Button({x, 90.0f * s + tercio, ancho2, 50.0f * s}, "Play")) Juega();
+    if (gui.Button({x, 150.0f * s + tercio, ancho2, 50.0f * s}, "Exit")) Sal();
+    return;
+  }
+
+  Sombra({10.0f * s, 2.0f * s, 150.0f * s, 60.0f * s}, {8.0f * s, 0.0f, 150.0f * s, 60.0f * s},
+         "Level " + std::to_string(Level));
+  if (MarcadorTxt) gui.DrawTexture({150.0f * s, 2.0f * s, 150.0f * s, 60.0f * s}, MarcadorTxt);
+  Sombra({150.0f * s, 2.0f * s, 150.0f * s, 60.0f * s}, {148.0f * s, 0.0f, 150.0f * s, 60.0f * s},
+         std::to_string(Tiradas) + " - " + std::to_string(PuntosPartida));
+  const int segundos = static_cast<int>(time().TimeSinceSceneLoad());
+  Sombra({300.0f * s, 2.0f * s, 100.0f * s, 60.0f * s}, {298.0f * s, 0.0f, 100.0f * s, 60.0f * s},
+         std::to_string(segundos));
+}

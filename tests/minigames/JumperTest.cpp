@@ -1,0 +1,194 @@
+// The jumper as built: platform batches, recycling, the coins a score pays, the bounce, the
+// board's edges, the sliding platforms, the birds, and a run that repeats itself exactly.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "core/ClavesGuardadas.h"
+#include "engine/Physics.h"
+#include "engine/Text.h"
+#include "minigames/GameControl.h"
+#include "minigames/GameGUI.h"
+#include "minigames/Playermovement.h"
+#include "minigames/pajarovuela.h"
+#include "minigames/plataformamueve.h"
+#include "scenes/Jumpgame.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+struct Jumper : testing_support::EngineFixture {
+  explicit Jumper(std::uint64_t seed = 1) : EngineFixture(seed) {
+    AddScene("Jumpgame", scenes::BuildJumpgame);
+    AddScene("principal", nullptr);
+    Load("Jumpgame");
+    Step();
+  }
+  GameControl& game() { return *static_cast<GameControl*>(engine.FindBehaviour("GameControl")); }
+  GameGUI& gui() { return *static_cast<GameGUI*>(engine.FindBehaviour("GameGUI")); }
+  Playermovement& player() { return *static_cast<Playermovement*>(engine.FindBehaviour("Playermovement")); }
+  engine::GameObject& jumper() { return *engine.FindWithTag("Player"); }
+};
+
+TEST(GameGUI, CoinsAreHalfTheScoreAtMost350) {
+  const std::pair<int, int> cases[] = {{0, 0}, {1, 0}, {2, 1}, {699, 349}, {700, 350}, {701, 350}, {702, 350}, {1000, 350}};
+  for (const auto& [score, coins] : cases) EXPECT_EQ(GameGUI::MonedasPorScore(score), coins) << score;
+}
+
+TEST(GameControl, TheFirstBatchIsFourStillPlatformsThreeApart) {
+  Jumper j;
+  j.game().platforms.clear();
+  j.game().SpawnPlatforms(10.0f);
+  ASSERT_EQ(j.game().platforms.size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) {
+    const engine::GameObject& p = *j.game().platforms[i];
+    EXPECT_FLOAT_EQ(p.transform().Position().y, 3.0f * static_cast<float>(i));
+    EXPECT_FLOAT_EQ(p.transform().Position().z, 12.0f);
+    EXPECT_LE(std::abs(p.transform().Position().x), 6.0f);
+    EXPECT_FLOAT_EQ(p.transform().LocalScale().y, 0.12f);
+    EXPECT_FALSE(p.GetComponent<plataformamueve>()->Enabled());
+  }
+  EXPECT_FLOAT_EQ(j.game().platformsSpawnedUpTo, 12.0f);
+  // A request below where the last batch ended makes nothing, but moves the mark on.
+  j.game().SpawnPlatforms(5.0f);
+  EXPECT_EQ(j.game().platforms.size(), 4u);
+  EXPECT_FLOAT_EQ(j.game().platformsSpawnedUpTo, 7.0f);
+}
+
+TEST(GameControl, HighBatchesSlideSomePlatformsAndSendStarsAndBirds) {
+  Jumper j;
+  j.game().platformsSpawnedUpTo = 60.0f;
+  j.game().SpawnPlatforms(400.0f);
+  int moving = 0;
+  for (const engine::GameObject* p : j.game().platforms) moving += p->GetComponent<plataformamueve>()->Enabled();
+  // About 3 in 10 of the 114 platforms slide.
+  EXPECT_GT(moving, 15);
+  EXPECT_LT(moving, 60);
+  j.Step();
+  EXPECT_FALSE(j.engine.FindAll<pajarovuela>().empty());
+  EXPECT_NE(j.engine.Find("Estrella"), nullptr);
+  // A batch aimed at 50 or below never slides a platform.
+  j.game().platforms.clear();
+  j.game().platformsSpawnedUpTo = 0.0f;
+  j.game().SpawnPlatforms(50.0f);
+  for (const engine::GameObject* p : j.game().platforms) EXPECT_FALSE(p->GetComponent<plataformamueve>()->Enabled());
+}
+
+TEST(Playermovement, BouncesToTheSameSpeedEveryTime) {
+  Jumper j;
+  std::vector<float> takeOffs;
+  float previous = 0.0f;
+  for (int frame = 0; frame < 600 && takeOffs.size() < 3; ++frame) {
+    j.Step();
+    const float vy = j.jumper().GetComponent<engine::Rigidbody>()->velocity.y;
+    if (vy > 5.0f && previous <= 5.0f) takeOffs.push_back(vy);
+    previous = vy;
+  }
+  ASSERT_EQ(takeOffs.size(), 3u);
+  // 700 over one 0.02 s step on a mass of 1.5, less a step of gravity.
+  for (float v : takeOffs) EXPECT_NEAR(v, 700.0f * 0.02f / 1.5f - 9.81f * 0.02f, 1e-3f);
+  EXPECT_GE(j.player().Saltos, 3);
+}
+
+TEST(Playermovement, TiltingHardStopsExactlyAtTheBoardsEdges) {
+  for (float tilt : {1.0f, -1.0f}) {
+    Jumper j;
+    j.engine.input().SetAcceleration({tilt, 0.0f, -1.0f});
+    j.StepSeconds(3.0);
+    EXPECT_FLOAT_EQ(j.jumper().transform().Position().x, 6.0f * tilt);
+  }
+}
+
+TEST(plataformamueve, ReversesOnlyPastThreeUnitsFromItsStart) {
+  Jumper j;
+  j.game().platforms.clear();
+  j.game().SpawnPlatforms(1.0f);
+  engine::GameObject& p = *j.game().platforms.front();
+  auto& mueve = *p.GetComponent<plataformamueve>();
+  mueve.SetEnabled(true);
+  j.Step();
+  EXPECT_GE(mueve.vel, 1.0f);
+  EXPECT_LE(mueve.vel, 2.5f);
+  const float start = mueve.pos_ini.x;
+  float most = 0.0f;
+  for (int i = 0; i < 600; ++i) {
+    j.Step();
+    most = std::max(most, p.transform().Position().x - start);
+    if (mueve.inv) break;
+  }
+  EXPECT_TRUE(mueve.inv);
+  EXPECT_GT(most, 3.0f);
+  EXPECT_LE(most, 3.0f + mueve.vel / 60.0f + 1e-4f);
+}
+
+TEST(pajarovuela, AFlownBirdGoesAboutASecondAfterLeavingTheBoard) {
+  Jumper j;
+  engine::GameObject& bird = j.game().Pajaro(j.engine);
+  bird.transform().SetPosition({-6.9f, 5.0f, 20.0f});
+  j.Step(6);
+  auto* b = bird.GetComponent<pajarovuela>();
+  ASSERT_TRUE(b->Saliendo);
+  const std::uint64_t id = bird.Id();
+  j.StepSeconds(0.9);
+  EXPECT_NE(j.engine.FindById(id), nullptr);
+  j.StepSeconds(0.2);
+  EXPECT_EQ(j.engine.FindById(id), nullptr);
+}
+
+// Plays one game: Play, a tilt that changes every second, until the fall; returns the score.
+int PlayRun(std::uint64_t seed) {
+  Jumper j(seed);
+  j.game().BotonPlay();
+  for (int second = 0; second < 60 && GameControl::gameState == GameState::playing; ++second) {
+    j.engine.input().SetAcceleration({std::sin(static_cast<float>(second) * 1.7f), 0.0f, -1.0f});
+    j.StepSeconds(1.0);
+  }
+  EXPECT_EQ(GameControl::gameState, GameState::gameover);
+  EXPECT_EQ(j.prefs.GetInt(claves::Monedas), GameGUI::MonedasPorScore(GameGUI::score));
+  return GameGUI::score;
+}
+
+TEST(GameControl, TheSameSeedAndInputGiveTheSameRun) {
+  const int first = PlayRun(7);
+  EXPECT_GT(first, 0);
+  EXPECT_EQ(PlayRun(7), first);
+}
+
+TEST(GameGUI, PaysOnceAndKeepsTheOldBestOnThePanel) {
+  Jumper j;
+  j.prefs.SetInt(claves::BestScorePlatforms, 30);
+  j.Load("Jumpgame");
+  j.Step();
+  GameGUI::score = 41;
+  j.game().GameOver();
+  j.game().GameOver();
+  j.gui().CheckHighscore();
+  j.Step();
+  EXPECT_EQ(j.prefs.GetInt(claves::Monedas), 20);
+  EXPECT_EQ(j.prefs.GetInt(claves::BestScorePlatforms), 41);
+  EXPECT_EQ(j.gui().bestScore, 30);
+  EXPECT_EQ(j.gui().BestScorePan->text, "30");
+  EXPECT_TRUE(j.gui().NewRecordTxt->ActiveSelf());
+  EXPECT_EQ(j.engine.log().CountContaining("Final:"), 1u);
+}
+
+TEST(Input, HoldingASideOfTheScreenTiltsThatWay) {
+  engine::Input input;
+  input.SetScreen(720, 1280, 320.0f);
+  input.SetAcceleration({0.1f, 0.0f, -1.0f});
+  input.PressPointer({100.0f, 600.0f});
+  EXPECT_FLOAT_EQ(input.Acceleration().x, 0.1f);  // off by default
+  input.SetHoldTilt(0.5f);
+  EXPECT_FLOAT_EQ(input.Acceleration().x, -0.4f);
+  input.MovePointer({500.0f, 600.0f});
+  EXPECT_FLOAT_EQ(input.Acceleration().x, 0.6f);
+  input.SetPointerOverUi(true);  // a press on a button steers nothing
+  EXPECT_FLOAT_EQ(input.Acceleration().x, 0.1f);
+  input.SetPointerOverUi(false);
+  input.ReleasePointer();
+  input.ClearFrameEdges();
+  EXPECT_FLOAT_EQ(input.Acceleration().x, 0.1f);
+}
+
+}  // namespace
