@@ -27,15 +27,23 @@ namespace app {
 
 namespace {
 
-std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+// The file's text, or nothing when it cannot be read or is larger than `limit` bytes
+// (`tooLarge` says which); a device like /dev/zero is read no further than the limit.
+std::optional<std::string> ReadFile(const std::filesystem::path& file, std::size_t limit, bool& tooLarge) {
+  tooLarge = false;
   std::error_code error;
   if (std::filesystem::is_directory(file, error)) return std::nullopt;
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
+  std::string text(limit + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
   if (in.bad()) return std::nullopt;
-  return text.str();
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (text.size() > limit) {
+    tooLarge = true;
+    return std::nullopt;
+  }
+  return text;
 }
 
 std::string UtcText(double utc) {
@@ -73,7 +81,14 @@ int RunGame(const GameOptions& options) {
   const std::string scriptName = fromStdin ? std::string("stdin") : *options.scriptFile;
   platform::Script script;
   if (!fromStdin) {
-    const std::optional<std::string> text = ReadFile(*options.scriptFile);
+    bool tooLarge = false;
+    const std::optional<std::string> text =
+        ReadFile(*options.scriptFile, platform::HeadlessRunner::kMaxScriptBytes, tooLarge);
+    if (tooLarge) {
+      std::cerr << "zuduvo: --script: \"" << scriptName << "\" is larger than "
+                << platform::HeadlessRunner::kMaxScriptBytes << " bytes, the most a script may be\n";
+      return 2;
+    }
     if (!text) {
       std::cerr << "zuduvo: --script: cannot read \"" << scriptName << "\"\n";
       return 2;

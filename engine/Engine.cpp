@@ -264,6 +264,7 @@ void Engine::Frame(float realSeconds) {
   }
   ApplyDestroys();
   input_.ClearFrameEdges();
+  prefs_->Tick(time_.RealTime());
 }
 
 void Engine::ApplyDestroys() {
