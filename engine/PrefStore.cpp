@@ -29,7 +29,10 @@ bool PrefStore::RetryLoad() {
   if (readable_) return true;
   lastRetry_ = now_;
   PrefMap stored = backend_->Load();
-  TakeBackendNotices();
+  // The player was told the store could not be read; a retry that fails again is no news.
+  for (StoreNotice& notice : backend_->TakeNotices()) {
+    if (notice.kind != StoreNotice::Kind::Unreadable) notices_.push_back(std::move(notice));
+  }
   if (!backend_->Readable()) return false;
   values_ = std::move(stored);
   pending_ = PrefChanges{};
@@ -151,7 +154,10 @@ bool PrefStore::Save() {
     refusalLogged_ = true;
     return false;
   }
-  if (backend_ && !backend_->Save(pending_)) return false;  // keep them for the next save
+  if (backend_ && !backend_->Save(pending_)) {
+    TakeBackendNotices();
+    return false;  // keep them for the next save
+  }
   pending_ = PrefChanges{};
   lastSave_ = now_;
   savedSinceCheckpoint_ = true;

@@ -1,8 +1,10 @@
 #include "platform/services/SqlitePrefsBackend.h"
 
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cfloat>
 #include <charconv>
 #include <algorithm>
@@ -68,7 +70,9 @@ bool LacksDatabaseHeader(const std::filesystem::path& file) {
 }
 
 // Plain words for a result code that says the store cannot be reached right now.
-std::string CauseOf(int code, const std::string& message) {
+std::string CauseOf(int code, const std::string& message, int systemErrno = 0) {
+  // A full disk often surfaces as a plain I/O error; the system's own error says which.
+  if (systemErrno == ENOSPC || systemErrno == EDQUOT) return "the disk is full";
   switch (code & 0xff) {
     case SQLITE_FULL: return "the disk is full";
     case SQLITE_BUSY:
@@ -76,6 +80,13 @@ std::string CauseOf(int code, const std::string& message) {
     case SQLITE_IOERR: return "the disk could not be read or written (" + message + ")";
     default: return message;
   }
+}
+
+// A disk error on a folder with (almost) no room left is a full disk, whatever the code.
+bool NoRoomLeft(const std::filesystem::path& folder) {
+  struct statvfs space {};
+  if (statvfs(folder.c_str(), &space) != 0) return false;
+  return static_cast<unsigned long long>(space.f_bavail) * space.f_frsize < 64 * 1024;
 }
 
 bool IsAccessProblem(int code) {
@@ -186,10 +197,12 @@ bool SqlitePrefsBackend::Save(const engine::PrefChanges& changes) {
     return false;
   }
   if (WriteChanges(changes)) return true;
-  std::string reason = CauseOf(lastCode_, lastError_);
+  if ((lastCode_ & 0xff) == SQLITE_IOERR && NoRoomLeft(file_.parent_path())) lastErrno_ = ENOSPC;
+  std::string reason = CauseOf(lastCode_, lastError_, lastErrno_);
+  const bool full = (lastCode_ & 0xff) == SQLITE_FULL || reason == "the disk is full";
   if (!sqlite3_get_autocommit(db_)) Run(rollback_);
   log_.Error("prefs: could not save to \"" + file_.string() + "\": " + reason);
-  if ((lastCode_ & 0xff) == SQLITE_FULL && !fullLogged_) {
+  if (full && !fullLogged_) {
     fullLogged_ = true;  // told once; the log still has every failure
     notices_.push_back({engine::StoreNotice::Kind::NotSaved, reason, {}, {}, true});
   }
@@ -246,6 +259,7 @@ bool SqlitePrefsBackend::Run(sqlite3_stmt* statement) {
   if (!done) {
     lastError_ = sqlite3_errmsg(db_);
     lastCode_ = sqlite3_extended_errcode(db_);
+    lastErrno_ = sqlite3_system_errno(db_);
   }
   sqlite3_reset(statement);
   sqlite3_clear_bindings(statement);  // bound text points at the caller's strings
@@ -257,6 +271,7 @@ bool SqlitePrefsBackend::Exec(const char* sql) {
   if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
   lastError_ = message ? message : sqlite3_errmsg(db_);
   lastCode_ = sqlite3_extended_errcode(db_);
+  lastErrno_ = sqlite3_system_errno(db_);
   sqlite3_free(message);
   return false;
 }
@@ -307,6 +322,7 @@ bool SqlitePrefsBackend::Open(engine::PrefMap& rows) {
   }
   if (result == OpenResult::Ready && PrepareForSaves()) {
     readable_ = true;
+    lastUnreadCause_.clear();
     return true;
   }
   if (result == OpenResult::Ready) {
@@ -323,11 +339,16 @@ bool SqlitePrefsBackend::Open(engine::PrefMap& rows) {
   }
   Close();
   rows.clear();
-  std::string cause = CauseOf(lastCode_, reason);
-  log_.Error("prefs: cannot read \"" + file_.string() + "\" (" + cause +
-             "); it is left untouched, nothing is saved until it can be read");
+  if ((lastCode_ & 0xff) == SQLITE_IOERR && NoRoomLeft(file_.parent_path())) lastErrno_ = ENOSPC;
+  std::string cause = CauseOf(lastCode_, reason, lastErrno_);
+  // Retried every few seconds: the same cause is logged once.
+  if (cause != lastUnreadCause_) {
+    log_.Error("prefs: cannot read \"" + file_.string() + "\" (" + cause +
+               "); it is left untouched, nothing is saved until it can be read");
+  }
+  lastUnreadCause_ = cause;
   notices_.push_back({engine::StoreNotice::Kind::Unreadable, cause, {}, {},
-                      (lastCode_ & 0xff) == SQLITE_FULL});
+                      (lastCode_ & 0xff) == SQLITE_FULL || cause == "the disk is full"});
   return false;
 }
 
@@ -441,6 +462,7 @@ SqlitePrefsBackend::OpenResult SqlitePrefsBackend::OpenAndCheck(engine::PrefMap&
   Close();
   rows.clear();
   lastCode_ = 0;
+  lastErrno_ = 0;
   if (!readOnly && file_.has_parent_path() && !EnsureFolder(file_.parent_path(), log_)) {
     reason = "its folder cannot be created";
     return OpenResult::Failed;
@@ -489,6 +511,7 @@ SqlitePrefsBackend::OpenResult SqlitePrefsBackend::OpenAndCheck(engine::PrefMap&
       if (step != SQLITE_ROW) {
         reason = sqlite3_errmsg(db_);
         lastCode_ = sqlite3_extended_errcode(db_);
+        lastErrno_ = sqlite3_system_errno(db_);
         return IsDamage(step) ? OpenResult::Damaged : OpenResult::Failed;
       }
       if (!onRow(statement.get())) return OpenResult::Damaged;

@@ -85,10 +85,12 @@ class SqlitePrefsBackend : public engine::PrefsBackend {
   std::string vfs_;
   sqlite3* db_ = nullptr;
   std::string lastError_;
-  int lastCode_ = 0;  // the SQLite result code behind lastError_
+  int lastCode_ = 0;   // the SQLite result code behind lastError_
+  int lastErrno_ = 0;  // and the system's error number, when there was one
   bool readable_ = true;
   bool readOnly_ = false;
   bool fullLogged_ = false;
+  std::string lastUnreadCause_;
   std::int32_t storeId_ = 0;
   std::vector<engine::StoreNotice> notices_;
   // Kept prepared between saves.
