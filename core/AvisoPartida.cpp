@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Gui.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
 
 namespace {
 
@@ -75,6 +78,7 @@ std::vector<std::string> AvisoPartida::Texto(const engine::StoreNotice& aviso) {
 }
 
 void AvisoPartida::Update() {
+  Bloquea();
   engine::PrefStore& store = prefs();
   if (!store.HasNotices()) return;
   for (const engine::StoreNotice& aviso : store.TakeNotices()) {
@@ -86,11 +90,26 @@ void AvisoPartida::Update() {
   if (abierto_.empty()) Cierra();
 }
 
+void AvisoPartida::Bloquea() {
+  // The scene's widgets must not take the taps meant for the message: a full-screen dimmer
+  // made after them, so it is above them, holds the pointer while a message is open. A
+  // scene load removes it; the next frame makes another.
+  if (abierto_.empty() || engine().FindById(bloqueo_)) return;
+  engine::GameObject& bloqueo = engine().CreateObject("BloqueoAviso");
+  bloqueo.AddComponent<engine::RectTransform>().stretch = true;
+  bloqueo.AddComponent<engine::Image>().color = {0.0f, 0.0f, 0.0f, 0.6f};
+  bloqueo_ = bloqueo.Id();
+}
+
 void AvisoPartida::Cierra() {
   abierto_.clear();
-  if (pendientes_.empty()) return;
-  abierto_ = std::move(pendientes_.front());
-  pendientes_.pop_front();
+  if (engine::GameObject* bloqueo = engine().FindById(bloqueo_)) engine().Destroy(*bloqueo);
+  bloqueo_ = 0;
+  if (!pendientes_.empty()) {
+    abierto_ = std::move(pendientes_.front());
+    pendientes_.pop_front();
+  }
+  Bloquea();
 }
 
 void AvisoPartida::OnGUI() {
@@ -105,8 +124,6 @@ void AvisoPartida::OnGUI() {
   const float y = std::max(20.0f, (alto - altura) * 0.5f);
 
   const engine::Gui::Style antes = gui.style;
-  gui.style.background = {0.0f, 0.0f, 0.0f, 0.6f};
-  gui.Box({0.0f, 0.0f, ancho, alto});
   gui.style.background = {0.98f, 0.96f, 0.90f, 1.0f};
   gui.Box({x, y, caja, altura});
   gui.style.textColor = {0.70f, 0.15f, 0.10f, 1.0f};

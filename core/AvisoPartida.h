@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <set>
 #include <string>
@@ -30,6 +31,8 @@ class AvisoPartida : public engine::Behaviour {
   const std::vector<std::string>& Abierto() const { return abierto_; }
 
  private:
+  void Bloquea();
+  std::uint64_t bloqueo_ = 0;  // the dimmer that holds the pointer while a message is open
   std::deque<std::vector<std::string>> pendientes_;
   std::vector<std::string> abierto_;
   std::set<engine::StoreNotice::Kind> mostrados_;

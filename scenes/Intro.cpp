@@ -10,6 +10,7 @@
 #include "engine/Text.h"
 #include "engine/UiWidgets.h"
 #include "hub/menuini.h"
+#include "scenes/IntroCopias.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/content/Music.h"
 #include "scenes/content/Sounds.h"
@@ -194,6 +195,7 @@ void BuildIntro(engine::Engine& engine) {
   menu.Loading = &Cargando(engine, canvas);
   // The first frame is drawn before the menu starts: built hidden, nothing flashes.
   for (engine::GameObject* o : {menu.PanelOscuro, menu.PanelOpciones, menu.Loading}) o->SetActive(false);
+  BuildCopiasPartida(engine);
 }
 
 }  // namespace scenes
