@@ -27,6 +27,8 @@ struct GameOptions {
   float frameTime = 1.0f / 60.0f;          // headless: seconds per frame
   double clockOffset = 0.0;                // seconds added to the wall clock the game reads
   std::optional<double> startUtc;          // headless: the clock at the start (default: the real now)
+  bool listBackups = false;                // print the backup copies and exit
+  std::optional<int> restoreBackup;        // restore this copy (1 = newest) and exit
 };
 
 // The options, or why the command line is not valid.

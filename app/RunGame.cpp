@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "app/GameSession.h"
+#include "hub/CopiasPartida.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/headless/ScriptParser.h"
 #include "platform/services/DataFolder.h"
@@ -74,6 +75,38 @@ double WallClockUtc() {
   return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
+// --backups and --restore-backup: the copies beside the saved game, each with its creature's
+// name and date, and a restore of one of them. 0 when it went as asked.
+int RunBackups(const GameOptions& options, const std::filesystem::path& dataFolder) {
+  engine::Log log;
+  log.SetSink([](const engine::Log::Line& line) {
+    if (line.level == engine::Log::Level::Error) std::cerr << "zuduvo: " << line.text << '\n';
+  });
+  std::unique_ptr<engine::PrefsBackend> backend = SqliteStoreIn(dataFolder)(log);
+  engine::PrefStore store(backend.get(), &log);
+  store.Load();
+  const std::vector<engine::StoreCopy> copies = store.Copies();
+  std::cout << "backup copies in \"" << dataFolder.string() << "\" (newest first):\n";
+  for (std::size_t i = 0; i < copies.size(); ++i) {
+    std::cout << "  " << i + 1 << ": " << CopiasPartida::Etiqueta(copies[i]) << "  (" << copies[i].id << ")\n";
+  }
+  if (copies.empty()) std::cout << "  none yet (one is made a day, when the game starts)\n";
+  if (!options.restoreBackup) return 0;
+  const auto chosen = static_cast<std::size_t>(*options.restoreBackup);
+  if (chosen > copies.size()) {
+    std::cerr << "zuduvo: --restore-backup: there is no copy " << chosen << "\n";
+    return 2;
+  }
+  const engine::StoreCopy& copy = copies[chosen - 1];
+  std::cout << "restoring " << chosen << ": " << CopiasPartida::Etiqueta(copy) << "\n";
+  if (!store.RestoreCopy(copy.id)) {
+    std::cerr << "zuduvo: the copy could not be restored (see above)\n";
+    return 1;
+  }
+  std::cout << "restored; the saved game it replaced is kept as a copy too\n";
+  return 0;
+}
+
 }  // namespace
 
 int RunGame(const GameOptions& options) {
@@ -102,6 +135,7 @@ int RunGame(const GameOptions& options) {
   }
 
   const std::filesystem::path dataFolder = options.dataDir.empty() ? platform::DefaultDataFolder() : options.dataDir;
+  if (options.listBackups || options.restoreBackup) return RunBackups(options, dataFolder);
   GameSession session(scenes::BuildSceneOrder(), options, SqliteStoreIn(dataFolder));
   engine::Engine& engine = session.engine();
   const std::string scene = options.scene.value_or(scenes::kFirstScene);

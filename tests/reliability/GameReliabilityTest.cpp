@@ -92,4 +92,19 @@ TEST(GameReliability, ScriptsThatWouldNeverEndStopWithAClearError) {
   }
 }
 
+TEST(GameReliability, BackupsAreListedByNameAndDateAndRestoredFromTheCommandLine) {
+  GameRuns g;
+  ASSERT_EQ(g.Script("set-pref Nombre string Pip\nset-pref Monedas int 321\nsave\n").status, 0);
+  // The next start makes the day's copy; this run then changes the pet.
+  ASSERT_EQ(g.Script("set-pref Nombre string Lulu\nsave\n").status, 0);
+  const GameRun listed = g.Game({"--data-dir", g.data.string(), "--backups"});
+  EXPECT_EQ(listed.status, 0);
+  EXPECT_NE(listed.out.find("1: Pip · "), std::string::npos) << listed.out;
+  const GameRun restored = g.Game({"--data-dir", g.data.string(), "--restore-backup", "1"});
+  EXPECT_EQ(restored.status, 0) << restored.err;
+  EXPECT_NE(restored.out.find("restoring 1: Pip · "), std::string::npos) << restored.out;
+  EXPECT_EQ(g.Script("expect-pref Nombre Pip\nexpect-pref Monedas 321\n").status, 0);
+  EXPECT_EQ(g.Game({"--data-dir", g.data.string(), "--restore-backup", "7"}).status, 2);
+}
+
 }  // namespace
