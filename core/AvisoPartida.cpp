@@ -20,7 +20,7 @@ void AnadePartido(std::vector<std::string>& lineas, const std::string& texto) {
 
 std::string Motivo(const engine::StoreNotice& aviso) {
   if (aviso.diskFull) return "El disco está lleno.";
-  if (aviso.cause.find("locked") != std::string::npos) return "Otro programa tiene bloqueada la partida.";
+  if (aviso.cause.find("locked") != std::string::npos) return "Otro programa la tiene bloqueada.";
   return "No se pudo leer el disco.";
 }
 

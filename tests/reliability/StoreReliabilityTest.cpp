@@ -309,21 +309,28 @@ TEST(StoreReliability, BackupCopiesRoundTripWithTheirNameAndDate) {
   EXPECT_FALSE(store.RestoreCopy(s.File().string()));
 }
 
-TEST(StoreReliability, OnlyTheNewestFewCopiesAreKept) {
-  StoreFolder s;
-  std::time_t now = kDay1;
-  SqlitePrefsBackend backend(s.File(), s.log, [&now] { return now; });
-  PrefStore store(&backend, &s.log);
-  store.Load();
-  for (int day = 0; day < SqlitePrefsBackend::kKeptCopies + 2; ++day, now += kDay) {
-    store.SetInt("Dia", day);
-    ASSERT_TRUE(store.Save());
-    ASSERT_TRUE(store.MakeDailyCopy());
+TEST(StoreReliability, OnlyTheNewestFiveCopiesAreKept) {
+  struct Case {
+    int days;
+    std::size_t kept;
+  };
+  for (const Case& c : {Case{4, 4}, Case{5, 5}, Case{6, 5}}) {
+    SCOPED_TRACE(c.days);
+    StoreFolder s;
+    std::time_t now = kDay1;
+    SqlitePrefsBackend backend(s.File(), s.log, [&now] { return now; });
+    PrefStore store(&backend, &s.log);
+    store.Load();
+    for (int day = 1; day <= c.days; ++day, now += kDay) {
+      store.SetInt("Dia", day);
+      ASSERT_TRUE(store.Save());
+      ASSERT_TRUE(store.MakeDailyCopy());
+    }
+    std::vector<engine::StoreCopy> copies = store.Copies();
+    ASSERT_EQ(copies.size(), c.kept);
+    EXPECT_EQ(copies.front().values.at("Dia"), engine::PrefValue(c.days));
+    EXPECT_EQ(copies.back().values.at("Dia"), engine::PrefValue(c.days - static_cast<int>(c.kept) + 1));
   }
-  std::vector<engine::StoreCopy> copies = store.Copies();
-  ASSERT_EQ(copies.size(), static_cast<std::size_t>(SqlitePrefsBackend::kKeptCopies));
-  EXPECT_EQ(copies.front().values.at("Dia"), engine::PrefValue(SqlitePrefsBackend::kKeptCopies + 1));
-  EXPECT_EQ(copies.back().values.at("Dia"), engine::PrefValue(2));
 }
 
 }  // namespace
