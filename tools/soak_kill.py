@@ -41,6 +41,8 @@ def read_store(path):
         return None, True
     db = sqlite3.connect(f"file:{path}?mode=ro", uri=True, timeout=5)
     try:
+        if not db.execute("SELECT 1 FROM sqlite_schema WHERE name = 'prefs'").fetchone():
+            return None, True  # killed while the very first start made the file
         rows = dict(db.execute("SELECT key, value FROM prefs WHERE key IN ('Contador', 'Estado', 'SoakNombre')"))
     finally:
         db.close()
