@@ -280,9 +280,8 @@ bool SqlitePrefsBackend::Open(engine::PrefMap& rows) {
   readable_ = false;
   readOnly_ = false;
   storeId_ = 0;
-  if (SetAsideForeignLog()) {
-    // The store itself is read below, without the log that did not belong to it.
-  }
+  // A journal that belongs to another store goes first; the store is then read without it.
+  SetAsideForeignLog();
   std::string reason;
   OpenResult result = OpenAndCheck(rows, reason);
   if (result == OpenResult::Failed && IsAccessProblem(lastCode_)) return OpenReadOnly(rows, reason);
