@@ -117,6 +117,18 @@ const Flag kFlags[] = {
        o.settings.emplace_back(std::string(v.substr(0, eq)), std::string(v.substr(eq + 1)));
        return std::string();
      }},
+    {"--backups", "", "list the backup copies of the saved game (creature name and date) and exit",
+     [](GameOptions& o, std::string_view) {
+       o.listBackups = true;
+       return std::string();
+     }},
+    {"--restore-backup", "N", "replace the saved game with backup copy N as --backups numbers them, and exit",
+     [](GameOptions& o, std::string_view v) {
+       int number = 0;
+       if (!ReadNumber(v, number) || number < 1) return std::string("must be a copy number from --backups (1 = newest)");
+       o.restoreBackup = number;
+       return std::string();
+     }},
     {"--help", "", "show this help and exit",
      [](GameOptions& o, std::string_view) {
        o.help = true;

@@ -31,6 +31,8 @@ struct GameOptions {
   std::optional<double> startUtc;          // scripted runs: the clock at the start (default: the real now)
   // --set NAME=VALUE, in order: settings for this run, over settings.toml and the environment.
   std::vector<std::pair<std::string, std::string>> settings;
+  bool listBackups = false;                // print the backup copies and exit
+  std::optional<int> restoreBackup;        // restore this copy (1 = newest) and exit
 };
 
 // The options, or why the command line is not valid.

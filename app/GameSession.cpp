@@ -1,5 +1,6 @@
 #include "app/GameSession.h"
 
+#include "core/AvisoPartida.h"
 #include "core/GameSettings.h"
 #include "engine/MemoryPrefsBackend.h"
 #include "platform/services/SqlitePrefsBackend.h"
@@ -29,16 +30,27 @@ GameSession::GameSession(engine::SceneRegistry scenes, const GameOptions& option
 bool GameSession::Start(std::string_view scene) {
   backend_ = makeStore_ ? makeStore_(engine_.log()) : nullptr;
   // The engine holds on to this very store object, so it is refilled in place.
-  prefs_ = engine::PrefStore(backend_.get());
+  prefs_ = engine::PrefStore(backend_.get(), &engine_.log());
   prefs_.Load();
   scenes::RestoreGraphicsQuality(engine_);
+  // At most one backup copy a day, of a store that was read whole.
+  prefs_.MakeDailyCopy();
   if (!scenes_.IndexOf(scene)) return false;
   // Settings are final by now (the settings file and the environment have been read).
   engine_.input().SetHoldTilt(ajustes::HoldTilt(engine_.settings()));
+  // The player hears about the saved game in whatever scene is up.
+  engine::GameObject& notice = engine_.CreateObject("AvisoPartida");
+  notice.KeepAcrossLoads();
+  notice.AddComponent<AvisoPartida>();
   engine_.LoadSceneNow(scene);
   return true;
 }
 
-bool GameSession::Finish() { return prefs_.Save(); }
+bool GameSession::Finish() {
+  const bool saved = prefs_.Save();
+  // A clean exit leaves no journal beside the store.
+  prefs_.Checkpoint();
+  return saved;
+}
 
 }  // namespace app

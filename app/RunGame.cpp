@@ -13,6 +13,7 @@
 #include "app/AdProviders.h"
 #include "app/GameSession.h"
 #include "app/RunServices.h"
+#include "hub/CopiasPartida.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/headless/ScriptParser.h"
 #include "platform/services/AdSettings.h"
@@ -31,15 +32,23 @@ namespace app {
 
 namespace {
 
-std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+// The file's text, or nothing when it cannot be read or is larger than `limit` bytes
+// (`tooLarge` says which); a device like /dev/zero is read no further than the limit.
+std::optional<std::string> ReadFile(const std::filesystem::path& file, std::size_t limit, bool& tooLarge) {
+  tooLarge = false;
   std::error_code error;
   if (std::filesystem::is_directory(file, error)) return std::nullopt;
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
+  std::string text(limit + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
   if (in.bad()) return std::nullopt;
-  return text.str();
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (text.size() > limit) {
+    tooLarge = true;
+    return std::nullopt;
+  }
+  return text;
 }
 
 std::string UtcText(double utc) {
@@ -106,6 +115,38 @@ double WallClockUtc() {
   return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
+// --backups and --restore-backup: the copies beside the saved game, each with its creature's
+// name and date, and a restore of one of them. 0 when it went as asked.
+int RunBackups(const GameOptions& options, const std::filesystem::path& dataFolder) {
+  engine::Log log;
+  log.SetSink([](const engine::Log::Line& line) {
+    if (line.level == engine::Log::Level::Error) std::cerr << "zuduvo: " << line.text << '\n';
+  });
+  std::unique_ptr<engine::PrefsBackend> backend = SqliteStoreIn(dataFolder)(log);
+  engine::PrefStore store(backend.get(), &log);
+  store.Load();
+  const std::vector<engine::StoreCopy> copies = store.Copies();
+  std::cout << "backup copies in \"" << dataFolder.string() << "\" (newest first):\n";
+  for (std::size_t i = 0; i < copies.size(); ++i) {
+    std::cout << "  " << i + 1 << ": " << CopiasPartida::Etiqueta(copies[i]) << "  (" << copies[i].id << ")\n";
+  }
+  if (copies.empty()) std::cout << "  none yet (one is made a day, when the game starts)\n";
+  if (!options.restoreBackup) return 0;
+  const auto chosen = static_cast<std::size_t>(*options.restoreBackup);
+  if (chosen > copies.size()) {
+    std::cerr << "zuduvo: --restore-backup: there is no copy " << chosen << "\n";
+    return 2;
+  }
+  const engine::StoreCopy& copy = copies[chosen - 1];
+  std::cout << "restoring " << chosen << ": " << CopiasPartida::Etiqueta(copy) << "\n";
+  if (!store.RestoreCopy(copy.id)) {
+    std::cerr << "zuduvo: the copy could not be restored (see above)\n";
+    return 1;
+  }
+  std::cout << "restored; the saved game it replaced is kept as a copy too\n";
+  return 0;
+}
+
 }  // namespace
 
 int RunGame(const GameOptions& options) { return RunGame(options, scenes::BuildSceneOrder()); }
@@ -121,7 +162,14 @@ int RunGame(const GameOptions& options, engine::SceneRegistry scenes) {
   const std::string scriptName = fromStdin ? std::string("stdin") : *options.scriptFile;
   platform::Script script;
   if (!fromStdin) {
-    const std::optional<std::string> text = ReadFile(*options.scriptFile);
+    bool tooLarge = false;
+    const std::optional<std::string> text =
+        ReadFile(*options.scriptFile, platform::HeadlessRunner::kMaxScriptBytes, tooLarge);
+    if (tooLarge) {
+      std::cerr << "zuduvo: --script: \"" << scriptName << "\" is larger than "
+                << platform::HeadlessRunner::kMaxScriptBytes << " bytes, the most a script may be\n";
+      return 2;
+    }
     if (!text) {
       std::cerr << "zuduvo: --script: cannot read \"" << scriptName << "\"\n";
       return 2;
@@ -135,6 +183,7 @@ int RunGame(const GameOptions& options, engine::SceneRegistry scenes) {
   }
 
   const std::filesystem::path dataFolder = options.dataDir.empty() ? platform::DefaultDataFolder() : options.dataDir;
+  if (options.listBackups || options.restoreBackup) return RunBackups(options, dataFolder);
   GameSession session(std::move(scenes), options, SqliteStoreIn(dataFolder));
   engine::Engine& engine = session.engine();
   const std::string scene = options.scene.value_or(scenes::kFirstScene);

@@ -76,6 +76,24 @@ void SqliteSaveFullTable(benchmark::State& state) {
   fs::remove_all(folder);
 }
 
+// The commonest save in play: one need changed (petting stores the mood).
+void SqliteSaveOneKey(benchmark::State& state) {
+  std::string folder = MakeTempFolder();
+  {
+    engine::Log log;
+    platform::SqlitePrefsBackend backend(fs::path(folder) / "prefs.sqlite3", log);
+    backend.Load();
+    backend.Save({false, GameTable(1), {}});
+    int mood = 0;
+    for (auto _ : state) {
+      engine::PrefChanges changes;
+      changes.written["need.mood"] = static_cast<float>(mood++ % 100);
+      if (!backend.Save(changes)) state.SkipWithError("save failed");
+    }
+  }
+  fs::remove_all(folder);
+}
+
 std::string Serialize(const PrefMap& table) {
   std::string bytes;
   for (const auto& [key, value] : table) {
@@ -116,6 +134,7 @@ void RawDurableWriteFullTable(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(SqliteSaveFullTable)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(SqliteSaveOneKey)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(RawDurableWriteFullTable)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -209,15 +209,26 @@ void bixoprincipal::Start() {
   Durmiendo = EsSala(kHabitacion);
   if (Durmiendo && anim) anim->SetBool("Duerme", true);
   CargaEstados();
-  CalculaEdad();
+  const bool relojFiable = CalculaEdad();
   if (DiasVidaInfo) DiasVidaInfo->text = std::to_string(DiasVida);
+  // A wrong clock says nothing about the days away: no catch-up, and the age is not stored.
+  if (!relojFiable) return;
   Recupera();
   prefs().SetInt(claves::DiasVida, DiasVida);
 }
 
-void bixoprincipal::CalculaEdad() {
+bool bixoprincipal::CalculaEdad() {
   const double now = engine().NowUtc();
   const std::int32_t nacimiento = prefs().GetInt(claves::Nacimiento);
+  if (prefs().HasKey(claves::Nacimiento) && now < static_cast<double>(nacimiento)) {
+    // A clock before the birth is a wrong clock (a phone that booted at 1970), not a new
+    // life: the stored birth and age stand, and nothing of them is written.
+    DiasVida = std::clamp(prefs().GetInt(claves::DiasVida, 0), 0, kEdadMaxima);
+    log().Write("bixoprincipal: el reloj (" + std::to_string(static_cast<long long>(std::floor(now))) +
+                ") marca antes del nacimiento (" + std::to_string(nacimiento) + "); se conserva la edad de " +
+                std::to_string(DiasVida) + " dias");
+    return false;
+  }
   // The difference goes through single precision, as the age has always been counted.
   const float diferencia = static_cast<float>(now - static_cast<double>(nacimiento));
   const float dias = std::floor(diferencia / kSegundosDia);
@@ -226,9 +237,10 @@ void bixoprincipal::CalculaEdad() {
     DiasVida = 0;
     prefs().SetInt(claves::DiasVida, 0);
     prefs().SetInt(claves::Nacimiento, SegundosEnteros(now, log()));
-    return;
+    return true;
   }
   DiasVida = static_cast<int>(dias);
+  return true;
 }
 
 void bixoprincipal::Recupera() {
@@ -301,12 +313,22 @@ void bixoprincipal::FijaAdn(int c) {
 
 void bixoprincipal::CargaEstados() {
   const engine::PrefStore& store = prefs();
-  Estado = store.GetInt(claves::Estado, 60);
+  // Needs live in 0..100; a stored value outside (a damaged or edited store) is brought in.
+  const auto lee = [&](std::string_view clave, int porDefecto) {
+    const int guardado = store.GetInt(clave, porDefecto);
+    const int valor = std::clamp(guardado, 0, 100);
+    if (valor != guardado) {
+      log().Write("bixoprincipal: \"" + std::string(clave) + "\" guardado fuera de rango (" +
+                  std::to_string(guardado) + "); se usa " + std::to_string(valor));
+    }
+    return valor;
+  };
+  Estado = lee(claves::Estado, 60);
   EstadoFlo = static_cast<float>(Estado);
-  Suenio = store.GetInt(claves::Suenio, 61);
-  Suciedad = store.GetInt(claves::Suciedad, 62);
-  Comida = store.GetInt(claves::Comida, 63);
-  Enfermo = store.GetInt(claves::Enfermo, 0);
+  Suenio = lee(claves::Suenio, 61);
+  Suciedad = lee(claves::Suciedad, 62);
+  Comida = lee(claves::Comida, 63);
+  Enfermo = lee(claves::Enfermo, 0);
   ComidaF = static_cast<float>(Comida);
   SuenioF = static_cast<float>(Suenio);
   SuciedadF = static_cast<float>(Suciedad);

@@ -142,7 +142,8 @@ class bixoprincipal : public engine::Behaviour {
   engine::AudioSource* Fuente() const;
   void Particulas(bool emitir) const;
   void EnviaInfo(std::string_view boton, int valor) const;
-  void CalculaEdad();
+  // The age from the birth time; false when the clock is before the birth (a wrong clock).
+  bool CalculaEdad();
   void Recupera();
   bool EnVentanaDesgaste() const;
 

@@ -296,6 +296,7 @@ void Engine::Frame(float realSeconds) {
   ApplyDestroys();
   input_.SetWithheld(false);
   input_.ClearFrameEdges();
+  prefs_->Tick(time_.RealTime());
 }
 
 void Engine::ApplyDestroys() {

@@ -3,12 +3,84 @@
 #include <charconv>
 #include <system_error>
 #include <type_traits>
+#include <utility>
+
+#include "engine/Log.h"
 
 namespace engine {
+
+namespace {
+// How often an unread store is tried again, and how long saves must pause before the
+// journal is folded into the store (seconds of running time).
+constexpr double kRetrySeconds = 2.0;
+constexpr double kIdleSeconds = 3.0;
+}  // namespace
 
 void PrefStore::Load() {
   values_ = backend_ ? backend_->Load() : PrefMap{};
   pending_ = PrefChanges{};
+  readable_ = !backend_ || backend_->Readable();
+  readOnly_ = backend_ && backend_->ReadOnly();
+  refusalLogged_ = false;
+  TakeBackendNotices();
+}
+
+bool PrefStore::RetryLoad() {
+  if (readable_) return true;
+  lastRetry_ = now_;
+  PrefMap stored = backend_->Load();
+  // The player was told the store could not be read; a retry that fails again is no news.
+  for (StoreNotice& notice : backend_->TakeNotices()) {
+    if (notice.kind != StoreNotice::Kind::Unreadable) notices_.push_back(std::move(notice));
+  }
+  if (!backend_->Readable()) return false;
+  values_ = std::move(stored);
+  pending_ = PrefChanges{};
+  readable_ = true;
+  readOnly_ = backend_->ReadOnly();
+  refusalLogged_ = false;
+  Report("prefs: the saved game can be read now; play continues from it (changes made while it "
+         "could not be read were not saved)");
+  notices_.push_back({StoreNotice::Kind::Recovered, {}, {}, {}, false});
+  return true;
+}
+
+void PrefStore::Tick(double realSeconds) {
+  now_ = realSeconds;
+  if (!readable_ && now_ - lastRetry_ >= kRetrySeconds) RetryLoad();
+  if (savedSinceCheckpoint_ && now_ - lastSave_ >= kIdleSeconds) Checkpoint();
+}
+
+void PrefStore::Checkpoint() {
+  savedSinceCheckpoint_ = false;
+  if (backend_ && readable_ && !readOnly_) backend_->Checkpoint();
+}
+
+std::vector<StoreNotice> PrefStore::TakeNotices() { return std::exchange(notices_, {}); }
+
+void PrefStore::TakeBackendNotices() {
+  if (!backend_) return;
+  for (StoreNotice& notice : backend_->TakeNotices()) notices_.push_back(std::move(notice));
+}
+
+void PrefStore::Report(const std::string& line) const {
+  if (log_) log_->Write(line);
+}
+
+bool PrefStore::MakeDailyCopy() {
+  return backend_ && readable_ && !values_.empty() && backend_->MakeDailyCopy();
+}
+
+std::vector<StoreCopy> PrefStore::Copies() { return backend_ ? backend_->Copies() : std::vector<StoreCopy>{}; }
+
+bool PrefStore::RestoreCopy(const std::string& id) {
+  if (!backend_ || !readable_ || readOnly_) return false;
+  // What this run holds and has not saved yet goes into the copy kept of the current store.
+  Save();
+  if (!backend_->RestoreCopy(id)) return false;
+  Load();
+  notices_.push_back({StoreNotice::Kind::Restored, {}, {}, {}, false});
+  return true;
 }
 
 bool PrefStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
@@ -67,8 +139,28 @@ void PrefStore::DeleteAll() {
 
 bool PrefStore::Save() {
   if (pending_.Empty()) return true;
-  if (backend_ && !backend_->Save(pending_)) return false;  // keep them for the next save
+  if (backend_ && !readable_) {
+    // A store that could not be read is never written: its creature would be replaced by
+    // this run's defaults. Try to read it instead; if that works, play continues from it.
+    if (!refusalLogged_ && log_) {
+      log_->Error("prefs: not saved: the saved game could not be read, so it is left as it is");
+    }
+    refusalLogged_ = true;
+    RetryLoad();
+    return false;
+  }
+  if (backend_ && readOnly_) {
+    if (!refusalLogged_ && log_) log_->Error("prefs: not saved: the saved game is read-only in this run");
+    refusalLogged_ = true;
+    return false;
+  }
+  if (backend_ && !backend_->Save(pending_)) {
+    TakeBackendNotices();
+    return false;  // keep them for the next save
+  }
   pending_ = PrefChanges{};
+  lastSave_ = now_;
+  savedSinceCheckpoint_ = true;
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/UiWidgets.h"
 
 #include "engine/Engine.h"
+#include "engine/NameText.h"
 #include "engine/Text.h"
 
 namespace engine {
@@ -52,7 +53,8 @@ std::size_t InputField::Append(std::string_view typed) {
       ++i;
       continue;
     }
-    const bool control = n == 1 && (static_cast<unsigned char>(typed[i]) < 0x20 || typed[i] == 0x7F);
+    char32_t codePoint = 0;
+    const bool control = DecodeUtf8(typed, i, codePoint) == n && IsDroppedFromText(codePoint);
     if (!control && (characterLimit == 0 || length < characterLimit)) {
       text.append(typed.substr(i, n));
       ++length;

@@ -13,6 +13,7 @@
 #include "scenes/IntroOptions.h"
 #include "scenes/AdPresenterBuilder.h"
 #include "scenes/IntroShop.h"
+#include "scenes/IntroCopias.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/content/Music.h"
 #include "scenes/content/Sounds.h"
@@ -201,6 +202,7 @@ void BuildIntro(engine::Engine& engine) {
   menu.Loading = &Cargando(engine, canvas);
   // The first frame is drawn before the menu starts: built hidden, nothing flashes.
   for (engine::GameObject* o : {menu.PanelOscuro, menu.PanelOpciones, menu.Loading}) o->SetActive(false);
+  BuildCopiasPartida(engine);
 }
 
 }  // namespace scenes

@@ -13,6 +13,7 @@
 #include "engine/Audio.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/NameText.h"
 #include "engine/GameObject.h"
 #include "engine/RenderModel.h"
 #include "engine/Text.h"
@@ -232,6 +233,8 @@ void animabixo::GrabaYSale(std::string Nombre) {
   store.SetInt(claves::Piel, r.Piel);
   store.SetInt(claves::Boca, r.Boca);
 
+  // Control and direction-override characters go; a name of nothing visible is no name.
+  Nombre = engine::CleanName(Nombre);
   log().Write("El nombre: " + Nombre);
   store.SetString(claves::Nombre, Nombre);
 

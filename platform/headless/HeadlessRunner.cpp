@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iomanip>
 #include <istream>
+#include <sstream>
 #include <ostream>
 #include <variant>
 
@@ -184,7 +186,24 @@ bool HeadlessRunner::RunStream(std::istream& in, std::string_view name, std::ost
   bool passed = true;
   int lastLine = 0;
   std::string line;
-  for (int number = 1; std::getline(in, line); ++number) {
+  std::size_t bytes = 0;
+  // Read by hand rather than with getline: an endless stream without newlines must stop.
+  const auto nextLine = [&]() {
+    line.clear();
+    for (int c; (c = in.get()) != std::char_traits<char>::eof();) {
+      if (++bytes > kMaxScriptBytes) return false;
+      if (c == '\n') return true;
+      line += static_cast<char>(c);
+    }
+    return !line.empty();
+  };
+  for (int number = 1;; ++number) {
+    if (!nextLine()) {
+      if (bytes <= kMaxScriptBytes) break;
+      errors << name << ":" << number << ": the script is longer than " << kMaxScriptBytes
+             << " bytes, the most a script may be\n";
+      return false;
+    }
     ScriptLine parsed = ParseScriptLine(line, number);
     if (!parsed.error.empty()) {
       errors << name << ":" << number << ": " << parsed.error << "\n";
@@ -381,16 +400,24 @@ Result HeadlessRunner::ExpectText(const std::string& text, bool present) const {
   return Fail("expected no drawn text containing " + Quoted(text) + ", found " + shown);
 }
 
+Result HeadlessRunner::TooLong(double frames) const {
+  std::ostringstream text;
+  text << "the run would last " << std::fixed << std::setprecision(0) << frames << " more frames after " << framesRun_
+       << "; a scripted run may step at most " << kMaxRunFrames << " frames";
+  return Fail(text.str());
+}
+
 Result HeadlessRunner::Run(const ScriptCommand& c) {
   engine::Input& input = engine_.input();
   switch (c.verb) {
     case ScriptVerb::Wait: {
-      // Capped well inside what a frame count can hold; no run lasts that long anyway.
       const double frames = std::ceil(c.seconds / static_cast<double>(settings_.frameTime) - 1e-6);
-      Step(static_cast<long long>(std::clamp(frames, 0.0, 1e15)));
+      if (!(frames <= static_cast<double>(kMaxRunFrames - framesRun_))) return TooLong(frames);
+      Step(static_cast<long long>(std::max(frames, 0.0)));
       return Ok();
     }
     case ScriptVerb::Frames:
+      if (c.frames > kMaxRunFrames - framesRun_) return TooLong(static_cast<double>(c.frames));
       Step(c.frames);
       return Ok();
     case ScriptVerb::Down:

@@ -30,6 +30,12 @@ struct HeadlessSettings {
 // input and checks of a play script.
 class HeadlessRunner {
  public:
+  // Limits of a scripted run, so a bad script ends with a clear error instead of running
+  // (or reading) without end: the script's size, and the frames a whole run may step
+  // (about 9 hours of game time at 60 frames a second).
+  static constexpr std::size_t kMaxScriptBytes = 1 << 20;
+  static constexpr long long kMaxRunFrames = 2'000'000;
+
   HeadlessRunner(engine::Engine& engine, HeadlessSettings settings);
   // Leaves the engine a clock that stands still where this runner left it.
   ~HeadlessRunner();
@@ -73,6 +79,7 @@ class HeadlessRunner {
   Result SendTo(const ScriptCommand& command);
   Result CallOn(const ScriptCommand& command);
   Result LoadScene(const std::string& name);
+  Result TooLong(double frames) const;
   Result ExpectPref(const ScriptCommand& command) const;
   Result ExpectLog(const std::string& text);
   Result ExpectError(const std::string& text);

@@ -12,9 +12,12 @@ namespace platform {
 namespace {
 
 // Beyond Latin-1: the quotes, dashes, ellipsis, bullet and euro sign that game texts use.
-constexpr std::array<int, 17> kExtraCodePoints = {0x0152, 0x0153, 0x0160, 0x0161, 0x0178, 0x017D, 0x017E,
+// The last one, a white square, stands for any character the atlas cannot draw: visibly a
+// missing glyph, never mistaken for a typed '?'.
+constexpr int kMissingGlyph = 0x25A1;
+constexpr std::array<int, 18> kExtraCodePoints = {0x0152, 0x0153, 0x0160, 0x0161, 0x0178, 0x017D, 0x017E,
                                                   0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-                                                  0x2026, 0x20AC, 0x2122};
+                                                  0x2026, 0x20AC, 0x2122, kMissingGlyph};
 constexpr int kAsciiFirst = 32;
 constexpr int kAsciiCount = 95;    // ' ' .. '~'
 constexpr int kLatin1First = 160;
@@ -104,6 +107,9 @@ std::unique_ptr<FontAtlas> FontAtlas::Bake(const stbtt_fontinfo& font, int pixel
   }
   std::sort(atlas->extras_.begin(), atlas->extras_.end());
   atlas->fallback_ = atlas->latin1_['?'];
+  for (const auto& [codePoint, index] : atlas->extras_) {
+    if (codePoint == static_cast<char32_t>(kMissingGlyph)) atlas->fallback_ = index;
+  }
   atlas->whiteUv_ = {2.0f * invW, 0.5f * static_cast<float>(kWhiteRows) * invH};
 
   // Luminance stays white so the vertex colour tints it; alpha carries the coverage.

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/PrefStore.h"
 
@@ -19,34 +20,60 @@ namespace platform {
 // Keeps the preference store in one SQLite file (prefs.sqlite3 in the data folder), one
 // row per key, each save one transaction holding only the changed rows. A file that is not
 // a sound store of ours is never written to: it is moved aside (kept for inspection) and
-// the game continues from an empty store.
+// every row that can still be read and typed goes into a fresh store. A file that cannot be
+// read right now (locked, full disk, I/O error) is not written at all until a later Load
+// reads it; one in a folder that cannot be written is read and left alone.
+//
+// A write-ahead log that belongs to another store is recognised by the store's id, kept in
+// the file header's user_version and rewritten by every save, so each commit in the log
+// carries page 1 with the id: a log whose pages say another id is set aside, not replayed.
+// Backup copies are prefs-copy-YYYY-MM-DD.sqlite3 beside the store, made by VACUUM INTO.
 class SqlitePrefsBackend : public engine::PrefsBackend {
  public:
   // Returns the wall time; it names the moved-aside copies of a damaged file.
   using Clock = std::function<std::time_t()>;
 
   // `file` is the full path of the store; its folder is created when missing.
-  SqlitePrefsBackend(std::filesystem::path file, engine::Log& log, Clock clock = {});
+  // `vfs` names the SQLite VFS to use (empty: the default); tests inject faults through it.
+  SqlitePrefsBackend(std::filesystem::path file, engine::Log& log, Clock clock = {},
+                     std::string vfs = {});
   ~SqlitePrefsBackend() override;
   SqlitePrefsBackend(const SqlitePrefsBackend&) = delete;
   SqlitePrefsBackend& operator=(const SqlitePrefsBackend&) = delete;
 
   engine::PrefMap Load() override;
   bool Save(const engine::PrefChanges& changes) override;
+  bool Readable() const override { return readable_; }
+  bool ReadOnly() const override { return readOnly_; }
+  std::vector<engine::StoreNotice> TakeNotices() override;
+  void Checkpoint() override;
+  bool MakeDailyCopy() override;
+  std::vector<engine::StoreCopy> Copies() override;
+  bool RestoreCopy(const std::string& id) override;
 
   const std::filesystem::path& File() const { return file_; }
+  // How many daily copies are kept.
+  static constexpr int kKeptCopies = 5;
 
  private:
   enum class OpenResult { Ready, Damaged, Failed };
 
   // Opens the file read-only in effect (nothing is written yet), checks that it is a sound
   // store of ours and reads its rows. `reason` says what is wrong when it is not Ready.
-  OpenResult OpenAndCheck(engine::PrefMap& rows, std::string& reason);
+  // With `readOnly` the file is opened for reading only (a folder that cannot be written).
+  OpenResult OpenAndCheck(engine::PrefMap& rows, std::string& reason, bool readOnly = false);
+  // Reads whatever rows of a damaged file can still be read and typed.
+  void Salvage(engine::PrefMap& rows, std::vector<std::string>& dropped);
+  // Sets aside a -wal that belongs to another store; true when it did.
+  bool SetAsideForeignLog();
+  bool OpenReadOnly(engine::PrefMap& rows, const std::string& why);
+  std::string CopyPath(const std::string& name) const;
+  bool VacuumInto(const std::filesystem::path& target);
   // OpenAndCheck, then moving a damaged file aside and starting over, then getting the
   // connection ready for saves. False when no usable store could be opened.
   bool Open(engine::PrefMap& rows);
   bool PrepareForSaves();
-  bool MoveAside(const std::string& reason);
+  bool MoveAside(const std::string& reason, std::string* movedTo = nullptr);
   bool Exec(const char* sql);
   bool Run(sqlite3_stmt* statement);
   bool WriteChanges(const engine::PrefChanges& changes);
@@ -55,8 +82,17 @@ class SqlitePrefsBackend : public engine::PrefsBackend {
   std::filesystem::path file_;
   engine::Log& log_;
   Clock clock_;
+  std::string vfs_;
   sqlite3* db_ = nullptr;
   std::string lastError_;
+  int lastCode_ = 0;   // the SQLite result code behind lastError_
+  int lastErrno_ = 0;  // and the system's error number, when there was one
+  bool readable_ = true;
+  bool readOnly_ = false;
+  bool fullLogged_ = false;
+  std::string lastUnreadCause_;
+  std::int32_t storeId_ = 0;
+  std::vector<engine::StoreNotice> notices_;
   // Kept prepared between saves.
   sqlite3_stmt* begin_ = nullptr;
   sqlite3_stmt* commit_ = nullptr;
@@ -64,6 +100,7 @@ class SqlitePrefsBackend : public engine::PrefsBackend {
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* deleteOne_ = nullptr;
   sqlite3_stmt* deleteAll_ = nullptr;
+  sqlite3_stmt* stampId_ = nullptr;
 };
 
 }  // namespace platform

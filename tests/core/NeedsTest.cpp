@@ -115,7 +115,6 @@ TEST(Needs, TheCatchUpHappensOnlyOncePerAdvance) {
 }
 
 TEST(Needs, AnAgeOutOfRangeRestartsAtZeroFromNow) {
-  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
   constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
   struct Case {
     const char* what;
@@ -123,8 +122,7 @@ TEST(Needs, AnAgeOutOfRangeRestartsAtZeroFromNow) {
   };
   const std::vector<Case> cases = {
       {"1001 days old", Sala::kAhora - 1001 * Sala::kDia - 60},
-      {"the clock before the birth", Sala::kAhora + 3600},
-      {"a birth far in the future", kMax},
+      {"a birth time of 0", 0},
       {"a birth long before 1970", kMin},
       {"no birth time", std::nullopt},
   };

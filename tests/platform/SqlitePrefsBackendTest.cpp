@@ -194,7 +194,7 @@ TEST_F(SqlitePrefsBackendTest, FailedSaveLogsAndKeepsChangesPending) {
   EXPECT_EQ(Reload(), (PrefMap{{"coins", 1}}));
 }
 
-TEST_F(SqlitePrefsBackendTest, LockedFileIsLeftAloneAndSavedToLater) {
+TEST_F(SqlitePrefsBackendTest, LockedFileIsNeverWrittenAndIsReadOnceFree) {
   {
     SqlitePrefsBackend first = MakeBackend();
     first.Load();
@@ -207,9 +207,15 @@ TEST_F(SqlitePrefsBackendTest, LockedFileIsLeftAloneAndSavedToLater) {
     other.Exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT");
     store.Load();  // a busy file is not a damaged one
     EXPECT_TRUE(store.All().empty());
-    EXPECT_EQ(ErrorCount(log), 1u);
+    EXPECT_FALSE(store.Readable());
     EXPECT_FALSE(log.Contains("moved aside"));
+    store.SetInt("kept", 99);
   }
+  // Free now, but this run never read it: its defaults must not go over the stored game.
+  EXPECT_FALSE(backend.Save({false, {{"kept", 99}}, {}}));
+  EXPECT_EQ(Reload(), (PrefMap{{"kept", 1}}));
+  EXPECT_TRUE(store.RetryLoad());
+  EXPECT_EQ(store.All(), (PrefMap{{"kept", 1}}));
   store.SetInt("later", 2);
   EXPECT_TRUE(store.Save());
   EXPECT_EQ(Reload(), (PrefMap{{"kept", 1}, {"later", 2}}));
@@ -254,9 +260,11 @@ struct DamagedCase {
   const char* name;
   std::function<void(const fs::path&)> make;
   std::size_t files = 1;  // the store file, plus its -wal and -shm when it makes them
+  PrefMap salvaged = {};  // what a fresh store keeps of it
+  bool someRows = false;  // salvage keeps some rows, which ones depends on the cut
 };
 
-TEST_F(SqlitePrefsBackendTest, DamagedOrForeignFileIsMovedAsideAndReplaced) {
+TEST_F(SqlitePrefsBackendTest, DamagedOrForeignFileIsMovedAsideAndItsReadableRowsKept) {
   const DamagedCase cases[] = {
       {"random bytes with journals",
        [](const fs::path& file) {
@@ -267,7 +275,7 @@ TEST_F(SqlitePrefsBackendTest, DamagedOrForeignFileIsMovedAsideAndReplaced) {
        3},
       {"text file", [](const fs::path& file) { WriteBytes(file, "volume = 3\nname = \"Pip\"\n"); }},
       {"one byte", [](const fs::path& file) { WriteBytes(file, "x"); }},
-      {"truncated store", MakeTruncatedStore},
+      {"truncated store", MakeTruncatedStore, 1, {}, true},
       {"other table only, with journals",
        [](const fs::path& file) {
          MakeDatabase(file, "CREATE TABLE scores(name TEXT, points INTEGER);"
@@ -288,12 +296,21 @@ TEST_F(SqlitePrefsBackendTest, DamagedOrForeignFileIsMovedAsideAndReplaced) {
        [](const fs::path& file) {
          MakeDatabase(file, "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value NOT NULL);"
                             "INSERT INTO prefs VALUES('coins', 'int', 5), ('pet', 'blob', x'00ff')");
-       }},
+       },
+       1, {{"coins", 5}}},
       {"int row holding text",
        [](const fs::path& file) {
          MakeDatabase(file, "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value NOT NULL);"
-                            "INSERT INTO prefs VALUES('coins', 'int', 'five')");
-       }},
+                            "INSERT INTO prefs VALUES('coins', 'int', 'five'), ('name', 'string', 'Pip')");
+       },
+       1, {{"name", std::string("Pip")}}},
+      {"int as text and beyond 32 bits",
+       [](const fs::path& file) {
+         MakeDatabase(file, "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value NOT NULL);"
+                            "INSERT INTO prefs VALUES('coins', 'int', '42'), ('big', 'int', 4294967296),"
+                            "('mood', 'int', 70)");
+       },
+       1, {{"coins", 42}, {"mood", 70}}},
   };
   for (const DamagedCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -311,8 +328,16 @@ TEST_F(SqlitePrefsBackendTest, DamagedOrForeignFileIsMovedAsideAndReplaced) {
       SqlitePrefsBackend backend(file, caseLog, [] { return kFixedTime; });
       PrefStore store(&backend);
       store.Load();
-      EXPECT_TRUE(store.All().empty());
-      ASSERT_EQ(caseLog.Lines().size(), 1u);
+      PrefMap kept = store.All();
+      if (c.someRows) {
+        EXPECT_FALSE(kept.empty());
+        for (const auto& [key, value] : kept) {
+          EXPECT_EQ(std::get<std::string>(value), std::string(80, static_cast<char>('a' + std::stoi(key.substr(3)) % 26)));
+        }
+      } else {
+        EXPECT_EQ(kept, c.salvaged);
+      }
+      ASSERT_GE(caseLog.Lines().size(), 1u);
       EXPECT_EQ(caseLog.Lines()[0].level, engine::Log::Level::Error);
       EXPECT_TRUE(caseLog.Contains("moved aside")) << caseLog.Lines()[0].text;
 
@@ -330,7 +355,11 @@ TEST_F(SqlitePrefsBackendTest, DamagedOrForeignFileIsMovedAsideAndReplaced) {
     }
     engine::Log again;
     SqlitePrefsBackend reopened(file, again);
-    EXPECT_EQ(reopened.Load(), (PrefMap{{"after", std::string("fresh")}}));
+    PrefMap expected = c.someRows ? PrefMap{} : c.salvaged;
+    expected["after"] = std::string("fresh");
+    PrefMap reread = reopened.Load();
+    if (c.someRows) std::erase_if(reread, [](const auto& row) { return row.first != "after"; });
+    EXPECT_EQ(reread, expected);
     EXPECT_TRUE(again.Lines().empty());
   }
 }

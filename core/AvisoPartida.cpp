@@ -1,0 +1,143 @@
+#include "core/AvisoPartida.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Gui.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+
+namespace {
+
+using Kind = engine::StoreNotice::Kind;
+
+// A long path broken into lines that fit the box.
+void AnadePartido(std::vector<std::string>& lineas, const std::string& texto) {
+  constexpr std::size_t kAncho = 36;
+  for (std::size_t i = 0; i < texto.size(); i += kAncho) lineas.push_back(texto.substr(i, kAncho));
+}
+
+std::string Motivo(const engine::StoreNotice& aviso) {
+  if (aviso.diskFull) return "El disco está lleno.";
+  if (aviso.cause.find("locked") != std::string::npos) return "Otro programa la tiene bloqueada.";
+  return "No se pudo leer el disco.";
+}
+
+}  // namespace
+
+const engine::MessageTableBase* AvisoPartida::Messages() const {
+  static const engine::MessageTable<AvisoPartida> table{{"Cierra", &AvisoPartida::Cierra}};
+  return &table;
+}
+
+std::vector<std::string> AvisoPartida::Texto(const engine::StoreNotice& aviso) {
+  std::vector<std::string> lineas;
+  switch (aviso.kind) {
+    case Kind::Unreadable:
+      lineas = {"No se pudo cargar tu mascota", Motivo(aviso), "Tu partida guardada no se ha tocado,",
+                "pero ahora no se guarda el progreso.", "Se vuelve a intentar sola."};
+      break;
+    case Kind::ReadOnly:
+      lineas = {"Partida de solo lectura", "La carpeta de la partida no se puede", "escribir: puedes jugar, pero no se",
+                "guarda el progreso."};
+      break;
+    case Kind::Salvaged:
+    case Kind::StartedAfresh:
+      lineas = {"Tu partida estaba dañada"};
+      if (aviso.kind == Kind::Salvaged) {
+        lineas.push_back("Se ha recuperado todo lo legible.");
+        if (!aviso.dropped.empty()) {
+          std::string perdidos;
+          for (const std::string& clave : aviso.dropped) perdidos += (perdidos.empty() ? "" : ", ") + clave;
+          lineas.push_back("Se perdió:");
+          AnadePartido(lineas, perdidos);
+        }
+      } else {
+        lineas.push_back("No se pudo leer nada: empieza de cero.");
+      }
+      lineas.push_back("Copia del original guardada en:");
+      AnadePartido(lineas, aviso.keptCopy);
+      break;
+    case Kind::ForeignLog:
+      lineas = {"Archivo ajeno apartado", "Junto a tu partida había un diario de", "otra copia del juego. No se ha usado:",
+                "tu mascota no ha cambiado. Está en:"};
+      AnadePartido(lineas, aviso.keptCopy);
+      break;
+    case Kind::Recovered:
+      lineas = {"Tu mascota ha vuelto", "La partida guardada ya se puede leer", "y el juego sigue desde ella."};
+      break;
+    case Kind::Restored:
+      lineas = {"Copia restaurada", "La partida es ahora la de la copia.", "La anterior se guardó como otra copia."};
+      break;
+    case Kind::NotSaved:
+      lineas = {"No se pudo guardar", Motivo(aviso), "El juego lo intentará de nuevo."};
+      break;
+  }
+  return lineas;
+}
+
+void AvisoPartida::Update() {
+  Bloquea();
+  engine::PrefStore& store = prefs();
+  if (!store.HasNotices()) return;
+  for (const engine::StoreNotice& aviso : store.TakeNotices()) {
+    // Back from a store that could not be read: every creature must read the real one.
+    if (aviso.kind == Kind::Recovered) engine().LoadScene(engine().CurrentScene());
+    if (!mostrados_.insert(aviso.kind).second) continue;
+    pendientes_.push_back(Texto(aviso));
+  }
+  if (abierto_.empty()) Cierra();
+}
+
+void AvisoPartida::Bloquea() {
+  // The scene's widgets must not take the taps meant for the message: a full-screen dimmer
+  // made after them, so it is above them, holds the pointer while a message is open. A
+  // scene load removes it; the next frame makes another.
+  if (abierto_.empty() || engine().FindById(bloqueo_)) return;
+  engine::GameObject& bloqueo = engine().CreateObject("BloqueoAviso");
+  bloqueo.AddComponent<engine::RectTransform>().stretch = true;
+  bloqueo.AddComponent<engine::Image>().color = {0.0f, 0.0f, 0.0f, 0.6f};
+  bloqueo_ = bloqueo.Id();
+}
+
+void AvisoPartida::Cierra() {
+  abierto_.clear();
+  if (engine::GameObject* bloqueo = engine().FindById(bloqueo_)) engine().Destroy(*bloqueo);
+  bloqueo_ = 0;
+  if (!pendientes_.empty()) {
+    abierto_ = std::move(pendientes_.front());
+    pendientes_.pop_front();
+  }
+  Bloquea();
+}
+
+void AvisoPartida::OnGUI() {
+  if (abierto_.empty()) return;
+  engine::Gui& gui = engine().gui();
+  const float ancho = static_cast<float>(engine().input().ScreenWidth());
+  const float alto = static_cast<float>(engine().input().ScreenHeight());
+  constexpr float kLinea = 46.0f;
+  const float caja = std::min(ancho - 40.0f, 680.0f);
+  const float altura = 110.0f + kLinea * static_cast<float>(abierto_.size()) + 140.0f;
+  const float x = (ancho - caja) * 0.5f;
+  const float y = std::max(20.0f, (alto - altura) * 0.5f);
+
+  const engine::Gui::Style antes = gui.style;
+  gui.style.background = {0.98f, 0.96f, 0.90f, 1.0f};
+  gui.Box({x, y, caja, altura});
+  gui.style.textColor = {0.70f, 0.15f, 0.10f, 1.0f};
+  gui.style.fontSize = 40;
+  gui.Label({x + 20.0f, y + 30.0f, caja - 40.0f, 60.0f}, abierto_.front());
+  gui.style.textColor = {0.12f, 0.12f, 0.18f, 1.0f};
+  gui.style.fontSize = 30;
+  for (std::size_t i = 1; i < abierto_.size(); ++i) {
+    gui.Label({x + 20.0f, y + 70.0f + kLinea * static_cast<float>(i), caja - 40.0f, kLinea}, abierto_[i]);
+  }
+  gui.style.background = {0.25f, 0.55f, 0.85f, 1.0f};
+  gui.style.textColor = {1.0f, 1.0f, 1.0f, 1.0f};
+  gui.style.fontSize = 38;
+  const bool cerrar = gui.Button({x + caja * 0.5f - 150.0f, y + altura - 120.0f, 300.0f, 90.0f}, "Entendido");
+  gui.style = antes;
+  if (cerrar) Cierra();
+}

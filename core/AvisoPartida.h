@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/PrefStore.h"
+
+// Tells the player what happened to the saved game (it could not be read, it can only be
+// read, it was damaged and salvaged, a foreign journal was set aside, the disk is full):
+// one message box over whatever scene is up, each kind of news once per run. Lives on an
+// object kept across scene loads. When a saved game that could not be read becomes readable,
+// it loads the scene again, so every creature reads the real one.
+class AvisoPartida : public engine::Behaviour {
+ public:
+  std::string_view ClassName() const override { return "AvisoPartida"; }
+  const engine::MessageTableBase* Messages() const override;
+
+  void Update() override;
+  void OnGUI() override;
+  // The message's button: closes it and shows the next one, if any.
+  void Cierra();
+
+  // The lines of a notice as the player reads them.
+  static std::vector<std::string> Texto(const engine::StoreNotice& aviso);
+  // The message on screen now (empty: none).
+  const std::vector<std::string>& Abierto() const { return abierto_; }
+
+ private:
+  void Bloquea();
+  std::uint64_t bloqueo_ = 0;  // the dimmer that holds the pointer while a message is open
+  std::deque<std::vector<std::string>> pendientes_;
+  std::vector<std::string> abierto_;
+  std::set<engine::StoreNotice::Kind> mostrados_;
+};

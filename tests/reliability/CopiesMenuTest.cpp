@@ -1,0 +1,86 @@
+// The start menu's backup copies: listed by creature name and date, restored on request.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "core/GameSettings.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "platform/services/SqlitePrefsBackend.h"
+#include "scenes/SceneOrder.h"
+#include "tests/platform/TempFolder.h"
+
+namespace {
+
+struct CopiesMenu {
+  CopiesMenu() {
+    prefs.Load();
+    ajustes::DeclareGameSettings(engine.settings());
+    engine.input().SetScreen(720, 1280, 320.0f);
+  }
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) engine.Frame(1.0f / 60.0f);
+  }
+  void Tap(std::string_view name) {
+    engine::GameObject* o = engine.Find(name);
+    ASSERT_NE(o, nullptr) << name;
+    engine.input().PressPointer(o->GetComponent<engine::RectTransform>()->Rect().Center());
+    Step();
+    engine.input().ReleasePointer();
+    Step();
+  }
+  bool Shows(const std::string& text) const {
+    const auto& drawn = engine.DrawnTexts();
+    return std::find(drawn.begin(), drawn.end(), text) != drawn.end();
+  }
+
+  TempFolder folder;
+  std::time_t now = 1700000000;  // 2023-11-14
+  engine::Log backendLog;
+  platform::SqlitePrefsBackend backend{folder.path / "prefs.sqlite3", backendLog, [this] { return now; }};
+  engine::PrefStore prefs{&backend};
+  engine::SceneRegistry scenes = scenes::BuildSceneOrder();
+  engine::Engine engine{scenes, prefs};
+};
+
+TEST(CopiesMenu, ListsEachCopyByNameAndDateAndRestoresTheChosenOne) {
+  CopiesMenu m;
+  m.prefs.SetString("Nombre", "Pip");
+  m.prefs.SetInt("Monedas", 321);
+  ASSERT_TRUE(m.prefs.Save());
+  ASSERT_TRUE(m.prefs.MakeDailyCopy());
+  m.now += 86400;
+  m.prefs.SetString("Nombre", "Lulu");
+  m.prefs.SetInt("Monedas", 999);
+  ASSERT_TRUE(m.prefs.Save());
+  ASSERT_TRUE(m.prefs.MakeDailyCopy());
+
+  m.engine.LoadSceneNow("Intro");
+  m.Step(2);
+  m.Tap("BtnCopias");
+  EXPECT_TRUE(m.Shows("Lulu · 2023-11-15"));
+  EXPECT_TRUE(m.Shows("Pip · 2023-11-14"));
+  m.Tap("Copia2");
+  EXPECT_TRUE(m.Shows("¿Restaurar Pip · 2023-11-14?"));
+  EXPECT_EQ(m.prefs.GetString("Nombre"), "Lulu");  // nothing happens before it is confirmed
+  m.Tap("BtnRestaura");
+  m.Step(2);
+  EXPECT_EQ(m.prefs.GetString("Nombre"), "Pip");
+  EXPECT_EQ(m.prefs.GetInt("Monedas"), 321);
+  EXPECT_TRUE(m.Shows("321"));  // the start menu again, on the restored game
+}
+
+TEST(CopiesMenu, TheButtonGivesWayWhileAMenuPanelIsOpen) {
+  CopiesMenu m;
+  m.engine.LoadSceneNow("Intro");
+  m.Step(2);
+  m.Tap("BtnTienda");
+  EXPECT_EQ(m.engine.Find("BtnCopias"), nullptr);
+  m.Tap("BtnCierraTienda");
+  m.Step(30);
+  EXPECT_NE(m.engine.Find("BtnCopias"), nullptr);
+}
+
+}  // namespace
