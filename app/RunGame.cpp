@@ -89,7 +89,7 @@ int RunGame(const GameOptions& options) {
   const std::filesystem::path dataFolder = options.dataDir.empty() ? platform::DefaultDataFolder() : options.dataDir;
   GameSession session(scenes::BuildSceneOrder(), options, SqliteStoreIn(dataFolder));
   engine::Engine& engine = session.engine();
-  const std::string scene = options.scene.value_or(scenes::kFirstScene);
+  const std::string scene = options.scene.value_or(std::string(scenes::kFirstScene));
   if (!engine.scenes().IndexOf(scene)) {
     std::cerr << "zuduvo: --scene: no scene named \"" << scene << "\" (scenes: " << SceneNames(engine.scenes())
               << ")\n";

@@ -16,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/RenderModel.h"
 #include "engine/Text.h"
+#include "scenes/Rooms.h"
 
 namespace {
 
@@ -203,7 +204,7 @@ void animabixo::Regenera() {
   FijaAdn(0);
 }
 
-void animabixo::Salir() { LoadScene("Intro"); }
+void animabixo::Salir() { LoadScene(scenes::RoomNamed("Intro").scene); }
 
 void animabixo::Despegar() { Despega = true; }
 
@@ -253,7 +254,7 @@ void animabixo::GrabaYSale(std::string Nombre) {
   log().Write(std::to_string(store.GetInt(claves::Aspecto)));
 
   if (Loading) Loading->SetActive(true);
-  LoadScene("principal");
+  LoadScene(scenes::RoomNamed("principal").scene);
 }
 
 // ---------------------------------------------------------------------------------------
