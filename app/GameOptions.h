@@ -27,6 +27,7 @@ struct GameOptions {
   float frameTime = 1.0f / 60.0f;          // headless: seconds per frame
   double clockOffset = 0.0;                // seconds added to the wall clock the game reads
   std::optional<double> startUtc;          // headless: the clock at the start (default: the real now)
+  std::optional<std::filesystem::path> recordFile;  // window: write the play as a play script here
 };
 
 // The options, or why the command line is not valid.

@@ -53,12 +53,20 @@ bool DesktopRunner::Step(float seconds) {
   input_.Poll(*engine_, *window_);
   if (engine_->QuitRequested()) return false;
   if (options_.beforeFrame && !options_.beforeFrame(*engine_)) return false;
+  DrawFrame(seconds);
+  return !engine_->QuitRequested();
+}
+
+void DesktopRunner::PollInto(engine::Input& into, const SdlInput::EventHook& hook) {
+  input_.Poll(*engine_, into, *window_, hook);
+}
+
+void DesktopRunner::DrawFrame(float seconds) {
   const glm::ivec2 drawable = window_->DrawableSize();
   renderer_->SetDrawableSize(drawable.x, drawable.y);
   engine_->Frame(seconds);
   audio_->Update();
   window_->Swap();
-  return !engine_->QuitRequested();
 }
 
 int DesktopRunner::Run() {

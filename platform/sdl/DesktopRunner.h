@@ -55,6 +55,11 @@ class DesktopRunner {
   int Run();
   // One frame of `seconds`; false once the run should end.
   bool Step(float seconds);
+  // The two halves of Step, for a recording that stages the player's input: the window's
+  // events into `into` (a quit still reaches the engine), and one frame drawn with the
+  // engine's input as it stands.
+  void PollInto(engine::Input& into, const SdlInput::EventHook& hook);
+  void DrawFrame(float seconds);
   // Saves a PNG of the next frame drawn, right after drawing it and before the swap.
   void RequestScreenshot(std::filesystem::path path, std::function<void(bool saved)> done = {});
 
