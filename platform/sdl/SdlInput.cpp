@@ -64,6 +64,7 @@ void SdlInput::Poll(engine::Engine& engine, const SdlWindow& window) { Poll(engi
 
 void SdlInput::Poll(engine::Engine& engine, engine::Input& into, const SdlWindow& window, const EventHook& hook) {
   screenChanged_ = false;
+  sawInput_ = false;
   BeginEvents();
   SDL_Event event;
   engine::Input before;
@@ -145,6 +146,12 @@ void SdlInput::HandleFinger(const SDL_TouchFingerEvent& finger, Uint32 type, eng
 }
 
 void SdlInput::Handle(const SDL_Event& event, engine::Engine& engine, engine::Input& input) {
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP: case SDL_MOUSEMOTION: case SDL_MOUSEWHEEL:
+    case SDL_FINGERDOWN: case SDL_FINGERUP: case SDL_FINGERMOTION:
+    case SDL_KEYDOWN: case SDL_KEYUP: case SDL_TEXTINPUT: sawInput_ = true; break;
+    default: break;
+  }
   switch (event.type) {
     case SDL_QUIT:
     case SDL_APP_TERMINATING: engine.Quit(); break;

@@ -60,6 +60,8 @@ class SdlInput {
   void EndEvents(engine::Input& input);
   // A resize or a display change was seen since the last Poll.
   bool ScreenChanged() const { return screenChanged_; }
+  // The last Poll had the player's input in it (pointer, fingers, keys, text).
+  bool SawInput() const { return sawInput_; }
 
   static std::optional<engine::Key> KeyFor(SDL_Keycode key);
   static std::span<const ButtonBinding> Buttons();
@@ -80,6 +82,7 @@ class SdlInput {
 
   ScreenMetrics metrics_;
   bool screenChanged_ = false;
+  bool sawInput_ = false;
   bool mouseHeld_ = false;
   std::optional<SDL_FingerID> primaryFinger_;
   std::vector<Finger> fingers_;  // all but the primary one
