@@ -11,6 +11,7 @@
 #include "core/ClavesGuardadas.h"
 #include "engine/Camera.h"
 #include "scenes/SceneOrder.h"
+#include "scenes/content/CreatureContent.h"
 #include "tests/sdl/GlTestWindow.h"
 #include "tests/sdl/SceneKit.h"
 #include "tests/support/EngineFixture.h"
@@ -97,6 +98,26 @@ TEST(PrincipalScreenshot, ShowsTheRoomWithTheCreatureWhereTheMainCameraPutsIt) {
   EXPECT_EQ(Changed(room, empty, chestAt, 4), 0) << "the chest changed too";
   std::cout << "principal: " << png.string() << ", creature at " << at.x << ", " << at.y << ", "
             << DistinctColours(room) << " colours\n";
+}
+
+}  // namespace
+
+namespace {
+
+// What the first frame does not show is not painted for it: of the creature's skins only
+// the one it wears is, and drawing it did.
+TEST(PrincipalScreenshot, OnlyTheSkinTheCreatureWearsIsPaintedForTheFirstFrame) {
+  RoomInAWindow fx;
+  fx.prefs.SetInt(claves::Piel, 2);
+  sdl_test::GlTestWindow gl(fx.engine);
+  if (!gl.window) GTEST_SKIP() << "no OpenGL ES 2 context on this machine: " << gl.error;
+  fx.Load("principal");
+  const auto& skins = content::SkinTextures();
+  for (const auto& skin : skins) EXPECT_TRUE(skin->pixels.empty()) << skin->name << " painted while building";
+  fx.Step(2);
+  for (std::size_t i = 0; i < skins.size(); ++i) {
+    EXPECT_EQ(skins[i]->pixels.empty(), i != 2) << skins[i]->name;
+  }
 }
 
 }  // namespace
