@@ -95,7 +95,11 @@ int RecordInWindow(const GameOptions& options, const std::string& scene, GameSes
   session.Start(scene);
   RecordSettings settings;
   settings.flags = ReplayFlags(options, scene, startUtc);
+  // The player is playing: links open as in play (a replay only logs them).
+  platform::SystemUrlOpener opener(engine.log());
+  engine.SetUrlOpener(&opener);
   RecordPlay(engine, window, runner, out, settings);
+  engine.SetUrlOpener(nullptr);
   const bool saved = session.Finish();
   if (!saved) std::cerr << "zuduvo: the saved game could not be written (see the log)\n";
   if (!out) std::cerr << "zuduvo: --record: the play script could not be written in full\n";
