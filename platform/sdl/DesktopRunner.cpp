@@ -114,7 +114,10 @@ int DesktopRunner::Run() {
     const double ended = now();
     if (input_.SawInput()) lastInput = ended;
     if (paced) {
-      pacer.SetCalm(Calm(ended, lastInput));
+      const bool calm = Calm(ended, lastInput);
+      pacer.SetCalm(calm);
+      // A calm room redraws only what moved.
+      renderer_->SetPartialRedraw(calm);
       pacer.FrameEnded(ended, draw);
       if (const std::optional<double> until = pacer.WaitUntil(); until && *until > ended) {
         std::this_thread::sleep_for(std::chrono::duration<double>(*until - ended));

@@ -31,7 +31,8 @@ struct DesktopOptions {
 // mixer, wired into the engine while it lives. Each frame: SDL events into engine.input(),
 // beforeFrame, engine.Frame(frame time) (which draws), the mixer's update, the swap.
 // Run paces the frames (see FramePacer): at the screen's rate when vsync holds them back,
-// else at 60 Hz, and draws only every other frame while the room is calm.
+// else at 60 Hz, and while the room is calm draws only every other frame, and of it only what
+// changed (GlesRenderer::SetPartialRedraw).
 //
 // A script that wants screenshots keeps the runner and asks from its beforeFrame hook:
 //
