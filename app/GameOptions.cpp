@@ -129,6 +129,11 @@ const Flag kFlags[] = {
        o.restoreBackup = number;
        return std::string();
      }},
+    {"--record", "FILE", "window: write what the player does as a play script that replays headless",
+     [](GameOptions& o, std::string_view v) {
+       o.recordFile = std::filesystem::path(v);
+       return NotEmpty(v);
+     }},
     {"--help", "", "show this help and exit",
      [](GameOptions& o, std::string_view) {
        o.help = true;
@@ -178,6 +183,9 @@ ParsedOptions ParseGameOptions(std::span<const std::string_view> args) {
       parsed.error = std::string(flag->name) + " " + problem + " (got \"" + std::string(value.value_or("")) + "\")";
       return parsed;
     }
+  }
+  if (parsed.options.recordFile && (parsed.options.headless || parsed.options.scriptFile)) {
+    parsed.error = "--record records play in the window: it goes with neither --headless nor --script";
   }
   return parsed;
 }

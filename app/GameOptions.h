@@ -33,6 +33,7 @@ struct GameOptions {
   std::vector<std::pair<std::string, std::string>> settings;
   bool listBackups = false;                // print the backup copies and exit
   std::optional<int> restoreBackup;        // restore this copy (1 = newest) and exit
+  std::optional<std::filesystem::path> recordFile;  // window: write the play as a play script here
 };
 
 // The options, or why the command line is not valid.

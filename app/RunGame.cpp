@@ -14,6 +14,7 @@
 #include "app/GameSession.h"
 #include "app/RunServices.h"
 #include "hub/CopiasPartida.h"
+#include "app/RecordPlay.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/headless/ScriptParser.h"
 #include "platform/services/AdSettings.h"
@@ -147,6 +148,46 @@ int RunBackups(const GameOptions& options, const std::filesystem::path& dataFold
   return 0;
 }
 
+#ifdef ZUDUVO_HAS_WINDOW
+// The flags a replay of a recording needs to start where the recording started.
+std::string ReplayFlags(const GameOptions& options, const std::string& scene, double startUtc) {
+  std::ostringstream flags;
+  flags << "--scene " << scene << " --seed " << options.seed << " --start-utc " << std::fixed << startUtc
+        << std::defaultfloat << " --size " << options.screenWidth << "x" << options.screenHeight << " --dpi "
+        << options.dpi;
+  if (options.frameTime != 1.0f / 60.0f) flags << " --frame-time " << options.frameTime;
+  if (options.clockOffset != 0.0) flags << " --clock-offset " << std::fixed << options.clockOffset;
+  return flags.str();
+}
+
+// Play in the window at the fixed frame time, written down as a play script as it goes.
+int RecordInWindow(const GameOptions& options, const std::string& scene, GameSession& session,
+                   platform::DesktopRunner& window) {
+  std::ofstream out(*options.recordFile, std::ios::binary | std::ios::trunc);
+  if (!out) {
+    std::cerr << "zuduvo: --record: cannot write \"" << options.recordFile->string() << "\"\n";
+    return 2;
+  }
+  engine::Engine& engine = session.engine();
+  const double startUtc = options.startUtc.value_or(WallClockUtc());
+  platform::HeadlessSettings stepping{options.frameTime, startUtc, [&window](float s) { window.DrawFrame(s); }, {}};
+  platform::HeadlessRunner runner(engine, stepping);
+  engine.log().Write("window: recording the play to " + options.recordFile->string());
+  session.Start(scene);
+  RecordSettings settings;
+  settings.flags = ReplayFlags(options, scene, startUtc);
+  // The player is playing: links open as in play (a replay only logs them).
+  platform::SystemUrlOpener opener(engine.log());
+  engine.SetUrlOpener(&opener);
+  RecordPlay(engine, window, runner, out, settings);
+  engine.SetUrlOpener(nullptr);
+  const bool saved = session.Finish();
+  if (!saved) std::cerr << "zuduvo: the saved game could not be written (see the log)\n";
+  if (!out) std::cerr << "zuduvo: --record: the play script could not be written in full\n";
+  return saved && out ? 0 : 1;
+}
+#endif
+
 }  // namespace
 
 int RunGame(const GameOptions& options) { return RunGame(options, scenes::BuildSceneOrder()); }
@@ -186,7 +227,7 @@ int RunGame(const GameOptions& options, engine::SceneRegistry scenes) {
   if (options.listBackups || options.restoreBackup) return RunBackups(options, dataFolder);
   GameSession session(std::move(scenes), options, SqliteStoreIn(dataFolder));
   engine::Engine& engine = session.engine();
-  const std::string scene = options.scene.value_or(scenes::kFirstScene);
+  const std::string scene = options.scene.value_or(std::string(scenes::kFirstScene));
   if (!engine.scenes().IndexOf(scene)) {
     std::cerr << "zuduvo: --scene: no scene named \"" << scene << "\" (scenes: " << SceneNames(engine.scenes())
               << ")\n";
@@ -226,6 +267,7 @@ int RunGame(const GameOptions& options, engine::SceneRegistry scenes) {
       std::cerr << "zuduvo: no window could be opened (see the log); --headless runs without one\n";
       return 1;
     }
+    if (options.recordFile) return RecordInWindow(options, scene, session, *window);
     if (!options.scriptFile) {
       // Play: real time, the player's input, until the window closes or the game quits.
       // Links open in the desktop's browser (scripted runs only log them).

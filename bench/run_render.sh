@@ -8,7 +8,9 @@
 #   the game's frame of "principal" (or the --scene= room) (logic / scene / UI / total ms, fps) from bench_render,
 #   the reference frame (the same triangles and quads drawn the plainest way) and the ratio,
 #   the same reference with the game's textured surfaces textured, and that ratio,
-#   start-up to the first finished frame, game vs bare SDL2 + GLES 2 program, and the ratio.
+#   start-up to the first finished frame, game vs bare SDL2 + GLES 2 program, and the ratio,
+#   idle CPU (CPU-seconds per second) in the main room vs the bare program at the same drawn
+#   frame rate and at 60 (bench_idle; under Xvfb set SDL_VIDEODRIVER=x11 and DISPLAY).
 # Wall times on a shared machine move with its load: the CPU figures (all threads) are the
 # steadier ones to compare two builds with.
 set -euo pipefail
@@ -30,7 +32,7 @@ export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 
 "$src/tools/deps.sh" test
 cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZUDUVO_BENCH=ON >/dev/null
-cmake --build "$build" --target bench_render bench_reference_frame bench_startup bench_reference_bare zuduvo
+cmake --build "$build" --target bench_render bench_reference_frame bench_startup bench_reference_bare bench_idle zuduvo
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/zuduvo-render-XXXXXX")"
 trap 'rm -rf "$work"' EXIT
@@ -43,6 +45,8 @@ echo "== reference frame"
 "$build/bench/bench_reference_frame" "$geometry" --frames="$frames" --textured | tee "$work/textured.txt"
 echo "== start-up"
 "$build/bench/bench_startup" --runs="$runs" | tee "$work/startup.txt"
+echo "== idle"
+"$build/bench/bench_idle" | tee "$work/idle.txt"
 
 # Every program ends with a "result: key=value ..." line; gather them.
 value() { grep -h '^result:' "$work"/*.txt | tr ' ' '\n' | grep "^$1=" | head -1 | cut -d= -f2; }
@@ -58,5 +62,7 @@ printf '%-44s %s ms (CPU %s ms)   ratio %s (aim 1.2)\n' "reference frame" "$refe
   "$(value reference_cpu_ms)" "$(ratio "$total" "$reference")"
 printf '%-44s %s ms (CPU %s ms)   ratio %s\n' "reference frame, same surfaces textured" "$textured" \
   "$(value textured_reference_cpu_ms)" "$(ratio "$total" "$textured")"
-printf '%-44s %s ms vs %s ms   ratio %s (aim 2)\n' "start-up to the first finished frame" \
+printf '%-44s %s ms vs %s ms   ratio %s (aim 1.5)\n' "start-up to the first finished frame" \
   "$(value startup_game_ms)" "$(value startup_bare_ms)" "$(value startup_ratio)"
+printf '%-44s %s vs %s (bare, %s drawn/s)   ratio %s (aim 1.5); vs bare at 60: %s\n' "idle CPU-seconds per second" \
+  "$(value idle_game_cpu)" "$(value idle_bare_cpu)" "$(value idle_drawn_hz)" "$(value idle_ratio)" "$(value idle_ratio60)"

@@ -485,6 +485,8 @@ void bixoprincipal::Update() {
   }
   // No touches where the bath and the food have the player's hands.
   if (EsSala(kBanio) || EsSala(kCocina)) return;
+  // A press that went down on a button or an open panel is the UI's, not a touch in the room.
+  if (input().PointerOverUi()) return;
   if (input().PointerHeld()) Pulsa(dt);
   if (input().PointerUp()) Suelta();
 }

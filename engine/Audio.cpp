@@ -37,7 +37,25 @@ bool AudioSource::IsPlaying() const {
   return elapsed * (pitch > 0.0f ? pitch : 1.0f) < clip->Length();
 }
 
+const std::vector<float>& AudioClip::Samples() const {
+  if (synthesise) {
+    samples = synthesise();
+    synthesise = nullptr;
+  }
+  return samples;
+}
+
+std::shared_ptr<const AudioClip> LazyClip(std::string name, int sampleRate, std::function<std::vector<float>()> make) {
+  auto clip = std::make_shared<AudioClip>();
+  clip->name = std::move(name);
+  clip->sampleRate = sampleRate;
+  clip->synthesise = std::move(make);
+  return clip;
+}
+
 void AudioSystem::Record(PlayedSound sound) {
+  // A device is about to play it: a sound left for later is made now, on this thread.
+  if (out_ && sound.data) sound.data->Samples();
   played_.push_back(std::move(sound));
   if (out_) out_->Started(played_.back());
 }

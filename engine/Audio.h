@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,13 +9,22 @@
 
 namespace engine {
 
-// Sound data: mono float samples.
+// Sound data: mono float samples. A synthesised sound may be left to be made when it is
+// first played (`synthesise`): until then `samples` is empty. Main thread only.
 struct AudioClip {
   std::string name;
   int sampleRate = 44100;
-  std::vector<float> samples;
-  float Length() const { return sampleRate > 0 ? static_cast<float>(samples.size()) / static_cast<float>(sampleRate) : 0.0f; }
+  mutable std::vector<float> samples;
+  mutable std::function<std::vector<float>()> synthesise;
+  // The samples, made now if they were left for later.
+  const std::vector<float>& Samples() const;
+  float Length() const {
+    return sampleRate > 0 ? static_cast<float>(Samples().size()) / static_cast<float>(sampleRate) : 0.0f;
+  }
 };
+
+// A clip whose samples `make` produces the first time it is played.
+std::shared_ptr<const AudioClip> LazyClip(std::string name, int sampleRate, std::function<std::vector<float>()> make);
 
 // A speaker on an object: plays its clip (once or looping) and one-shots over it.
 class AudioSource : public Component {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,8 +30,19 @@ struct Texture {
   std::string name;
   int width = 0;
   int height = 0;
-  std::vector<std::uint8_t> pixels;  // width * height * 4
+  mutable std::vector<std::uint8_t> pixels;  // width * height * 4
   std::uint32_t revision = 0;        // bump after changing the pixels so renderers upload them again
+  // Painted when first drawn rather than up front (a texture that may never be shown): until
+  // then `pixels` is empty. Main thread only.
+  mutable std::function<std::vector<std::uint8_t>()> paint;
+  // The pixels, painted now if they were left for later.
+  const std::vector<std::uint8_t>& Pixels() const {
+    if (paint) {
+      pixels = paint();
+      paint = nullptr;
+    }
+    return pixels;
+  }
 };
 
 using MaterialProperty = std::variant<float, glm::vec4, glm::mat4>;

@@ -4,6 +4,8 @@
 #include "engine/Engine.h"
 
 void ReticleMovement::Update() {
+  // While a press belongs to a button or a panel the marker stays where the room last saw it.
+  if (input().PointerOverUi()) return;
   const engine::Camera* camera = engine().MainCamera();
   if (!camera) return;
   const engine::Ray ray = camera->ScreenPointToRay(input().PointerPosition());

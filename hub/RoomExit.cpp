@@ -1,6 +1,7 @@
 #include "hub/RoomExit.h"
 
 #include "engine/Engine.h"
+#include "scenes/Rooms.h"
 
 const engine::MessageTableBase* RoomExit::Messages() const {
   static const engine::MessageTable<RoomExit> table{{"Volver", &RoomExit::Volver}};
@@ -13,5 +14,5 @@ void RoomExit::Update() {
 
 void RoomExit::Volver() {
   prefs().Save();
-  LoadScene("principal");
+  LoadScene(scenes::RoomNamed("principal").scene);
 }

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "scenes/Rooms.h"
 
 namespace {
 
@@ -246,21 +247,21 @@ void interfacejuegoprin::GestionaMusica() {
 // ---------------------------------------------------------------------------------------
 // Navigation
 
-void interfacejuegoprin::CambiaSala(std::string_view escena, bool ocultaAntes, bool muestraCompleto) {
-  if (ocultaAntes) Publicidad("OcultaTodos");
+void interfacejuegoprin::CambiaSala(const scenes::Room& sala) {
+  if (sala.hidesBanner) Publicidad("OcultaTodos");
   soloBeep();
-  if (muestraCompleto) Publicidad("MuestraCompleto");
+  if (sala.showsInterstitial) Publicidad("MuestraCompleto");
   Muestra(PanelOscuro, true);
   prefs().Save();
-  LoadScene(escena);
+  LoadScene(sala.scene);
 }
 
-void interfacejuegoprin::BotonCocina() { CambiaSala("cocina", true, true); }
-void interfacejuegoprin::BotonBanyo() { CambiaSala("bathroom", false, true); }
-void interfacejuegoprin::BotonHabita() { CambiaSala("habitacion", true, true); }
-void interfacejuegoprin::BotonParejas() { CambiaSala("juegoparejas", true, true); }
-void interfacejuegoprin::BotonJuegoJump() { CambiaSala("Jumpgame", true, true); }
-void interfacejuegoprin::BotonRealidad() { CambiaSala("realidad", true, false); }
+void interfacejuegoprin::BotonCocina() { CambiaSala(scenes::RoomNamed("cocina")); }
+void interfacejuegoprin::BotonBanyo() { CambiaSala(scenes::RoomNamed("bathroom")); }
+void interfacejuegoprin::BotonHabita() { CambiaSala(scenes::RoomNamed("habitacion")); }
+void interfacejuegoprin::BotonParejas() { CambiaSala(scenes::RoomNamed("juegoparejas")); }
+void interfacejuegoprin::BotonJuegoJump() { CambiaSala(scenes::RoomNamed("Jumpgame")); }
+void interfacejuegoprin::BotonRealidad() { CambiaSala(scenes::RoomNamed("realidad")); }
 
 void interfacejuegoprin::BotonJuegos() {
   Publicidad("OcultaTodos");
@@ -294,7 +295,7 @@ void interfacejuegoprin::Salir() {
 
 engine::Sequence interfacejuegoprin::Salida() {
   co_await engine::WaitSeconds(1.5);  // game time: a paused game waits longer
-  LoadScene("Intro");
+  LoadScene(scenes::RoomNamed("Intro").scene);
 }
 
 // ---------------------------------------------------------------------------------------

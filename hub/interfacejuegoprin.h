@@ -12,6 +12,9 @@ namespace engine {
 class GameObject;
 class Text;
 }  // namespace engine
+namespace scenes {
+struct Room;
+}  // namespace scenes
 
 // The main room's controller: sets the room up when it opens (music, time scale, coin and
 // medicine labels, the chosen background and prop), drives the navigation to every room and
@@ -106,8 +109,8 @@ class interfacejuegoprin : public engine::Behaviour {
 
  private:
   engine::Sequence Salida();
-  // The leave-the-room steps shared by every room change.
-  void CambiaSala(std::string_view escena, bool ocultaAntes, bool muestraCompleto);
+  // The leave-the-room steps shared by every room change; the room table says which adverts.
+  void CambiaSala(const scenes::Room& sala);
   void Publicidad(std::string_view mensaje) const;
   void RestauraOscuro();
   float Ahora() const;

@@ -12,6 +12,7 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "engine/UiWidgets.h"
+#include "scenes/Rooms.h"
 
 namespace {
 
@@ -172,7 +173,8 @@ void menuini::BtnJugar() {
   SoloBeep();
   MusicaOn();
   if (Loading) Loading->SetActive(true);
-  LoadScene(prefs().HasKey(claves::Nacimiento) ? "principal" : "seleccionaCriatura");
+  LoadScene(prefs().HasKey(claves::Nacimiento) ? scenes::RoomNamed("principal").scene
+                                                 : scenes::RoomNamed("seleccionaCriatura").scene);
 }
 
 void menuini::BtnOpciones() {

@@ -17,6 +17,7 @@
 #include "engine/GameObject.h"
 #include "engine/RenderModel.h"
 #include "engine/Text.h"
+#include "scenes/Rooms.h"
 
 namespace {
 
@@ -44,7 +45,8 @@ const engine::MessageTableBase* animabixo::Messages() const {
   static const engine::MessageTable<animabixo> table{
       {"Adelante", &animabixo::Adelante},     {"Atras", &animabixo::Atras},
       {"Regenera", &animabixo::Regenera},     {"Salir", &animabixo::Salir},
-      {"Despegar", &animabixo::Despegar},     {"GrabaYSale", &animabixo::GrabaYSale},
+      {"Despegar", &animabixo::Despegar},     {"Aterriza", &animabixo::Aterriza},
+      {"GrabaYSale", &animabixo::GrabaYSale},
       {"AsignaClases", &animabixo::AsignaClases}, {"FijaAdn", &animabixo::FijaAdn},
   };
   return &table;
@@ -203,9 +205,11 @@ void animabixo::Regenera() {
   FijaAdn(0);
 }
 
-void animabixo::Salir() { LoadScene("Intro"); }
+void animabixo::Salir() { LoadScene(scenes::RoomNamed("Intro").scene); }
 
 void animabixo::Despegar() { Despega = true; }
+
+void animabixo::Aterriza() { Despega = false; }
 
 // ---------------------------------------------------------------------------------------
 // Adoption
@@ -253,7 +257,7 @@ void animabixo::GrabaYSale(std::string Nombre) {
   log().Write(std::to_string(store.GetInt(claves::Aspecto)));
 
   if (Loading) Loading->SetActive(true);
-  LoadScene("principal");
+  LoadScene(scenes::RoomNamed("principal").scene);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -269,11 +273,14 @@ void animabixo::Update() {
   }
 
   const glm::vec3 p = transform().Position();
-  if (p.z > PosInicial.z) {
+  // Pushed back by a new batch, or risen by a flight that was called off: it slides home.
+  if (p.z > PosInicial.z || p.y > PosInicial.y) {
     // A long frame must not carry the candidate past its place.
     transform().SetPosition(glm::mix(p, PosInicial, std::clamp(kFactorVuelta * dt, 0.0f, 1.0f)));
   }
 
+  // A press on the naming panel or a browse button is the UI's: the candidate does not turn.
+  if (input().PointerOverUi()) return;
   if (input().PointerHeld()) MiraPuntero();
   if (input().PointerUp()) {
     Modelo().SetLocalRotation(Cabeza);

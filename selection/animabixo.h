@@ -38,6 +38,7 @@ class animabixo : public engine::Behaviour {
   void Regenera();  // a new batch; its first candidate is the plain default creature
   void Salir();  // back to the start menu
   void Despegar();  // the adopted candidate starts flying off
+  void Aterriza();  // the flight is called off: the candidate slides back to its place
   // Stores the candidate on screen with this name and the birth time, then opens the main
   // room; the special creature name (a setting) also gives coins and switches adverts off.
   void GrabaYSale(std::string Nombre);

@@ -103,7 +103,14 @@ void interface_ini::Termina() {
 
 void interface_ini::SoloBeep() { Suena(Beep); }
 
+void interface_ini::CancelaVuelo() {
+  // Only a confirm's slide-out has the candidate in the air.
+  if (Cierra && Oks) engine().SendMessage("Gatito", "Aterriza", {}, true);
+}
+
 void interface_ini::MuestraPanel() {
+  // The last command wins whole: a confirm on its way out loses its hand-over and its flight.
+  CancelaVuelo();
   if (PanelNombre) PanelNombre->transform().SetLocalPosition(PosIni);
   // The last command wins: with both slides running the panel would stop half-way for good.
   Cierra = false;
@@ -112,6 +119,7 @@ void interface_ini::MuestraPanel() {
 }
 
 void interface_ini::CancelaPanel() {
+  CancelaVuelo();
   // A close pressed during the slide-in ends it, or the slide-in would cancel the close.
   Abre = false;
   Cierra = true;

@@ -26,8 +26,10 @@ class interface_ini : public engine::Behaviour {
   void Update() override;
 
   void SoloBeep();  // the click, when this object's speaker is on
-  void MuestraPanel();  // opens the naming panel: it jumps out of view and slides in
-  void CancelaPanel();  // closes it without adopting
+  // Opens the naming panel: it jumps out of view and slides in. During a confirm's slide-out
+  // it also calls the candidate's flight off, so the stage is not left empty.
+  void MuestraPanel();
+  void CancelaPanel();  // closes it without adopting (a flying candidate comes back too)
   void OcultaPanel();  // confirms: the candidate flies off and is adopted once the panel is out
 
   engine::RectTransform* PanelNombre = nullptr;  // the naming panel, moved by its local position
@@ -49,4 +51,5 @@ class interface_ini : public engine::Behaviour {
  private:
   void Suena(const std::shared_ptr<const engine::AudioClip>& clip) const;
   void Termina();
+  void CancelaVuelo();
 };

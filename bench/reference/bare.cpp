@@ -2,13 +2,24 @@
 // window with an OpenGL ES 2 context the way the game asks for one, clears one frame,
 // finishes it, says so on standard output ("first frame finished", the line the game prints
 // with ZUDUVO_MARK_FIRST_FRAME set), swaps and exits. bench_startup times it against the game.
+//
+// With --idle=HZ it goes on clearing and swapping HZ frames a second, sleeping in between,
+// until it is told to quit (SIGTERM): bench_idle measures its CPU use against the game's.
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <thread>
 
-int main() {
+int main(int argc, char** argv) {
+  double idleHz = 0.0;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--idle=", 7) == 0) idleHz = std::atof(argv[i] + 7);
+  }
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "no video: %s\n", SDL_GetError());
@@ -37,6 +48,21 @@ int main() {
   std::printf("first frame finished\n");
   std::fflush(stdout);
   SDL_GL_SwapWindow(window);
+  if (idleHz > 0.0) {
+    using Clock = std::chrono::steady_clock;
+    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / idleHz));
+    long frames = 0;
+    Clock::time_point due = Clock::now();
+    for (bool quit = false; !quit;) {
+      for (SDL_Event event; SDL_PollEvent(&event);) quit = quit || event.type == SDL_QUIT;
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      SDL_GL_SwapWindow(window);
+      ++frames;
+      due = std::max(due + period, Clock::now());
+      std::this_thread::sleep_until(due);
+    }
+    std::printf("bare: %ld frames\n", frames);
+  }
   SDL_GL_DeleteContext(context);
   SDL_DestroyWindow(window);
   SDL_Quit();

@@ -463,6 +463,7 @@ Result HeadlessRunner::Run(const ScriptCommand& c) {
       Step();
       return Ok();
     case ScriptVerb::Type:
+    case ScriptVerb::TypeQuoted:
       if (!engine_.eventSystem().Focused()) {
         // Nothing has the focus: the text goes to the scene's only text field, if it has one.
         const std::vector<engine::InputField*> fields = engine_.FindAll<engine::InputField>();

@@ -64,6 +64,7 @@ class HeadlessRunner {
   // Runs whole frames; stops early once the game asks to quit.
   void Step(long long frames = 1);
   long long FramesRun() const { return framesRun_; }
+  float FrameTime() const { return settings_.frameTime; }
   // The wall clock as the frames have moved it, before the engine's clock offset.
   double ClockUtc() const;
 

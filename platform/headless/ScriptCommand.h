@@ -14,7 +14,7 @@ namespace platform {
 enum class ScriptVerb {
   Wait, Frames,
   Down, Move, Up, Tap, DownObject, TapObject,
-  Key, KeyDown, KeyUp, Button, Tilt, Type,
+  Key, KeyDown, KeyUp, Button, Tilt, Type, TypeQuoted,
   Send, Call,
   SetPref, DeletePref, Save, Quit, LoadScene, Screenshot,
   ExpectScene, ExpectPref, ExpectNoPref, ExpectLog, ExpectError, ExpectField, ExpectText, ExpectNoText,

@@ -32,6 +32,7 @@ constexpr VerbInfo kVerbs[] = {
     {"button", ScriptVerb::Button, "button NAME"},
     {"tilt", ScriptVerb::Tilt, "tilt X Y Z"},
     {"type", ScriptVerb::Type, "type TEXT"},
+    {"type-quoted", ScriptVerb::TypeQuoted, "type-quoted \"TEXT\""},
     {"send", ScriptVerb::Send, "send OBJECT MESSAGE [ARG]"},
     {"call", ScriptVerb::Call, "call CLASS.METHOD [ARG]"},
     {"set-pref", ScriptVerb::SetPref, "set-pref KEY int|float|string VALUE"},
@@ -280,6 +281,9 @@ bool ReadArguments(LineReader& in, ScriptCommand& c) {
       return in.Float(c.vector.x, "X") && in.Float(c.vector.y, "Y") && in.Float(c.vector.z, "Z");
     case ScriptVerb::Type:
       return in.Text(c.text, "TEXT", false);
+    case ScriptVerb::TypeQuoted:
+      // One word, so the text may begin or end with spaces (a recorded space bar).
+      return in.Word(c.text, "\"TEXT\"");
     case ScriptVerb::Send:
       return in.Word(c.name, "OBJECT") && in.Word(c.member, "MESSAGE") && in.OptionalWord(c.argument);
     case ScriptVerb::Call:

@@ -3,12 +3,20 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <optional>
 #include <string>
+#include <thread>
+
+#include "engine/ParticleSystem.h"
+#include "platform/sdl/FramePacer.h"
 
 namespace platform {
 
 namespace {
 constexpr float kFirstFrame = 1.0f / 60.0f;
+// Seconds without input (or since a scene opened) before the room counts as calm.
+constexpr double kCalmAfter = 1.5;
 }  // namespace
 
 DesktopRunner::DesktopRunner(engine::Engine& engine, DesktopOptions options)
@@ -51,29 +59,81 @@ bool DesktopRunner::Open() {
   return true;
 }
 
-bool DesktopRunner::Step(float seconds) {
+bool DesktopRunner::Step(float seconds) { return StepFrame(seconds, true); }
+
+bool DesktopRunner::StepFrame(float seconds, bool draw) {
   input_.Poll(*engine_, *window_);
   menuButtons_.Update(*engine_);
   if (engine_->QuitRequested()) return false;
   if (options_.beforeFrame && !options_.beforeFrame(*engine_)) return false;
+  RunFrame(seconds, draw);
+  return !engine_->QuitRequested();
+}
+
+void DesktopRunner::PollInto(engine::Input& into, const SdlInput::EventHook& hook) {
+  input_.Poll(*engine_, into, *window_, hook);
+}
+
+void DesktopRunner::RunFrame(float seconds, bool draw) {
+  if (!draw) {
+    // The game steps as always; only the picture is left as it was.
+    engine_->SetRenderer(nullptr);
+    engine_->Frame(seconds);
+    engine_->SetRenderer(renderer_.get());
+    audio_->Update();
+    return;
+  }
   const glm::ivec2 drawable = window_->DrawableSize();
   renderer_->SetDrawableSize(drawable.x, drawable.y);
   engine_->Frame(seconds);
   audio_->Update();
   window_->Swap();
-  return !engine_->QuitRequested();
+}
+
+bool DesktopRunner::Calm(double now, double lastInput) const {
+  if (now - lastInput < kCalmAfter || engine_->input().PointerHeld()) return false;
+  if (engine_->time().TimeSinceSceneLoad() < kCalmAfter) return false;
+  for (const engine::ParticleSystem* p : engine_->FindAll<engine::ParticleSystem>()) {
+    if (p->Emitting()) return false;
+  }
+  return true;
 }
 
 int DesktopRunner::Run() {
   if (!Open()) return 1;
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-  Uint64 last = SDL_GetPerformanceCounter();
+  const auto now = [ticksPerSecond] { return static_cast<double>(SDL_GetPerformanceCounter()) / ticksPerSecond; };
+  // --no-vsync asks for frames as fast as they come: no pacing and every frame drawn.
+  const bool paced = options_.vsync;
+  FramePacer pacer;
+  if (paced && !window_->Warning().empty()) pacer.AssumeNoVsync();
+  const double started = now();
+  double last = started;
+  double lastInput = started;
   float frameTime = kFirstFrame;
-  while (Step(options_.fixedFrameTime > 0.0f ? options_.fixedFrameTime : frameTime)) {
-    const Uint64 now = SDL_GetPerformanceCounter();
-    const auto elapsed = static_cast<float>(static_cast<double>(now - last) / ticksPerSecond);
-    frameTime = std::clamp(elapsed, 0.0f, options_.maxFrameTime);
-    last = now;
+  for (;;) {
+    const bool draw = !paced || pacer.ShouldDraw();
+    if (!StepFrame(options_.fixedFrameTime > 0.0f ? options_.fixedFrameTime : frameTime, draw)) break;
+    const double ended = now();
+    if (input_.SawInput()) lastInput = ended;
+    if (paced) {
+      const bool calm = Calm(ended, lastInput);
+      pacer.SetCalm(calm);
+      // A calm room redraws only what moved.
+      renderer_->SetPartialRedraw(calm);
+      pacer.FrameEnded(ended, draw);
+      if (const std::optional<double> until = pacer.WaitUntil(); until && *until > ended) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(*until - ended));
+      }
+    }
+    const double start = now();
+    frameTime = std::clamp(static_cast<float>(start - last), 0.0f, options_.maxFrameTime);
+    last = start;
+  }
+  if (paced) {
+    engine_->log().Write("window: " + std::to_string(pacer.Frames()) + " frames, " + std::to_string(pacer.Drawn()) +
+                         " drawn, in " + std::to_string(static_cast<int>(now() - started)) + " s" +
+                         (pacer.Pacing() ? ", paced to 60 Hz" : ", at the screen's pace"));
   }
   if (options_.onQuit) options_.onQuit();
   return 0;

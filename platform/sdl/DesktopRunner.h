@@ -33,6 +33,9 @@ struct DesktopOptions {
 // mixer, wired into the engine while it lives. Each frame: SDL events into engine.input()
 // (the menus' named buttons from keys and a game controller too), beforeFrame,
 // engine.Frame(frame time) (which draws), the mixer's update, the swap.
+// Run paces the frames (see FramePacer): at the screen's rate when vsync holds them back,
+// else at 60 Hz, and while the room is calm draws only every other frame, and of it only what
+// changed (GlesRenderer::SetPartialRedraw).
 //
 // A script that wants screenshots keeps the runner and asks from its beforeFrame hook:
 //
@@ -58,6 +61,11 @@ class DesktopRunner {
   int Run();
   // One frame of `seconds`; false once the run should end.
   bool Step(float seconds);
+  // The two halves of Step, for a recording that stages the player's input: the window's
+  // events into `into` (a quit still reaches the engine), and one frame drawn with the
+  // engine's input as it stands.
+  void PollInto(engine::Input& into, const SdlInput::EventHook& hook);
+  void DrawFrame(float seconds) { RunFrame(seconds, true); }
   // Saves a PNG of the next frame drawn, right after drawing it and before the swap.
   void RequestScreenshot(std::filesystem::path path, std::function<void(bool saved)> done = {});
 
@@ -76,6 +84,12 @@ class DesktopRunner {
   std::unique_ptr<SdlAudioOut> audio_;
   SdlInput input_;
   MenuButtons menuButtons_;  // the menus' keys and the game controller
+
+  // One frame; drawn, or stepped with no picture (the screen keeps the last one).
+  void RunFrame(float seconds, bool draw);
+  bool StepFrame(float seconds, bool draw);
+  // Little is moving: no input for a while, no fresh scene, no particles being emitted.
+  bool Calm(double now, double lastInput) const;
 };
 
 // Opens a window and runs the game in it until it quits (see DesktopRunner::Run).

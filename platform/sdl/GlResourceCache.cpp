@@ -91,6 +91,7 @@ GLuint GlResourceCache::Texture(const std::shared_ptr<engine::Texture>& texture)
 }
 
 GLuint GlResourceCache::Upload(const engine::Texture& texture, GLuint reuse) {
+  texture.Pixels();  // one left to be painted when first drawn is painted now
   const std::size_t expected =
       texture.width > 0 && texture.height > 0
           ? static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height) * 4

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <variant>
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -60,6 +62,13 @@ TextStyle::Horizontal FromAlign(engine::Text::Align a) {
   return TextStyle::Horizontal::Center;
 }
 
+// How far drawn text may reach past its box: a wrapped text too long for it overflows
+// above and below, and glyphs overhang a little at the sides.
+glm::vec2 TextMargin(const engine::RectTransform::ScreenRect& r) {
+  const glm::vec2 size = r.max - r.min;
+  return {0.1f * size.x + 4.0f, size.y};
+}
+
 }  // namespace
 
 GlesRenderer::GlesRenderer(engine::Log& log)
@@ -70,7 +79,7 @@ GlesRenderer::GlesRenderer(engine::Log& log)
       fonts_(EmbeddedFont(), log),
       painter_(batch_, fonts_, cache_.WhiteTexture()) {}
 
-GlesRenderer::~GlesRenderer() = default;
+GlesRenderer::~GlesRenderer() { ReleaseTarget(); }
 
 bool GlesRenderer::Ok() const { return scene_.Ok() && batch_.Ok(); }
 
@@ -130,23 +139,29 @@ void GlesRenderer::Render(engine::Engine& engine) {
   glViewport(0, 0, viewport.x, viewport.y);
   Gather(engine);
 
-  scene_.ResetCounters();
-  if (cameras_.empty()) {
-    glDepthMask(GL_TRUE);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (partial_ && EnsureTarget(viewport)) {
+    std::vector<PixelRect> changed = Changed(engine, viewport);
+    if (!targetValid_) changed = {PixelRect{{0, 0}, viewport}};
+    glBindFramebuffer(GL_FRAMEBUFFER, targetFbo_);
+    glViewport(0, 0, viewport.x, viewport.y);
+    lastRedrawn_ = 0;
+    for (const PixelRect& r : changed) {
+      // Inside the scissor every pixel comes out as a whole frame would draw it.
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(r.min.x, r.min.y, r.max.x - r.min.x, r.max.y - r.min.y);
+      DrawPasses(engine);
+      glDisable(GL_SCISSOR_TEST);
+      lastRedrawn_ += r.Area();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    targetValid_ = true;
+    Present(engine);
+  } else {
+    targetValid_ = false;
+    damage_.Reset();
+    lastRedrawn_ = viewport.x * viewport.y;
+    DrawPasses(engine);
   }
-  for (std::size_t i = 0; i < cameras_.size(); ++i) {
-    SceneRenderer::Clear(*cameras_[i], i == 0);
-    scene_.Draw(*cameras_[i], renderers_, particles_);
-  }
-  if (afterScenePass_) afterScenePass_();
-
-  const engine::Input& in = engine.input();
-  batch_.Begin({static_cast<float>(in.ScreenWidth()), static_cast<float>(in.ScreenHeight())});
-  DrawRetainedUi(engine);
-  DrawGui(engine);
-  batch_.End();
 
   stats_.cameras = static_cast<int>(cameras_.size());
   stats_.sceneDrawCalls = scene_.DrawCalls();
@@ -164,6 +179,165 @@ void GlesRenderer::Render(engine::Engine& engine) {
     if (shot.done) shot.done(saved);
   }
   if (++frame_ % kSweepInterval == 0) cache_.Sweep();
+}
+
+void GlesRenderer::DrawPasses(engine::Engine& engine) {
+  scene_.ResetCounters();
+  if (cameras_.empty()) {
+    glDepthMask(GL_TRUE);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  for (std::size_t i = 0; i < cameras_.size(); ++i) {
+    SceneRenderer::Clear(*cameras_[i], i == 0);
+    scene_.Draw(*cameras_[i], renderers_, particles_);
+  }
+  if (afterScenePass_) afterScenePass_();
+
+  const engine::Input& in = engine.input();
+  batch_.Begin({static_cast<float>(in.ScreenWidth()), static_cast<float>(in.ScreenHeight())});
+  DrawRetainedUi(engine);
+  DrawGui(engine);
+  batch_.End();
+}
+
+bool GlesRenderer::EnsureTarget(glm::ivec2 size) {
+  if (targetFbo_ && targetSize_ == size) return true;
+  ReleaseTarget();
+  glGenTextures(1, &targetTexture_);
+  glBindTexture(GL_TEXTURE_2D, targetTexture_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glGenRenderbuffers(1, &targetDepth_);
+  glBindRenderbuffer(GL_RENDERBUFFER, targetDepth_);
+  // The depth the window has (24 bits) where the driver offers it, so surfaces close together
+  // (a rug on the floor) resolve as they do on the screen.
+  const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+  const bool depth24 = extensions && std::string_view(extensions).find("GL_OES_depth24") != std::string_view::npos;
+  constexpr GLenum kDepth24 = 0x81A6;  // GL_DEPTH_COMPONENT24_OES
+  glRenderbufferStorage(GL_RENDERBUFFER, depth24 ? kDepth24 : GL_DEPTH_COMPONENT16, size.x, size.y);
+  glGenFramebuffers(1, &targetFbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, targetFbo_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, targetTexture_, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, targetDepth_);
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!complete) {
+    log_->Write("renderer: no picture to keep between frames here; every frame is drawn whole");
+    ReleaseTarget();
+    partial_ = false;
+    return false;
+  }
+  targetSize_ = size;
+  targetValid_ = false;
+  return true;
+}
+
+void GlesRenderer::ReleaseTarget() {
+  if (targetFbo_) glDeleteFramebuffers(1, &targetFbo_);
+  if (targetDepth_) glDeleteRenderbuffers(1, &targetDepth_);
+  if (targetTexture_) glDeleteTextures(1, &targetTexture_);
+  targetFbo_ = targetDepth_ = targetTexture_ = 0;
+  targetSize_ = {0, 0};
+  targetValid_ = false;
+}
+
+std::vector<PixelRect> GlesRenderer::Changed(engine::Engine& engine, glm::ivec2 viewport) {
+  damage_.Begin();
+  // What has no bounds here redraws everything: GUI commands (a held button lights up with
+  // the pointer), particles, several cameras.
+  if (!engine.gui().Commands().empty() || !particles_.empty() || cameras_.size() > 1) damage_.AddEverything();
+  const PixelRect all{{0, 0}, viewport};
+  glm::mat4 viewProjection(1.0f);
+  for (const engine::Camera* camera : cameras_) {
+    viewProjection = camera->ProjectionMatrix() * camera->ViewMatrix();
+    damage_.Add(camera, Fingerprint().Add(viewProjection).Add(camera->backgroundColor).Value(), all);
+  }
+  const glm::vec2 size(viewport);
+  for (const engine::MeshRenderer* renderer : renderers_) {
+    const GpuMesh* mesh = cache_.Mesh(renderer->mesh);
+    if (!mesh) continue;
+    const glm::mat4 model = renderer->transform().LocalToWorld();
+    Fingerprint print;
+    print.Add(model).Add(renderer->mesh.get()).Add(renderer->mesh->revision);
+    for (const auto& material : renderer->materials) {
+      if (!material) continue;
+      const engine::Material& m = *material;
+      print.Add(&m).Add(m.color).Add(m.mainTextureOffset).Add(m.mainTextureScale).Add(m.transparent);
+      print.Add(m.mainTexture.get()).Add(m.mainTexture ? m.mainTexture->revision : 0u);
+      for (const auto& [name, value] : m.properties) {
+        print.AddText(name);
+        std::visit([&](const auto& v) { print.Add(v); }, value);
+      }
+    }
+    // The box around its bounding sphere, on the screen.
+    const glm::mat3 linear(model);
+    const float stretch = std::max({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
+    const glm::vec3 center = glm::vec3(model * glm::vec4(mesh->boundsCenter, 1.0f));
+    const float r = mesh->boundsRadius * stretch;
+    glm::vec2 lo(1e30f);
+    glm::vec2 hi(-1e30f);
+    bool behind = false;
+    for (int corner = 0; corner < 8; ++corner) {
+      const glm::vec3 offset((corner & 1) ? r : -r, (corner & 2) ? r : -r, (corner & 4) ? r : -r);
+      const glm::vec4 clip = viewProjection * glm::vec4(center + offset, 1.0f);
+      if (clip.w <= 1e-4f) {
+        behind = true;
+        break;
+      }
+      const glm::vec2 pixel = (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * size;
+      lo = glm::min(lo, pixel);
+      hi = glm::max(hi, pixel);
+    }
+    const PixelRect rect = behind ? all
+                                  : PixelRect{glm::ivec2(glm::floor(glm::max(lo, glm::vec2(-1.0f)))) - 2,
+                                              glm::ivec2(glm::ceil(glm::min(hi, size + 1.0f))) + 2};
+    damage_.Add(renderer, print.Value(), rect);
+  }
+  const engine::Input& in = engine.input();
+  const glm::vec2 screen{static_cast<float>(in.ScreenWidth()), static_cast<float>(in.ScreenHeight())};
+  const glm::vec2 toPixels = size / glm::max(screen, glm::vec2(1.0f));
+  for (const UiElement& element : ui_) {
+    const engine::Component* component = element.image ? static_cast<const engine::Component*>(element.image)
+                                                       : static_cast<const engine::Component*>(element.text);
+    const auto* rt = component->gameObject().GetComponent<engine::RectTransform>();
+    if (!rt) continue;
+    const engine::RectTransform::ScreenRect r = rt->Rect();
+    Fingerprint print;
+    print.Add(r.min).Add(r.max);
+    if (const engine::Image* image = element.image) {
+      print.Add(image->color).Add(image->fillAmount).Add(image->rounded);
+      print.Add(image->texture.get()).Add(image->texture ? image->texture->revision : 0u);
+      if (const auto* button = image->gameObject().GetComponent<engine::Button>()) print.Add(button->CurrentTint());
+    } else {
+      const engine::Text& text = *element.text;
+      print.AddText(text.text).Add(text.color).Add(text.fontSize).Add(text.align).Add(UiScale(*rt, screen));
+    }
+    // Text may reach a little past its box; a few pixels more cover rounding and filtering.
+    const glm::vec2 grow = element.text ? TextMargin(r) : glm::vec2(0.0f);
+    damage_.Add(component, print.Value(),
+                {glm::ivec2(glm::floor((r.min - grow) * toPixels)) - 3, glm::ivec2(glm::ceil((r.max + grow) * toPixels)) + 3});
+  }
+  return damage_.End(viewport);
+}
+
+void GlesRenderer::Present(engine::Engine& engine) {
+  const engine::Input& in = engine.input();
+  const glm::vec2 screen{static_cast<float>(in.ScreenWidth()), static_cast<float>(in.ScreenHeight())};
+  batch_.Begin(screen);
+  // A copy, pixel for pixel: no blending, and no dithering to nudge a colour by one.
+  glDisable(GL_BLEND);
+  glDisable(GL_DITHER);
+  UiQuad quad;
+  quad.max = screen;
+  quad.uvMin = {0.0f, 1.0f};  // the kept picture's bottom row is the screen's
+  quad.uvMax = {1.0f, 0.0f};
+  batch_.Add(targetTexture_, quad);
+  batch_.End();
+  glEnable(GL_DITHER);
 }
 
 void GlesRenderer::DrawRetainedUi(engine::Engine& engine) {

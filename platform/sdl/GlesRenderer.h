@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "platform/sdl/DamageTracker.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/GlResourceCache.h"
 #include "platform/sdl/QuadIndices.h"
@@ -70,6 +71,13 @@ class GlesRenderer : public engine::FrameRenderer {
   SceneRenderer& scene() { return scene_; }
   // The UI batch (benchmarks watch the quads it is given).
   UiBatch& ui() { return batch_; }
+  // On: frames are drawn into a picture kept from one frame to the next, and only the part
+  // that changed since the last one is drawn again (scissored), then the picture is copied to
+  // the screen. What is drawn is the same either way; a calm room costs a fraction. Off (the
+  // default): every frame is drawn whole, straight to the screen.
+  void SetPartialRedraw(bool on) { partial_ = on; }
+  // The pixels the last frame drew again (the whole viewport without partial redraw).
+  int LastRedrawnPixels() const { return lastRedrawn_; }
   // Called after the 3D pass and before the UI, each frame (benchmarks finish the GPU's work
   // there to time the passes apart); empty by default.
   void SetAfterScenePass(std::function<void()> hook) { afterScenePass_ = std::move(hook); }
@@ -80,6 +88,11 @@ class GlesRenderer : public engine::FrameRenderer {
     std::function<void(bool)> done;
   };
   void Gather(engine::Engine& engine);
+  void DrawPasses(engine::Engine& engine);
+  bool EnsureTarget(glm::ivec2 size);
+  void ReleaseTarget();
+  std::vector<PixelRect> Changed(engine::Engine& engine, glm::ivec2 viewport);
+  void Present(engine::Engine& engine);
   void DrawRetainedUi(engine::Engine& engine);
   void DrawGui(engine::Engine& engine);
   glm::ivec2 Viewport(engine::Engine& engine) const;
@@ -97,6 +110,14 @@ class GlesRenderer : public engine::FrameRenderer {
   std::function<void()> afterScenePass_;
   long frame_ = 0;
   RenderStats stats_;
+  bool partial_ = false;
+  bool targetValid_ = false;
+  GLuint targetFbo_ = 0;
+  GLuint targetTexture_ = 0;
+  GLuint targetDepth_ = 0;
+  glm::ivec2 targetSize_{0};
+  DamageTracker damage_;
+  int lastRedrawn_ = 0;
 
   // Gathered each frame; kept to reuse their storage.
   std::vector<engine::GameObject*> stack_;

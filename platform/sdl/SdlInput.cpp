@@ -60,13 +60,23 @@ glm::vec2 SdlInput::FingerPixel(float x, float y) const {
   return {x * static_cast<float>(metrics_.drawable.x), (1.0f - y) * static_cast<float>(metrics_.drawable.y)};
 }
 
-void SdlInput::Poll(engine::Engine& engine, const SdlWindow& window) {
+void SdlInput::Poll(engine::Engine& engine, const SdlWindow& window) { Poll(engine, engine.input(), window, {}); }
+
+void SdlInput::Poll(engine::Engine& engine, engine::Input& into, const SdlWindow& window, const EventHook& hook) {
   screenChanged_ = false;
+  sawInput_ = false;
   BeginEvents();
   SDL_Event event;
-  while (SDL_PollEvent(&event)) Handle(event, engine);
-  if (screenChanged_) SetMetrics({window.DrawableSize(), window.WindowSize(), window.Dpi()}, engine.input());
-  EndEvents(engine.input());
+  engine::Input before;
+  while (SDL_PollEvent(&event)) {
+    if (hook) before = into;
+    Handle(event, engine, into);
+    if (hook) hook(before, into);
+  }
+  if (screenChanged_) SetMetrics({window.DrawableSize(), window.WindowSize(), window.Dpi()}, into);
+  if (hook) before = into;
+  EndEvents(into);
+  if (hook) hook(before, into);
 }
 
 void SdlInput::BeginEvents() {
@@ -135,8 +145,13 @@ void SdlInput::HandleFinger(const SDL_TouchFingerEvent& finger, Uint32 type, eng
   }
 }
 
-void SdlInput::Handle(const SDL_Event& event, engine::Engine& engine) {
-  engine::Input& input = engine.input();
+void SdlInput::Handle(const SDL_Event& event, engine::Engine& engine, engine::Input& input) {
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP: case SDL_MOUSEMOTION: case SDL_MOUSEWHEEL:
+    case SDL_FINGERDOWN: case SDL_FINGERUP: case SDL_FINGERMOTION:
+    case SDL_KEYDOWN: case SDL_KEYUP: case SDL_TEXTINPUT: sawInput_ = true; break;
+    default: break;
+  }
   switch (event.type) {
     case SDL_QUIT:
     case SDL_APP_TERMINATING: engine.Quit(); break;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -41,17 +42,26 @@ class SdlInput {
 
   // Drains SDL's queue into `engine.input()`: BeginEvents, Handle each, EndEvents.
   void Poll(engine::Engine& engine, const SdlWindow& window);
+  // Called around each event with the input as it was before and after it (EndEvents
+  // counts as one, for the tilt).
+  using EventHook = std::function<void(const engine::Input& before, const engine::Input& after)>;
+  // The same into another input than the engine's (a recording stages the player's input
+  // there); a quit still goes to the engine.
+  void Poll(engine::Engine& engine, engine::Input& into, const SdlWindow& window, const EventHook& hook);
 
   // For callers who feed events themselves (tests):
   // sets the coordinate mapping and the engine's screen size, dpi included.
   void SetMetrics(const ScreenMetrics& metrics, engine::Input& input);
   // Forgets last frame's ended touches; the rest stand still until they move.
   void BeginEvents();
-  void Handle(const SDL_Event& event, engine::Engine& engine);
+  void Handle(const SDL_Event& event, engine::Engine& engine) { Handle(event, engine, engine.input()); }
+  void Handle(const SDL_Event& event, engine::Engine& engine, engine::Input& input);
   // Hands the frame's touches and the tilt to the engine.
   void EndEvents(engine::Input& input);
   // A resize or a display change was seen since the last Poll.
   bool ScreenChanged() const { return screenChanged_; }
+  // The last Poll had the player's input in it (pointer, fingers, keys, text).
+  bool SawInput() const { return sawInput_; }
 
   static std::optional<engine::Key> KeyFor(SDL_Keycode key);
   static std::span<const ButtonBinding> Buttons();
@@ -72,6 +82,7 @@ class SdlInput {
 
   ScreenMetrics metrics_;
   bool screenChanged_ = false;
+  bool sawInput_ = false;
   bool mouseHeld_ = false;
   std::optional<SDL_FingerID> primaryFinger_;
   std::vector<Finger> fingers_;  // all but the primary one

@@ -38,10 +38,14 @@ std::shared_ptr<engine::Material> Plain(const char* name, Color color, std::shar
 }
 
 CreatureSounds MakeSounds() {
-  auto clip = [](engine::AudioClip c) { return std::make_shared<const engine::AudioClip>(std::move(c)); };
-  return {clip(Boop("RuidoToca")),       clip(Purr("Ronron")),         clip(Meow("Miau")),
-          clip(Spring("RuidoSalta")),    clip(Thump("RuidoAterriza")), clip(Crunch("RuidoMastica")),
-          clip(Creak("Ruidoabre")),      clip(Knock("Ruidocierra"))};
+  // None of them plays in a room's first frame: each is synthesised when first played.
+  using Make = engine::AudioClip (*)(std::string);
+  auto clip = [](const char* name, Make make) {
+    return engine::LazyClip(name, kSampleRate, [name, make] { return make(name).samples; });
+  };
+  return {clip("RuidoToca", Boop),       clip("Ronron", Purr),         clip("Miau", Meow),
+          clip("RuidoSalta", Spring),    clip("RuidoAterriza", Thump), clip("RuidoMastica", Crunch),
+          clip("Ruidoabre", Creak),      clip("Ruidocierra", Knock)};
 }
 
 }  // namespace

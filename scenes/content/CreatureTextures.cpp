@@ -303,20 +303,23 @@ Color ToothyGrin(int x, int y) {
 
 }  // namespace
 
+// A creature wears one skin, one pair of eyes and one mouth of these: each is painted when it
+// is first drawn, so the others cost nothing at start-up.
 std::vector<engine::Texture> PaintSkins() {
-  return {Paint("PielLisa", kSkinW, kSkinH, PlainSkin), Paint("PielManchas", kSkinW, kSkinH, SpottedSkin),
-          Paint("PielRayas", kSkinW, kSkinH, StripedSkin), Paint("PielParches", kSkinW, kSkinH, PatchedSkin),
-          Paint("PielCorazones", kSkinW, kSkinH, HeartSkin)};
+  return {PaintLater("PielLisa", kSkinW, kSkinH, PlainSkin), PaintLater("PielManchas", kSkinW, kSkinH, SpottedSkin),
+          PaintLater("PielRayas", kSkinW, kSkinH, StripedSkin),
+          PaintLater("PielParches", kSkinW, kSkinH, PatchedSkin),
+          PaintLater("PielCorazones", kSkinW, kSkinH, HeartSkin)};
 }
 
 std::vector<engine::Texture> PaintEyes() {
-  return {Paint("OjosRedondos", kEye, kEye, RoundEye), Paint("OjosDormilones", kEye, kEye, SleepyEye),
-          Paint("OjosEstrella", kEye, kEye, StarEye)};
+  return {PaintLater("OjosRedondos", kEye, kEye, RoundEye), PaintLater("OjosDormilones", kEye, kEye, SleepyEye),
+          PaintLater("OjosEstrella", kEye, kEye, StarEye)};
 }
 
 std::vector<engine::Texture> PaintMouths() {
-  return {Paint("BocaSonrisa", kMouthW, kMouthH, Smile), Paint("BocaAbierta", kMouthW, kMouthH, OpenMouth),
-          Paint("BocaGato", kMouthW, kMouthH, CatMouth), Paint("BocaDientes", kMouthW, kMouthH, ToothyGrin)};
+  return {PaintLater("BocaSonrisa", kMouthW, kMouthH, Smile), PaintLater("BocaAbierta", kMouthW, kMouthH, OpenMouth),
+          PaintLater("BocaGato", kMouthW, kMouthH, CatMouth), PaintLater("BocaDientes", kMouthW, kMouthH, ToothyGrin)};
 }
 
 engine::Texture PaintCheek() {

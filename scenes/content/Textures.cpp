@@ -24,6 +24,17 @@ engine::Texture Paint(std::string name, int width, int height, const Painter& pa
   return texture;
 }
 
+engine::Texture PaintLater(std::string name, int width, int height, Painter painter) {
+  engine::Texture texture;
+  texture.name = name;
+  texture.width = width;
+  texture.height = height;
+  texture.paint = [name = std::move(name), width, height, painter = std::move(painter)] {
+    return Paint(name, width, height, painter).pixels;
+  };
+  return texture;
+}
+
 float Hash(int x, int y, std::uint32_t seed) {
   std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u + seed * 2654435761u;
   h = (h ^ (h >> 13)) * 1274126177u;

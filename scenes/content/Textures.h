@@ -14,6 +14,8 @@ namespace content {
 using Painter = std::function<engine::Color(int x, int y)>;
 
 engine::Texture Paint(std::string name, int width, int height, const Painter& painter);
+// The same, painted only when the texture is first drawn (or its Pixels() asked for).
+engine::Texture PaintLater(std::string name, int width, int height, Painter painter);
 
 // A repeatable pseudo-random number in [0, 1) for a pixel and a seed, so patterns do not
 // depend on (or use up) the game's random generator.

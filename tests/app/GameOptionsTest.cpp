@@ -86,6 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCommandLine{{"--scene"}, "--scene needs a value: --scene NAME"},
                     BadCommandLine{{"--scene="}, "--scene needs a value"},
                     BadCommandLine{{"--headless=yes"}, "--headless takes no value"},
+                    BadCommandLine{{"--record", "play.zs", "--headless"}, "--record records play in the window"},
+                    BadCommandLine{{"--script", "a.zs", "--record=play.zs"}, "neither --headless nor --script"},
                     BadCommandLine{{"--seed", "-1"}, "--seed must be a whole number"},
                     BadCommandLine{{"--seed", "7x"}, "--seed must be a whole number"},
                     BadCommandLine{{"--size", "720"}, "--size must be WIDTHxHEIGHT"},

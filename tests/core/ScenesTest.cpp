@@ -184,7 +184,7 @@ TEST(Creature, EachNamedMessageDoesWhatItSays) {
 
 // The share of pixels where two images of one size differ by more than a tenth in some channel.
 float ShareDiffering(const engine::Texture& a, const engine::Texture& b) {
-  if (a.pixels.size() != b.pixels.size()) return 1.0f;
+  if (a.Pixels().size() != b.Pixels().size()) return 1.0f;
   std::size_t differ = 0;
   for (std::size_t i = 0; i < a.pixels.size(); i += 4) {
     for (std::size_t k = 0; k < 4; ++k) {
@@ -199,7 +199,8 @@ float ShareDiffering(const engine::Texture& a, const engine::Texture& b) {
 
 glm::vec4 Pixel(const engine::Texture& t, int x, int y) {
   const auto i = static_cast<std::size_t>((y * t.width + x) * 4);
-  return glm::vec4(t.pixels[i], t.pixels[i + 1], t.pixels[i + 2], t.pixels[i + 3]) / 255.0f;
+  const std::vector<std::uint8_t>& p = t.Pixels();
+  return glm::vec4(p[i], p[i + 1], p[i + 2], p[i + 3]) / 255.0f;
 }
 
 TEST(Content, TheCreaturesLooksAreDistinctAndMadeOnce) {
@@ -212,7 +213,7 @@ TEST(Content, TheCreaturesLooksAreDistinctAndMadeOnce) {
     Set s{list.size(), {}, {}};
     for (const auto& t : list) {
       EXPECT_GT(t->width * t->height, 0);
-      EXPECT_EQ(t->pixels.size(), static_cast<std::size_t>(t->width * t->height * 4));
+      EXPECT_EQ(t->Pixels().size(), static_cast<std::size_t>(t->width * t->height * 4));
       s.names.push_back(t->name);
       s.pixels.insert(t->pixels);
     }
@@ -261,8 +262,8 @@ TEST(Content, TheCreaturesLooksAreDistinctAndMadeOnce) {
         EXPECT_EQ(Pixel(*t, x, y).w, 0.0f);
       }
       std::size_t opaque = 0;
-      for (std::size_t i = 3; i < t->pixels.size(); i += 4) opaque += t->pixels[i] > 200 ? 1 : 0;
-      EXPECT_GT(opaque, t->pixels.size() / 4 / 40);
+      for (std::size_t i = 3; i < t->Pixels().size(); i += 4) opaque += t->Pixels()[i] > 200 ? 1 : 0;
+      EXPECT_GT(opaque, t->Pixels().size() / 4 / 40);
     }
   }
   for (const auto& eye : content::EyeTextures()) EXPECT_GT(Pixel(*eye, 32, 22).w, 0.9f) << eye->name;

@@ -26,10 +26,10 @@ float Pitch(const Clip& c, float seconds, float lowHz, float highHz) {
   float best = 0.0f;
   for (auto lag = static_cast<std::size_t>(rate / highHz); lag <= static_cast<std::size_t>(rate / lowHz); ++lag) {
     float sum = 0.0f, a = 0.0f, b = 0.0f;
-    for (std::size_t i = start; i < start + length && i + lag < c.samples.size(); ++i) {
-      sum += c.samples[i] * c.samples[i + lag];
-      a += c.samples[i] * c.samples[i];
-      b += c.samples[i + lag] * c.samples[i + lag];
+    for (std::size_t i = start; i < start + length && i + lag < c.Samples().size(); ++i) {
+      sum += c.Samples()[i] * c.Samples()[i + lag];
+      a += c.Samples()[i] * c.Samples()[i];
+      b += c.Samples()[i + lag] * c.Samples()[i + lag];
     }
     const float r = a > 0.0f && b > 0.0f ? sum / std::sqrt(a * b) : 0.0f;
     repeats.emplace_back(lag, r);
@@ -47,7 +47,7 @@ float Pitch(const Clip& c, float seconds, float lowHz, float highHz) {
 float Rms(const Clip& c, float from, float to) {
   float sum = 0.0f;
   std::size_t n = 0;
-  for (std::size_t i = At(c, from); i < At(c, to) && i < c.samples.size(); ++i, ++n) sum += c.samples[i] * c.samples[i];
+  for (std::size_t i = At(c, from); i < At(c, to) && i < c.Samples().size(); ++i, ++n) sum += c.Samples()[i] * c.Samples()[i];
   return n ? std::sqrt(sum / static_cast<float>(n)) : 0.0f;
 }
 
@@ -55,9 +55,9 @@ float Rms(const Clip& c, float from, float to) {
 // (about 2 pi f / rate for a tone of frequency f).
 float Brightness(const Clip& c) {
   float level = 0.0f, change = 0.0f;
-  for (std::size_t i = 1; i < c.samples.size(); ++i) {
-    level += c.samples[i] * c.samples[i];
-    change += (c.samples[i] - c.samples[i - 1]) * (c.samples[i] - c.samples[i - 1]);
+  for (std::size_t i = 1; i < c.Samples().size(); ++i) {
+    level += c.Samples()[i] * c.Samples()[i];
+    change += (c.Samples()[i] - c.Samples()[i - 1]) * (c.Samples()[i] - c.Samples()[i - 1]);
   }
   return std::sqrt(change / level);
 }

@@ -97,3 +97,47 @@ TEST(Audio, AClipPlaysForItsLengthAtItsPitchUnlessItLoopsOrIsStopped) {
 }
 
 }  // namespace
+
+namespace {
+
+// Counts what reaches the device, and what the clip held when it got there.
+struct Speaker : engine::AudioOut {
+  std::vector<std::size_t> lengths;
+  void Started(const engine::PlayedSound& sound) override { lengths.push_back(sound.data->samples.size()); }
+  void Stopped(const AudioSource&) override {}
+};
+
+TEST(Audio, ASoundLeftForLaterIsMadeTheFirstTimeADevicePlaysItAndOnlyThen) {
+  Room fx;
+  int made = 0;
+  const auto lazy = engine::LazyClip("maullido", 1000, [&made] {
+    ++made;
+    return std::vector<float>(300, 0.1f);
+  });
+  // Played with no device (headless), it is recorded by name and never made.
+  fx.speaker->PlayOneShot(lazy);
+  EXPECT_EQ(made, 0);
+  EXPECT_EQ(fx.engine.audio().CountPlayed("maullido"), 1u);
+
+  Speaker device;
+  fx.engine.audio().SetOutput(&device);
+  fx.speaker->PlayOneShot(lazy);
+  fx.speaker->PlayOneShot(lazy);
+  fx.engine.audio().SetOutput(nullptr);
+  EXPECT_EQ(made, 1) << "made once, then kept";
+  EXPECT_EQ(device.lengths, (std::vector<std::size_t>{300, 300}));
+  EXPECT_FLOAT_EQ(lazy->Length(), 0.3f);
+}
+
+TEST(Audio, AskingALazySoundsLengthMakesIt) {
+  int made = 0;
+  const auto lazy = engine::LazyClip("ronroneo", 100, [&made] {
+    ++made;
+    return std::vector<float>(50, 0.0f);
+  });
+  EXPECT_TRUE(lazy->samples.empty());
+  EXPECT_FLOAT_EQ(lazy->Length(), 0.5f);
+  EXPECT_EQ(made, 1);
+}
+
+}  // namespace

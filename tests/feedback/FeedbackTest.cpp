@@ -123,4 +123,41 @@ TEST(ReticleMovement, FollowsThePointerOverGroundAndStaysPutElsewhere) {
   EXPECT_EQ(marker->transform().Position(), before);
 }
 
+TEST(ReticleMovement, APressThatBelongsToTheUiLeavesTheMarkerWhereItWas) {
+  testing_support::EngineFixture fx;
+  GameObject* marker = nullptr;
+  fx.AddScene("t", [&](Engine& e) {
+    GameObject& cam = e.CreateObject("Camara");
+    cam.SetTag("MainCamera");
+    cam.AddComponent<engine::Camera>();
+    cam.transform().SetPosition({0.0f, 20.0f, -20.0f});
+    cam.transform().LookAt({0.0f, 0.0f, 0.0f});
+    GameObject& ground = e.CreateObject("ground");
+    ground.AddComponent<engine::Collider>(engine::BoxShape{{0, 0, 0}, {10, 0.1f, 10}});
+    GameObject& button = e.CreateObject("Boton");
+    auto& rect = button.AddComponent<engine::RectTransform>();
+    rect.anchor = {0.0f, 0.0f};
+    rect.size = {200.0f, 200.0f};
+    button.transform().SetLocalPosition({360.0f, 640.0f, 0.0f});
+    button.AddComponent<engine::Image>();
+    marker = &e.CreateObject("Reticula");
+    marker->AddComponent<ReticleMovement>();
+  });
+  fx.Load("t");
+  fx.engine.input().MovePointer({300.0f, 500.0f});
+  fx.Step();
+  const glm::vec3 before = marker->transform().Position();
+  fx.engine.input().PressPointer({360.0f, 640.0f});  // on the button, over the ground
+  fx.Step();
+  fx.engine.input().MovePointer({400.0f, 600.0f});
+  fx.Step();
+  EXPECT_EQ(marker->transform().Position(), before);
+  fx.engine.input().ReleasePointer();
+  fx.Step();
+  // Free of the UI, it follows again.
+  fx.engine.input().MovePointer({360.0f, 640.0f});
+  fx.Step();
+  EXPECT_NE(marker->transform().Position(), before);
+}
+
 }  // namespace

@@ -120,7 +120,7 @@ TEST(BaseImage, ASlideDrivesTheAnimatorAndWithoutOneOnlyShowsTheImage) {
 }
 
 TEST(SplashImages, TheBackKeyLeavesForTheNextSceneAndTheGameStartsOnTheSplash) {
-  EXPECT_STREQ(scenes::kFirstScene, "Splash");
+  EXPECT_EQ(scenes::kFirstScene, "Splash");
   SplashFixture fx([](engine::Engine& e, SplashImages& s) { s.splashImages = {&Imagen(e, "A")}; });
   fx.Step(3);
   fx.engine.input().PressKey(engine::Key::Escape);

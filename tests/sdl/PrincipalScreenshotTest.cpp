@@ -11,6 +11,7 @@
 #include "core/ClavesGuardadas.h"
 #include "engine/Camera.h"
 #include "scenes/SceneOrder.h"
+#include "scenes/content/CreatureContent.h"
 #include "tests/sdl/GlTestWindow.h"
 #include "tests/sdl/SceneKit.h"
 #include "tests/support/EngineFixture.h"
@@ -97,6 +98,75 @@ TEST(PrincipalScreenshot, ShowsTheRoomWithTheCreatureWhereTheMainCameraPutsIt) {
   EXPECT_EQ(Changed(room, empty, chestAt, 4), 0) << "the chest changed too";
   std::cout << "principal: " << png.string() << ", creature at " << at.x << ", " << at.y << ", "
             << DistinctColours(room) << " colours\n";
+}
+
+}  // namespace
+
+namespace {
+
+// What the first frame does not show is not painted for it: of the creature's skins only
+// the one it wears is, and drawing it did.
+TEST(PrincipalScreenshot, OnlyTheSkinTheCreatureWearsIsPaintedForTheFirstFrame) {
+  RoomInAWindow fx;
+  fx.prefs.SetInt(claves::Piel, 2);
+  sdl_test::GlTestWindow gl(fx.engine);
+  if (!gl.window) GTEST_SKIP() << "no OpenGL ES 2 context on this machine: " << gl.error;
+  // The skins are made once a run: those an earlier test in this process drew are left out.
+  const auto& skins = content::SkinTextures();
+  std::vector<bool> earlier;
+  for (const auto& skin : skins) earlier.push_back(!skin->pixels.empty());
+  fx.Load("principal");
+  for (std::size_t i = 0; i < skins.size(); ++i) {
+    if (!earlier[i]) EXPECT_TRUE(skins[i]->pixels.empty()) << skins[i]->name << " painted while building";
+  }
+  fx.Step(2);
+  for (std::size_t i = 0; i < skins.size(); ++i) {
+    if (!earlier[i]) EXPECT_EQ(skins[i]->pixels.empty(), i != 2) << skins[i]->name;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Redrawing only what changed gives the very picture a whole redraw gives, while the calm
+// room (breathing, blinking, pulsing tiles) redraws a small part of the screen.
+TEST(PrincipalScreenshot, APartlyRedrawnFrameIsTheFrameDrawnWhole) {
+  RoomInAWindow fx;
+  sdl_test::GlTestWindow gl(fx.engine);
+  if (!gl.window) GTEST_SKIP() << "no OpenGL ES 2 context on this machine: " << gl.error;
+  fx.Load("principal");
+  fx.Step(2);
+  gl.renderer->SetPartialRedraw(true);
+  int largest = 0;
+  for (int round = 0; round < 4; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    for (int i = 0; i < 15; ++i) {
+      fx.Step();
+      if (round > 0 || i > 0) largest = std::max(largest, gl.renderer->LastRedrawnPixels());
+    }
+    const platform::ScreenPixels partly = gl.renderer->ReadPixels();
+    gl.renderer->SetPartialRedraw(false);
+    gl.renderer->Render(fx.engine);  // the same moment, drawn whole
+    const platform::ScreenPixels whole = gl.renderer->ReadPixels();
+    gl.renderer->SetPartialRedraw(true);
+    ASSERT_EQ(partly.rgb.size(), whole.rgb.size());
+    // The kept picture goes through a texture in another pixel format than the screen's, so
+    // a blended pixel may round one level apart; nothing more.
+    int most = 0;
+    std::size_t apart = 0;
+    for (std::size_t k = 0; k < whole.rgb.size(); ++k) {
+      const int d = std::abs(int{partly.rgb[k]} - int{whole.rgb[k]});
+      most = std::max(most, d);
+      apart += d > 0 ? 1 : 0;
+    }
+    EXPECT_LE(most, 1);
+    EXPECT_LT(apart, whole.rgb.size() / 1000);
+    // Back from a whole frame the kept picture is drawn again whole once.
+    fx.Step();
+  }
+  EXPECT_GT(largest, 0) << "something moves in the calm room";
+  EXPECT_LT(largest, 720 * 1280 / 3) << "a calm frame redraws only a part of the screen";
 }
 
 }  // namespace

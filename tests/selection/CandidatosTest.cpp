@@ -274,6 +274,24 @@ TEST(Candidatos, TheHeadFollowsAHeldFingerAndComesBackOnRelease) {
   }
 }
 
+TEST(Candidatos, AFingerHeldOnAButtonDoesNotTurnTheHead) {
+  Seleccion fx;
+  fx.Abre();
+  engine::Transform& gatito = fx.Objeto("Gatito").transform();
+  const glm::quat cabeza = gatito.LocalRotation();
+  const auto* boton = fx.Objeto("BtnAdoptar").GetComponent<engine::RectTransform>();
+  fx.engine.input().PressPointer(boton->Rect().Center());
+  fx.Step(3);
+  EXPECT_EQ(gatito.LocalRotation(), cabeza);
+  // Dragged off the button it is still the button's press.
+  fx.engine.input().MovePointer({120.0f, 1000.0f});
+  fx.Step(3);
+  EXPECT_EQ(gatito.LocalRotation(), cabeza);
+  fx.engine.input().ReleasePointer();
+  fx.Step();
+  EXPECT_EQ(gatito.LocalRotation(), cabeza);
+}
+
 TEST(Candidatos, AFlyingCandidateRisesAlongItsUpAndDoesNothingElse) {
   Seleccion fx;
   fx.Abre();

@@ -184,6 +184,46 @@ TEST(PanelNombre, ACloseDuringTheSlideInStillSlidesOutAndAnOpenDuringTheSlideOut
   }
 }
 
+TEST(PanelNombre, AnOpenOrACloseDuringTheConfirmsSlideOutBringsTheCandidateBack) {
+  // The last command wins whole: the hand-over is dropped and the flight is called off, so
+  // the candidate is back on the stage for the next confirm.
+  for (const std::string segundo : {"MuestraPanel", "CancelaPanel"}) {
+    SCOPED_TRACE("OcultaPanel then " + segundo);
+    Seleccion fx;
+    fx.Abre();
+    Entrega entrega;
+    Escucha(fx, entrega);
+    interface_ini& ui = fx.Controles();
+    animabixo& a = fx.Candidato();
+    const glm::vec3 enEscena = a.transform().Position();
+    ui.MuestraPanel();
+    HastaQuieto(fx);
+    fx.engine.Invoke(ui, "OcultaPanel");
+    fx.Step(3);
+    ASSERT_TRUE(a.Despega);
+    ASSERT_GT(a.transform().Position().y, enEscena.y);
+    fx.engine.Invoke(ui, segundo);
+    HastaQuieto(fx);
+    fx.StepSeconds(3.0);
+    EXPECT_FALSE(a.Despega);
+    EXPECT_NEAR(glm::distance(a.transform().Position(), enEscena), 0.0f, 0.01f);
+    EXPECT_TRUE(entrega.nombres.empty());
+    EXPECT_EQ(fx.engine.CurrentScene(), "seleccionaCriatura");
+    EXPECT_FALSE(fx.prefs.HasKey("Nacimiento"));
+
+    // One confirm now adopts the candidate that is on the stage.
+    if (segundo == "CancelaPanel") {
+      ui.MuestraPanel();
+      HastaQuieto(fx);
+    }
+    fx.engine.Invoke(ui, "OcultaPanel");
+    EXPECT_TRUE(a.Despega);
+    EXPECT_LT(HastaQuieto(fx), 120);
+    EXPECT_EQ(entrega.nombres.size(), 1u);
+    EXPECT_TRUE(fx.prefs.HasKey("Nacimiento"));
+  }
+}
+
 TEST(PanelNombre, TheTextFieldTakesAtMostTwentyCharacters) {
   Seleccion fx;
   fx.Abre();

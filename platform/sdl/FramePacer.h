@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+// Keeps the desktop loop from running flat out. At the start it times the first frames:
+// when vsync makes them wait for the screen, the screen sets the pace; when it does not
+// (no vsync, or a virtual display that never blocks) the pacer waits out each frame to
+// 60 Hz itself. While the room is calm (no input for a while, see SetCalm) it draws only
+// every other frame, 30 a second; the game still steps every frame with its own time, so
+// nothing it computes changes, only how often it is shown.
+//
+//   FramePacer pacer;
+//   for (;;) {
+//     const bool draw = pacer.ShouldDraw();
+//     ... one frame, drawn or not ...
+//     pacer.FrameEnded(now(), draw);
+//     if (auto until = pacer.WaitUntil()) sleep until *until;
+//   }
+class FramePacer {
+ public:
+  struct Settings {
+    double hz = 60.0;            // the pace kept when the screen does not keep one
+    int calmDrawEvery = 2;       // while calm, one frame in this many is drawn
+    int probeFrames = 30;        // drawn frames timed at the start
+    double throttledBelowHz = 75.0;  // drawn frames coming faster than this: no vsync at work
+  };
+  FramePacer() = default;
+  explicit FramePacer(Settings settings) : settings_(settings) {}
+
+  // Whether this frame is drawn: always, except the skipped ones while calm.
+  bool ShouldDraw() const;
+  // A frame ended at `now` (seconds on a steady clock), drawn or not.
+  void FrameEnded(double now, bool drew);
+  // When the next frame should start, or nothing to start it at once.
+  std::optional<double> WaitUntil() const;
+  // Calm: nothing but small idle motions; only a share of the frames is drawn.
+  void SetCalm(bool calm) { calm_ = calm; }
+  // The screen was found not to hold frames back, so the pacer does.
+  bool Pacing() const { return pacing_; }
+  // Told by the window: vsync could not be had, or was switched off on purpose.
+  void AssumeNoVsync() {
+    probing_ = false;
+    pacing_ = true;
+  }
+
+  long long Frames() const { return frames_; }
+  long long Drawn() const { return drawn_; }
+
+ private:
+  Settings settings_;
+  bool calm_ = false;
+  bool probing_ = true;
+  bool pacing_ = false;
+  long long frames_ = 0;
+  long long drawn_ = 0;
+  std::optional<double> lastEnd_;
+  std::optional<double> lastDrawnEnd_;
+  std::vector<double> intervals_;  // between drawn frames, while probing
+  double nextStart_ = 0.0;
+  bool waitNext_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,92 @@
+// The desktop loop's pacing: frames held back by vsync set their own pace, frames that come
+// too fast are paced to 60 Hz, and a calm room is drawn every other frame.
+#include <gtest/gtest.h>
+
+#include "platform/sdl/FramePacer.h"
+
+namespace {
+
+using platform::FramePacer;
+
+constexpr double kPeriod = 1.0 / 60.0;
+
+// Runs `frames` frames that each take `work` seconds to make, then sleep as told.
+double Frames(FramePacer& pacer, int frames, double work, double start = 0.0) {
+  double now = start;
+  for (int i = 0; i < frames; ++i) {
+    const bool draw = pacer.ShouldDraw();
+    now += draw ? work : work / 10.0;
+    pacer.FrameEnded(now, draw);
+    if (auto until = pacer.WaitUntil(); until && *until > now) now = *until;
+  }
+  return now;
+}
+
+TEST(FramePacer, DecidesFromTheFirstFramesWhetherToPace) {
+  struct Case {
+    double frameSeconds;  // what a drawn frame takes, swap included
+    bool paced;
+  };
+  // 75 Hz is the line: frames coming faster are not being held back by a screen.
+  for (const Case c : {Case{1.0 / 200.0, true}, Case{1.0 / 76.0, true}, Case{1.0 / 74.0, false},
+                       Case{1.0 / 60.0, false}}) {
+    SCOPED_TRACE(c.frameSeconds);
+    FramePacer pacer;
+    Frames(pacer, 31, c.frameSeconds);
+    EXPECT_EQ(pacer.Pacing(), c.paced);
+  }
+}
+
+TEST(FramePacer, AFewSlowFirstFramesDoNotHideAnUnthrottledScreen) {
+  FramePacer pacer;
+  double now = 0.0;
+  for (int i = 0; i < 31; ++i) {
+    now += i < 5 ? 0.2 : 0.002;  // a scene being built, then frames as fast as they come
+    pacer.FrameEnded(now, true);
+  }
+  EXPECT_TRUE(pacer.Pacing());
+}
+
+TEST(FramePacer, PacedFramesComeSixtyASecondAndACalmRoomIsDrawnHalfAsOften) {
+  FramePacer pacer;
+  Frames(pacer, 31, 0.002);
+  ASSERT_TRUE(pacer.Pacing());
+  const long long frames = pacer.Frames();
+  double start = Frames(pacer, 0, 0.0, 10.0);
+  const double end = Frames(pacer, 600, 0.002, start);
+  EXPECT_NEAR(end - start, 600 * kPeriod, 2 * kPeriod);
+  EXPECT_EQ(pacer.Drawn() - frames, 600);
+
+  pacer.SetCalm(true);
+  const long long drawn = pacer.Drawn();
+  const double calmStart = end;
+  const double calmEnd = Frames(pacer, 600, 0.002, calmStart);
+  EXPECT_NEAR(calmEnd - calmStart, 600 * kPeriod, 2 * kPeriod) << "the game still steps 60 times a second";
+  EXPECT_EQ(pacer.Drawn() - drawn, 300);
+}
+
+TEST(FramePacer, WithVsyncAtWorkOnlyTheFramesNotDrawnArePaced) {
+  FramePacer pacer;
+  Frames(pacer, 31, kPeriod);  // each swap waits for the screen
+  ASSERT_FALSE(pacer.Pacing());
+  pacer.SetCalm(true);
+  const double start = 100.0;
+  const double end = Frames(pacer, 600, kPeriod, start);
+  // A skipped frame waits out its own period instead of running at once.
+  EXPECT_NEAR(end - start, 600 * kPeriod, 2 * kPeriod);
+}
+
+TEST(FramePacer, AStallIsNotMadeUpWithABurst) {
+  FramePacer pacer;
+  pacer.AssumeNoVsync();
+  double now = Frames(pacer, 10, 0.001);
+  now += 1.0;  // the machine was busy for a second
+  pacer.FrameEnded(now, true);
+  ASSERT_TRUE(pacer.WaitUntil());
+  EXPECT_LE(*pacer.WaitUntil(), now) << "the next frame goes at once";
+  // and the ones after it come a period apart again, not 60 at once to catch up.
+  const double end = Frames(pacer, 60, 0.001, now);
+  EXPECT_NEAR(end - now, 60 * kPeriod, 2 * kPeriod);
+}
+
+}  // namespace
