@@ -251,7 +251,9 @@ TEST(Touches, TheKitchenAndTheBathroomTakeNone) {
     fx.Suelta();
     // In the kitchen the food in the middle of the tray answers every press (it logs the
     // press and its tap test); the creature itself stays out of it.
-    if (std::string_view(room) == "bathroom") EXPECT_EQ(fx.engine.log().Lines().size(), lines);
+    if (std::string_view(room) == "bathroom") {
+      EXPECT_EQ(fx.engine.log().Lines().size(), lines);
+    }
     EXPECT_FLOAT_EQ(c.EstadoFlo, mood);
     EXPECT_FALSE(c.Sonando);
     EXPECT_TRUE(MismaRotacion(c.transform().LocalRotation(), c.Cabeza));

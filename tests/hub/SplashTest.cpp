@@ -30,8 +30,8 @@ BaseImage& Imagen(engine::Engine& e, std::string name, bool sound = true) {
   o.AddComponent<engine::Image>().SetEnabled(false);
   if (sound) o.AddComponent<engine::AudioSource>();
   auto& b = o.AddComponent<BaseImage>();
-  b.onPlayAC = std::make_shared<const engine::AudioClip>(engine::AudioClip{"entra", 44100, {0.0f}});
-  b.onHideAC = std::make_shared<const engine::AudioClip>(engine::AudioClip{"sale", 44100, {0.0f}});
+  b.onPlayAC = std::make_shared<const engine::AudioClip>(engine::AudioClip{"entra", 44100, {0.0f}, {}});
+  b.onHideAC = std::make_shared<const engine::AudioClip>(engine::AudioClip{"sale", 44100, {0.0f}, {}});
   o.SetActive(false);
   return b;
 }

@@ -287,8 +287,8 @@ TEST(GameMenu, RestartAndNextLoadAfterTheFadeAndLeavingWhilePausedRestartsTheClo
 }
 
 TEST(Music, OnePlayerCarriesItsClipAcrossScenesAndSwitchesOnlyForAnother) {
-  const auto a = std::make_shared<const engine::AudioClip>(engine::AudioClip{"a", 44100, std::vector<float>(44100)});
-  const auto b = std::make_shared<const engine::AudioClip>(engine::AudioClip{"b", 44100, std::vector<float>(44100)});
+  const auto a = std::make_shared<const engine::AudioClip>(engine::AudioClip{"a", 44100, std::vector<float>(44100), {}});
+  const auto b = std::make_shared<const engine::AudioClip>(engine::AudioClip{"b", 44100, std::vector<float>(44100), {}});
   EngineFixture fx;
   for (const auto& [name, clip] : {std::pair{"Uno", a}, std::pair{"Dos", a}, std::pair{"Tres", b}}) {
     fx.AddScene(name, [clip](engine::Engine& e) { e.CreateObject("Musica").AddComponent<Music>().musicClip = clip; });
@@ -315,7 +315,7 @@ TEST(ClickEvents, EveryButtonUnderItClicksAtTheStoredVolume) {
   KitFixture fx(0, [](engine::Engine& e) {
     engine::GameObject& canvas = scenes::ui::Canvas(e);
     auto& clicks = canvas.AddComponent<ClickEvents>();
-    clicks.ac = std::make_shared<const engine::AudioClip>(engine::AudioClip{"clic", 44100, {0.0f}});
+    clicks.ac = std::make_shared<const engine::AudioClip>(engine::AudioClip{"clic", 44100, {0.0f}, {}});
     engine::GameObject& panel = scenes::ui::Panel(e, canvas, "Panel", {}, {1, 1, 1, 1});
     scenes::ui::Button(e, panel, "Uno", {}, "1", {1, 1, 1, 1}, engine::UiBinding::Call([] {}));
     scenes::ui::Button(e, canvas, "Dos", {}, "2", {1, 1, 1, 1}, engine::UiBinding::Call([] {}));

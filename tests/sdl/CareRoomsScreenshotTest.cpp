@@ -98,6 +98,6 @@ TEST_P(CareRoomScreenshot, ShowsTheRoomWithTheCreatureWhereTheMainCameraPutsIt) 
 INSTANTIATE_TEST_SUITE_P(CareRooms, CareRoomScreenshot,
                          testing::Values(Room{"cocina", "criaturacocina"}, Room{"bathroom", "criaturabanio"},
                                          Room{"habitacion", "criaturahabita"}),
-                         [](const testing::TestParamInfo<Room>& info) { return std::string(info.param.scene); });
+                         [](const testing::TestParamInfo<Room>& param) { return std::string(param.param.scene); });
 
 }  // namespace

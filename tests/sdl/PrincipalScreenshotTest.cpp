@@ -117,11 +117,15 @@ TEST(PrincipalScreenshot, OnlyTheSkinTheCreatureWearsIsPaintedForTheFirstFrame) 
   for (const auto& skin : skins) earlier.push_back(!skin->pixels.empty());
   fx.Load("principal");
   for (std::size_t i = 0; i < skins.size(); ++i) {
-    if (!earlier[i]) EXPECT_TRUE(skins[i]->pixels.empty()) << skins[i]->name << " painted while building";
+    if (!earlier[i]) {
+      EXPECT_TRUE(skins[i]->pixels.empty()) << skins[i]->name << " painted while building";
+    }
   }
   fx.Step(2);
   for (std::size_t i = 0; i < skins.size(); ++i) {
-    if (!earlier[i]) EXPECT_EQ(skins[i]->pixels.empty(), i != 2) << skins[i]->name;
+    if (!earlier[i]) {
+      EXPECT_EQ(skins[i]->pixels.empty(), i != 2) << skins[i]->name;
+    }
   }
 }
 
