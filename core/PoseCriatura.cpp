@@ -411,6 +411,7 @@ void PoseCriatura::Avanza(float dt) {
     }
   }
   Pose pose = PoseDelAnimador(dt);
+  AplicaGesto(pose, Animo);
   const auto sueno = pesos_.find("Duerme");
   Respira(pose, dt, sueno != pesos_.end() ? sueno->second : 0.0f);
   Salto(pose, dt);
@@ -460,6 +461,18 @@ Pose PoseCriatura::PoseDelAnimador(float dt) {
     if (w > 0.0f) pose = Mezcla(pose, p.pose(reloj_), w);
   }
   return pose;
+}
+
+void PoseCriatura::AplicaGesto(Pose& pose, const Gesto& g) {
+  pose.parpado = std::max(pose.parpado, g.parpado);
+  pose.sonrisa = std::max(pose.sonrisa, g.sonrisa);
+  pose.boca = std::max(pose.boca, g.boca);
+  pose.orejas += g.orejas;
+  pose.giro += g.giro;
+  pose.desplaza += g.desplaza;
+  pose.escala *= g.escala;
+  pose.aletaD += g.aletas;
+  pose.aletaI += g.aletas;
 }
 
 void PoseCriatura::Respira(Pose& pose, float dt, float dormido) {
