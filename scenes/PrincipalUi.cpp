@@ -18,7 +18,10 @@
 #include "feedback/PointerListener.h"
 #include "feedback/botonvibra.h"
 #include "hub/interfacejuegoprin.h"
+#include "scenes/BackdropPainter.h"
+#include "scenes/RoomProps.h"
 #include "scenes/UiBuilder.h"
+#include "scenes/content/BackgroundArt.h"
 #include "scenes/content/Meshes.h"
 #include "scenes/content/Music.h"
 #include "scenes/content/Sounds.h"
@@ -117,80 +120,16 @@ std::shared_ptr<engine::Texture> CoinTexture() {
   return texture;
 }
 
-// The room's backdrops: each a 64x64 pattern, painted once.
-struct Backdrop {
-  const char* name;
-  content::Painter painter;
-};
+// The room's backgrounds, painted in content/BackgroundArt: element 0 is the room's own
+// background; 1..4 are bought in the shop.
+constexpr std::array<const char*, 5> kBackdrops = {"FondoCasa", "FondoPlaya", "FondoSpace", "FondoBosque",
+                                                   "FondoDulce"};
 
-Color HomePaper(int x, int y) {
-  // Cream wallpaper stripes above a wooden wainscot.
-  if (y < 12) return y == 11 ? Color{0.55f, 0.36f, 0.22f, 1.0f} : Color{0.72f, 0.5f, 0.33f, 1.0f};
-  return (x / 8) % 2 == 0 ? Color{0.99f, 0.92f, 0.82f, 1.0f} : Color{0.96f, 0.85f, 0.74f, 1.0f};
-}
-
-Color Beach(int x, int y) {
-  const float fy = static_cast<float>(y);
-  if (y < 14) return Mix({0.96f, 0.86f, 0.6f, 1.0f}, {0.9f, 0.78f, 0.5f, 1.0f}, content::Hash(x, y, 3) * 0.5f);
-  if (y < 26) return Mix({0.1f, 0.45f, 0.75f, 1.0f}, {0.3f, 0.65f, 0.9f, 1.0f}, (fy - 14.0f) / 12.0f);
-  const Color sky = Mix({0.55f, 0.8f, 0.98f, 1.0f}, {0.85f, 0.95f, 1.0f, 1.0f}, (fy - 26.0f) / 38.0f);
-  return Mix(sky, {1.0f, 0.9f, 0.35f, 1.0f}, Inside(Dist(static_cast<float>(x), fy, 46.0f, 50.0f) - 7.0f));
-}
-
-Color Space(int x, int y) {
-  const float fy = static_cast<float>(y);
-  Color c = Mix({0.02f, 0.02f, 0.1f, 1.0f}, {0.1f, 0.05f, 0.25f, 1.0f}, fy / 64.0f);
-  if (content::Hash(x, y, 11) > 0.965f) c = Mix(c, kWhite, 0.5f + 0.5f * content::Hash(x, y, 12));
-  // A ringed planet.
-  const float planet = Dist(static_cast<float>(x), fy, 18.0f, 44.0f) - 8.0f;
-  c = Mix(c, {0.85f, 0.45f, 0.3f, 1.0f}, Inside(planet));
-  const float ring = std::abs(Dist((static_cast<float>(x) - 18.0f) * 0.45f + 18.0f, (fy - 44.0f) * 1.6f + 44.0f, 18.0f, 44.0f) - 7.0f) - 0.6f;
-  if (planet > 0.0f || fy < 44.0f) c = Mix(c, {0.95f, 0.85f, 0.6f, 1.0f}, Inside(ring));
-  return c;
-}
-
-Color Forest(int x, int y) {
-  const float fx = static_cast<float>(x);
-  const float fy = static_cast<float>(y);
-  if (y < 12) return Mix({0.3f, 0.6f, 0.25f, 1.0f}, {0.25f, 0.5f, 0.2f, 1.0f}, content::Hash(x, y, 5) * 0.6f);
-  Color c = Mix({0.8f, 0.93f, 0.85f, 1.0f}, {0.65f, 0.85f, 0.95f, 1.0f}, (fy - 12.0f) / 52.0f);
-  // Two rows of pine trees on the grass: a taller, paler one behind, shifted half a tree.
-  for (int row = 1; row >= 0; --row) {
-    const float offset = 8.0f * static_cast<float>(row);
-    const float cx = std::floor((fx + offset) / 16.0f) * 16.0f + 8.0f - offset;
-    const float h = 26.0f + 10.0f * static_cast<float>(row);
-    const float t = (fy - 12.0f) / h;
-    if (t >= 0.0f && t <= 1.0f && std::abs(fx - cx) < (1.0f - t) * 7.5f) {
-      c = row == 0 ? Color{0.12f, 0.4f, 0.2f, 1.0f} : Color{0.3f, 0.58f, 0.35f, 1.0f};
-    }
-  }
-  return c;
-}
-
-Color Sweets(int x, int y) {
-  // Polka dots on pink, every other row shifted.
-  const int row = y / 16;
-  const int shifted = x + (row % 2) * 8;
-  const float cx = static_cast<float>(shifted % 16) - 8.0f;
-  const float cy = static_cast<float>(y % 16) - 8.0f;
-  const Color dot = (shifted / 16 + row) % 2 == 0 ? Color{1.0f, 1.0f, 1.0f, 1.0f} : Color{1.0f, 0.9f, 0.45f, 1.0f};
-  return Mix({0.98f, 0.62f, 0.76f, 1.0f}, dot, Inside(std::hypot(cx, cy) - 3.5f));
-}
-
-// Element 0 is the room's own background; 1..4 are bought in the shop.
-const std::array<Backdrop, 5>& Backdrops() {
-  static const std::array<Backdrop, 5> backdrops = {{{"FondoCasa", HomePaper},
-                                                     {"FondoPlaya", Beach},
-                                                     {"FondoSpace", Space},
-                                                     {"FondoBosque", Forest},
-                                                     {"FondoDulce", Sweets}}};
-  return backdrops;
-}
-
+// Small pictures of them, for the shop's tiles.
 const std::vector<std::shared_ptr<engine::Texture>>& BackdropTextures() {
   static const std::vector<std::shared_ptr<engine::Texture>> textures = [] {
     std::vector<std::shared_ptr<engine::Texture>> out;
-    for (const Backdrop& b : Backdrops()) out.push_back(Share(content::Paint(b.name, 64, 64, b.painter)));
+    for (const char* name : kBackdrops) out.push_back(content::BackdropThumbnail(name));
     return out;
   }();
   return textures;
@@ -256,8 +195,10 @@ engine::GameObject& Shape(engine::Engine& e, std::string name, engine::GameObjec
 std::vector<engine::GameObject*> BuildBackdrops(engine::Engine& e) {
   static const auto quad = ShareMesh(content::MakeQuad("FondoPlano", 16.0f, 17.0f));
   std::vector<engine::GameObject*> fondos;
-  for (std::size_t i = 0; i < Backdrops().size(); ++i) {
-    engine::GameObject& o = Shape(e, Backdrops()[i].name, nullptr, quad, {0.0f, 8.5f, 9.4f}, kWhite, BackdropTextures()[i]);
+  for (std::size_t i = 0; i < kBackdrops.size(); ++i) {
+    // The small picture stands in until the background is first shown and painted in full.
+    engine::GameObject& o = Shape(e, kBackdrops[i], nullptr, quad, {0.0f, 8.5f, 9.4f}, kWhite, BackdropTextures()[i]);
+    o.AddComponent<BackdropPainter>();
     o.transform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});  // face the camera
     fondos.push_back(&o);
   }
@@ -271,26 +212,7 @@ engine::GameObject& BuildHelmet(engine::Engine& e, bixoprincipal& creature) {
 }
 
 std::vector<engine::GameObject*> BuildProps(engine::Engine& e) {
-  static const auto ball = ShareMesh(content::MakeEllipsoid("Pelota", glm::vec3(0.45f)));
-  static const auto box = ShareMesh(content::MakeBox("PropCaja", glm::vec3(1.0f)));
-  static const auto blob = ShareMesh(content::MakeEllipsoid("PropBola", glm::vec3(1.0f)));
-  static const auto rug = ShareMesh(content::MakeRoundedBox("Alfombra", {1.6f, 0.02f, 1.1f}, 0.02f, 2));
-
-  engine::GameObject& pelota = Shape(e, kProps[0].name, nullptr, ball, {2.4f, 0.45f, -1.0f}, kProps[0].color);
-
-  engine::GameObject& planta = e.CreateObject(kProps[1].name);
-  planta.transform().SetPosition({3.0f, 0.0f, 2.5f});
-  Shape(e, "Maceta", &planta, box, {0.0f, 0.3f, 0.0f}, {0.7f, 0.4f, 0.25f, 1.0f}).transform().SetLocalScale(glm::vec3(0.6f));
-  Shape(e, "Hojas", &planta, blob, {0.0f, 1.1f, 0.0f}, kProps[1].color).transform().SetLocalScale({0.55f, 0.7f, 0.55f});
-
-  engine::GameObject& lampara = e.CreateObject(kProps[2].name);
-  lampara.transform().SetPosition({-2.2f, 0.0f, 6.0f});
-  Shape(e, "Pie", &lampara, blob, {0.0f, 0.05f, 0.0f}, {0.3f, 0.3f, 0.35f, 1.0f}).transform().SetLocalScale({0.45f, 0.05f, 0.45f});
-  Shape(e, "Barra", &lampara, box, {0.0f, 1.2f, 0.0f}, {0.3f, 0.3f, 0.35f, 1.0f}).transform().SetLocalScale({0.08f, 2.4f, 0.08f});
-  Shape(e, "Pantalla", &lampara, blob, {0.0f, 2.5f, 0.0f}, kProps[2].color).transform().SetLocalScale({0.55f, 0.4f, 0.55f});
-
-  engine::GameObject& alfombra = Shape(e, kProps[3].name, nullptr, rug, {0.0f, 0.02f, 0.6f}, kProps[3].color);
-  return {&pelota, &planta, &lampara, &alfombra};
+  return BuildRoomProps(e, {kProps[0].name, kProps[1].name, kProps[2].name, kProps[3].name});
 }
 
 // ---------------------------------------------------------------------------------------
