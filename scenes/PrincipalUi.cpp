@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/bixoprincipal.h"
+#include "core/NivelEstado.h"
 #include "core/controlboton.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
@@ -241,6 +242,12 @@ void BuildStatusButton(engine::Engine& e, engine::GameObject& canvas, const char
   auto* ringImage = ring.GetComponent<engine::Image>();
   ringImage->texture = RingTexture();
   status.Aro = ringImage;
+
+  // The level bar to the tile's right: a dark track and its fill.
+  engine::GameObject& track = ui::Panel(e, o, "Nivel", {{1.0f, 0.5f}, {74.0f, -32.0f}, {124.0f, 26.0f}}, {0.1f, 0.08f, 0.12f, 0.5f});
+  auto& level = o.AddComponent<NivelEstado>();
+  level.Boton = &status;
+  level.Relleno = ui::Panel(e, track, "NivelRelleno", {{0.5f, 0.5f}, {0.0f, 0.0f}, {114.0f, 16.0f}}, kWhite).GetComponent<engine::Image>();
 }
 
 engine::Text* TextOf(engine::GameObject& o) { return o.GetComponent<engine::Text>(); }
