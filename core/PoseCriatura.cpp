@@ -551,7 +551,9 @@ void PoseCriatura::Aplica(const Pose& pose) {
   const FormaCuerpo& f = *forma_;
   // The plain parts follow the skin colour the genome gave the body.
   if (const engine::Material* piel = Cuerpo->material(); piel && MaterialPartes) {
-    MaterialPartes->color = {piel->color.r * TonoPartes, piel->color.g * TonoPartes, piel->color.b * TonoPartes, piel->color.a};
+    const glm::vec4& t = Animo.tinte;
+    auto canal = [&](float c, float hacia) { return (c + (hacia - c) * std::clamp(t.w, 0.0f, 1.0f)) * TonoPartes; };
+    MaterialPartes->color = {canal(piel->color.r, t.x), canal(piel->color.g, t.y), canal(piel->color.b, t.z), piel->color.a};
   }
   // The body turns and squashes about the point between its feet, and is lifted if a tilt
   // would push it through the floor.

@@ -54,6 +54,7 @@ class PoseCriatura : public engine::Behaviour {
     glm::vec3 desplaza{0.0f};    // added to where the body is
     glm::vec3 escala{1.0f};      // multiplies the squash and stretch
     glm::vec2 aletas{0.0f};      // added to both fins (raised, forward)
+    glm::vec4 tinte{0.0f};       // ears, fins and feet blended towards this colour by its alpha
   };
 
   std::string_view ClassName() const override { return "PoseCriatura"; }

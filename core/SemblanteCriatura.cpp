@@ -84,10 +84,11 @@ void SemblanteCriatura::Mira(float) {
   if (MatEnfermo) MatEnfermo->color.a = OpacidadEnfermo * Enfermizo;
   // The layers ride on the skin only while they show: a clean, healthy creature costs no
   // extra drawing. The skin itself stays in the first slot, where the genome put it.
-  if (Piel && !Piel->materials.empty()) {
-    Piel->materials.resize(1);
-    if (MatEnfermo && MatEnfermo->color.a > 0.005f) Piel->materials.push_back(MatEnfermo);
-    if (MatSuciedad && MatSuciedad->color.a > 0.005f) Piel->materials.push_back(MatSuciedad);
+  for (engine::MeshRenderer* r : {Piel, Parpados}) {
+    if (!r || r->materials.empty()) continue;
+    r->materials.resize(1);
+    if (MatEnfermo && MatEnfermo->color.a > 0.005f) r->materials.push_back(MatEnfermo);
+    if (MatSuciedad && MatSuciedad->color.a > 0.005f) r->materials.push_back(MatSuciedad);
   }
 }
 
@@ -96,7 +97,9 @@ void SemblanteCriatura::Siente(float dt) {
   if (!Criatura || !Pose) return;
   const bixoprincipal& c = *Criatura;
   PoseCriatura::Gesto g;
-  // Asleep in the bedroom: the sleeping posture says it all.
+  // The ears, fins and feet take the sick tint too, as the skin's layer does not reach them.
+  g.tinte = {0.55f, 0.8f, 0.4f, 0.6f * Enfermizo};
+  // Asleep in the bedroom: the sleeping posture says the rest.
   if (c.Durmiendo) {
     Pose->Animo = g;
     return;

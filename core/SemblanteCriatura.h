@@ -36,6 +36,7 @@ class SemblanteCriatura : public engine::Behaviour {
   bixoprincipal* Criatura = nullptr;  // whose needs are shown
   PoseCriatura* Pose = nullptr;       // takes the face and the mood
   engine::MeshRenderer* Piel = nullptr;  // the body: the layers go over its skin
+  engine::MeshRenderer* Parpados = nullptr;  // the eyelids wear the same skin, so the same layers
   std::shared_ptr<engine::Material> MatSuciedad{};  // over the skin: the dirty texture, alpha = dirt
   std::shared_ptr<engine::Material> MatEnfermo{};   // over the skin: the sick texture, alpha = sickness
   std::shared_ptr<const engine::AudioClip> RuidoRisa{};     // a giggle, after a quick tap

@@ -145,7 +145,8 @@ bixoprincipal& BuildCreature(engine::Engine& engine, std::string name) {
   auto& looks = o.AddComponent<SemblanteCriatura>();
   looks.Criatura = &creature;
   looks.Piel = body.body;
-  looks.MatSuciedad = content::NewSkinLayer("MatSuciedad", creature.textSucio);
+  looks.Parpados = body.lids;
+  looks.MatSuciedad = content::NewSkinLayer("MatSuciedad", creature.textSucio, content::kDirtRepeat);
   looks.MatEnfermo = content::NewSkinLayer("MatEnfermo", creature.textEnfermo);
   const content::MoodSounds& moods = content::MoodSoundClips();
   looks.RuidoRisa = moods.risa;

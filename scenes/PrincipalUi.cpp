@@ -243,7 +243,9 @@ void BuildStatusButton(engine::Engine& e, engine::GameObject& canvas, const char
   ringImage->texture = RingTexture();
   status.Aro = ringImage;
 
-  // The level bar to the tile's right: a dark track and its fill.
+  // The level bar to the tile's right: a light rim (so it reads on a dark background too),
+  // a dark track and its fill.
+  ui::Panel(e, o, "NivelBorde", {{1.0f, 0.5f}, {74.0f, -32.0f}, {130.0f, 32.0f}}, {1.0f, 1.0f, 1.0f, 0.75f});
   engine::GameObject& track = ui::Panel(e, o, "Nivel", {{1.0f, 0.5f}, {74.0f, -32.0f}, {124.0f, 26.0f}}, {0.1f, 0.08f, 0.12f, 0.5f});
   auto& level = o.AddComponent<NivelEstado>();
   level.Boton = &status;

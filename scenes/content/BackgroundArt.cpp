@@ -31,6 +31,7 @@ Color Shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
 // A puffy cloud: a flat-bottomed row of overlapping circles about (cx, cy), w wide.
 float Cloud(float u, float v, float cx, float cy, float w) {
+  if (std::abs(u - cx) > 0.75f * w || v < cy - 0.15f * w || v > cy + 0.5f * w) return 1.0f;  // far outside
   float d = 1e3f;
   for (int i = 0; i < 5; ++i) {
     const float t = static_cast<float>(i) / 4.0f;
@@ -58,11 +59,13 @@ Color Beach(int px, int py) {
   Color c;
   if (v > kHorizon) {
     const float t = (v - kHorizon) / (1.0f - kHorizon);
-    c = Color::Lerp({0.86f, 0.95f, 1.0f, 1.0f}, {0.32f, 0.62f, 0.95f, 1.0f}, std::pow(t, 0.7f));
+    c = Color::Lerp({0.86f, 0.95f, 1.0f, 1.0f}, {0.32f, 0.62f, 0.95f, 1.0f}, t * (1.6f - 0.6f * t));
     // The sun, with a warm glow round it.
     const float sun = Len(u - 0.76f, v - 0.72f);
-    c = Color::Lerp(c, {1.0f, 0.96f, 0.75f, 1.0f}, 0.55f * std::exp(-sun * sun / 0.012f));
-    c = Color::Lerp(c, {1.0f, 0.9f, 0.4f, 1.0f}, In(sun - 0.055f));
+    if (sun < 0.35f) {
+      c = Color::Lerp(c, {1.0f, 0.96f, 0.75f, 1.0f}, 0.55f * std::exp(-sun * sun / 0.012f));
+      c = Color::Lerp(c, {1.0f, 0.9f, 0.4f, 1.0f}, In(sun - 0.055f));
+    }
     for (const auto& [cx, cy, w] : {std::array{0.22f, 0.74f, 0.22f}, std::array{0.52f, 0.62f, 0.16f},
                                     std::array{0.9f, 0.86f, 0.2f}}) {
       const float d = Cloud(u, v, cx, cy, w);
@@ -71,15 +74,17 @@ Color Beach(int px, int py) {
     }
   } else if (v > shore) {
     const float t = (v - shore) / (kHorizon - shore);
-    c = Color::Lerp({0.2f, 0.72f, 0.78f, 1.0f}, {0.06f, 0.38f, 0.7f, 1.0f}, std::pow(t, 0.6f));
+    const float deep = std::sqrt(t);
+    c = Color::Lerp({0.2f, 0.72f, 0.78f, 1.0f}, {0.06f, 0.38f, 0.7f, 1.0f}, deep);
     // Rows of little waves, closer together towards the horizon.
-    const float row = std::pow(t, 0.55f) * 26.0f;
+    const float row = deep * 26.0f;
     const float crest = std::abs(std::fmod(row, 1.0f) - 0.5f);
     const float wobble = std::sin(u * (40.0f + 30.0f * t) + std::floor(row) * 2.3f);
     const float line = Smooth(0.06f, 0.0f, crest) * Smooth(0.2f, 0.7f, wobble);
     c = Color::Lerp(c, {0.85f, 0.97f, 1.0f, 1.0f}, 0.55f * line);
     // Sparkles where the sun falls on the water.
-    const float glint = std::exp(-std::pow((u - 0.76f) / 0.08f, 2.0f));
+    const float g = (u - 0.76f) / 0.08f;
+    const float glint = std::abs(g) < 3.0f ? std::exp(-g * g) : 0.0f;
     if (Hash(px / 2, py, 21) > 0.985f - 0.05f * glint) c = Color::Lerp(c, kWhite, 0.8f);
     // Foam where the sea meets the sand.
     c = Color::Lerp(c, kWhite, Smooth(0.025f, 0.0f, v - shore) * 0.9f);
@@ -89,11 +94,15 @@ Color Beach(int px, int py) {
     c = Color::Lerp({0.97f, 0.87f, 0.64f, 1.0f}, {0.8f, 0.68f, 0.48f, 1.0f}, wet);
     c = Shade(c, 0.93f + 0.1f * Hash(px, py, 22));
     // A starfish and a shell.
-    c = Color::Lerp(c, {0.96f, 0.5f, 0.36f, 1.0f}, In(Star5(u, v, 0.3f, 0.09f, 0.035f)));
-    const float shell = Len((u - 0.7f) * 1.3f, v - 0.07f) - 0.022f;
-    const float ridges = 0.5f + 0.5f * std::cos(std::atan2(v - 0.05f, u - 0.7f) * 14.0f);
-    c = Color::Lerp(c, Color::Lerp({1.0f, 0.84f, 0.82f, 1.0f}, {0.9f, 0.62f, 0.6f, 1.0f}, ridges),
-                    In(std::max(shell, 0.062f - v)));
+    if (std::abs(u - 0.3f) < 0.04f && std::abs(v - 0.09f) < 0.04f) {
+      c = Color::Lerp(c, {0.96f, 0.5f, 0.36f, 1.0f}, In(Star5(u, v, 0.3f, 0.09f, 0.035f)));
+    }
+    if (std::abs(u - 0.7f) < 0.025f && std::abs(v - 0.08f) < 0.025f) {
+      const float shell = Len((u - 0.7f) * 1.3f, v - 0.07f) - 0.022f;
+      const float ridges = 0.5f + 0.5f * std::cos(std::atan2(v - 0.05f, u - 0.7f) * 14.0f);
+      c = Color::Lerp(c, Color::Lerp({1.0f, 0.84f, 0.82f, 1.0f}, {0.9f, 0.62f, 0.6f, 1.0f}, ridges),
+                      In(std::max(shell, 0.062f - v)));
+    }
   }
   // A palm on the left, leaning over the beach: a curved trunk with rings and its fronds.
   const float along = std::clamp((v - 0.12f) / 0.6f, 0.0f, 1.0f);
@@ -104,6 +113,7 @@ Color Beach(int px, int py) {
     c = Color::Lerp(c, Shade({0.6f, 0.42f, 0.25f, 1.0f}, rings), In(trunk));
   }
   const float topX = 0.15f, topY = 0.72f;
+  if (std::abs(u - topX) > 0.22f || std::abs(v - topY) > 0.22f) return c;  // no frond reaches further
   for (int i = 0; i < 6; ++i) {
     const float a = kPi * (0.05f + 0.18f * static_cast<float>(i));
     const float dx = std::cos(a), dy = std::sin(a);
@@ -127,10 +137,13 @@ Color Space(int px, int py) {
   const float u = (static_cast<float>(px) + 0.5f) * kPx;
   const float v = (static_cast<float>(py) + 0.5f) * kPx;
   Color c = Color::Lerp({0.02f, 0.02f, 0.09f, 1.0f}, {0.08f, 0.04f, 0.2f, 1.0f}, v);
-  const float cloud = 0.6f * TileNoise(u, v, 5, 5, 61) + 0.4f * TileNoise(u, v, 13, 13, 62);
-  const float band = std::exp(-std::pow((v - 0.35f - 0.3f * u) / 0.22f, 2.0f));
-  c = Color::Lerp(c, {0.55f, 0.18f, 0.55f, 1.0f}, 0.45f * band * Smooth(0.45f, 0.8f, cloud));
-  c = Color::Lerp(c, {0.15f, 0.35f, 0.75f, 1.0f}, 0.3f * band * Smooth(0.55f, 0.85f, 1.0f - cloud));
+  const float across = (v - 0.35f - 0.3f * u) / 0.22f;
+  if (std::abs(across) < 2.2f) {
+    const float band = std::exp(-across * across);
+    const float cloud = 0.6f * TileNoise(u, v, 5, 5, 61) + 0.4f * TileNoise(u, v, 13, 13, 62);
+    c = Color::Lerp(c, {0.55f, 0.18f, 0.55f, 1.0f}, 0.45f * band * Smooth(0.45f, 0.8f, cloud));
+    c = Color::Lerp(c, {0.15f, 0.35f, 0.75f, 1.0f}, 0.3f * band * Smooth(0.55f, 0.85f, 1.0f - cloud));
+  }
   // One star at most in each 12-pixel cell, of its own size and brightness; a few twinkle.
   constexpr int kCell = 12;
   const int cx = px / kCell, cy = py / kCell;
@@ -145,11 +158,24 @@ Color Space(int px, int py) {
     const Color tint = Hash(cx, cy, 67) > 0.7f ? Color{0.8f, 0.88f, 1.0f, 1.0f} : Color{1.0f, 0.96f, 0.86f, 1.0f};
     c = Color::Lerp(c, tint, light * (0.55f + 0.45f * Hash(cx, cy, 68)));
   }
+  // The moon, grey with craters.
+  const float md = Len(u - 0.8f, v - 0.52f);
+  if (md < 0.06f) {
+    Color moon{0.78f, 0.78f, 0.82f, 1.0f};
+    for (const auto& [ax, ay, ar] : {std::array{0.79f, 0.54f, 0.012f}, std::array{0.815f, 0.5f, 0.009f},
+                                     std::array{0.775f, 0.505f, 0.007f}}) {
+      moon = Color::Lerp(moon, {0.6f, 0.6f, 0.66f, 1.0f}, In(Len(u - ax, v - ay) - ar));
+    }
+    moon = Shade(moon, 0.65f + 0.45f * Smooth(0.06f, -0.06f, (u - 0.8f) - (v - 0.52f)));
+    c = Color::Lerp(c, moon, In(md - 0.045f));
+  }
   // The planet, lit from the upper left, in warm bands; its ring passes behind it at the top
   // and in front of it at the bottom.
   constexpr float kX = 0.32f, kY = 0.7f, kR = 0.12f;
   const float dx = (u - kX) / kR, dy = (v - kY) / kR;
   const float rr = dx * dx + dy * dy;
+  if (rr > 4.6f) return c;  // beyond the ring
+
   // The ring, tilted: an ellipse around the planet.
   const float rx = dx * 0.94f + dy * 0.34f, ry = (-dx * 0.34f + dy * 0.94f) * 3.6f;
   const float ringR = Len(rx, ry);
@@ -166,17 +192,6 @@ Color Space(int px, int py) {
     c = Color::Lerp(c, planet, Coverage((std::sqrt(rr) - 1.0f) * kR / kPx));
   }
   if (front) c = Color::Lerp(c, Shade(ringColor, 0.95f), ring);
-  // The moon, grey with craters.
-  const float md = Len(u - 0.8f, v - 0.52f);
-  if (md < 0.06f) {
-    Color moon{0.78f, 0.78f, 0.82f, 1.0f};
-    for (const auto& [ax, ay, ar] : {std::array{0.79f, 0.54f, 0.012f}, std::array{0.815f, 0.5f, 0.009f},
-                                     std::array{0.775f, 0.505f, 0.007f}}) {
-      moon = Color::Lerp(moon, {0.6f, 0.6f, 0.66f, 1.0f}, In(Len(u - ax, v - ay) - ar));
-    }
-    moon = Shade(moon, 0.65f + 0.45f * Smooth(0.06f, -0.06f, (u - 0.8f) - (v - 0.52f)));
-    c = Color::Lerp(c, moon, In(md - 0.045f));
-  }
   return c;
 }
 
@@ -218,6 +233,7 @@ Color Forest(int px, int py) {
       const float h = (row == 0 ? 0.26f : 0.36f) * (0.8f + 0.4f * Hash(k, row, 72));
       const float base = row == 0 ? 0.22f : kMeadow - 0.02f;
       const float w = h * 0.34f;
+      if (std::abs(u - cx) > w + 2.0f * kPx || v < base - 2.0f * kPx || v > base + h + 2.0f * kPx) continue;
       const float trunk = std::max(std::abs(u - cx) - w * 0.12f, std::max(base - v, v - (base + h * 0.2f)));
       const Color wood = row == 0 ? Color{0.45f, 0.4f, 0.32f, 1.0f} : Color{0.42f, 0.27f, 0.16f, 1.0f};
       c = Color::Lerp(c, wood, In(trunk));

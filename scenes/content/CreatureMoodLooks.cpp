@@ -13,7 +13,7 @@ namespace {
 
 using engine::Color;
 
-constexpr int kDirt = 256;
+constexpr int kDirt = 128;  // repeated twice each way over the body
 constexpr int kSick = 128;
 
 float Smooth(float a, float b, float x) {
@@ -25,19 +25,19 @@ Color Dirt(int px, int py) {
   const float u = (static_cast<float>(px) + 0.5f) / kDirt;
   const float v = (static_cast<float>(py) + 0.5f) / kDirt;
   // Big smudges from coarse noise, broken up at their edges by finer noise.
-  const float n = 0.6f * TileNoise(u, v, 10, 10, 31) + 0.4f * TileNoise(u, v, 30, 30, 32);
+  const float n = 0.6f * TileNoise(u, v, 5, 5, 31) + 0.4f * TileNoise(u, v, 15, 15, 32);
   const float smudge = Smooth(0.56f, 0.63f, n);
   // Specks and little splashes scattered over the clean parts too.
-  const int cell = 8;
+  const int cell = 6;
   const int cx = px / cell, cy = py / cell;
   float speck = 0.0f;
   if (Hash(cx, cy, 33) < 0.3f) {
     const float ox = (static_cast<float>(cx) + 0.2f + 0.6f * Hash(cx, cy, 34)) * cell;
     const float oy = (static_cast<float>(cy) + 0.2f + 0.6f * Hash(cx, cy, 35)) * cell;
-    const float r = 1.0f + 2.2f * Hash(cx, cy, 36);
+    const float r = 0.7f + 1.5f * Hash(cx, cy, 36);
     speck = Coverage(std::hypot(static_cast<float>(px) + 0.5f - ox, static_cast<float>(py) + 0.5f - oy) - r);
   }
-  const float shade = TileNoise(u, v, 40, 40, 37);
+  const float shade = TileNoise(u, v, 20, 20, 37);
   const Color mud = Mix(Color{0.36f, 0.24f, 0.13f, 1.0f}, Color{0.55f, 0.4f, 0.24f, 1.0f}, shade);
   const float a = std::max(smudge * (0.75f + 0.25f * shade), speck * 0.9f);
   return {mud.r, mud.g, mud.b, a};
@@ -90,12 +90,14 @@ engine::Texture PaintDirtOverlay() { return Paint("PielSucia", kDirt, kDirt, Dir
 
 engine::Texture PaintSickOverlay() { return Paint("PielEnferma", kSick, kSick, Sick); }
 
-std::shared_ptr<engine::Material> NewSkinLayer(const char* name, std::shared_ptr<engine::Texture> texture) {
+std::shared_ptr<engine::Material> NewSkinLayer(const char* name, std::shared_ptr<engine::Texture> texture,
+                                               float repeat) {
   auto material = std::make_shared<engine::Material>();
   material->name = name;
   material->color = {1.0f, 1.0f, 1.0f, 0.0f};
   material->mainTexture = std::move(texture);
   material->transparent = true;
+  material->mainTextureScale = glm::vec2(repeat);
   return material;
 }
 
