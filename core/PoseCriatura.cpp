@@ -434,6 +434,7 @@ void PoseCriatura::Avanza(float dt) {
     }
   }
   Pose pose = PoseDelAnimador(dt);
+  AplicaGesto(pose, Animo);
   const auto sueno = pesos_.find("Duerme");
   Respira(pose, dt, sueno != pesos_.end() ? sueno->second : 0.0f);
   Salto(pose, dt);
@@ -483,6 +484,18 @@ Pose PoseCriatura::PoseDelAnimador(float dt) {
     if (w > 0.0f) pose = Mezcla(pose, p.pose(reloj_), w);
   }
   return pose;
+}
+
+void PoseCriatura::AplicaGesto(Pose& pose, const Gesto& g) {
+  pose.parpado = std::max(pose.parpado, g.parpado);
+  pose.sonrisa = std::max(pose.sonrisa, g.sonrisa);
+  pose.boca = std::max(pose.boca, g.boca);
+  pose.orejas += g.orejas;
+  pose.giro += g.giro;
+  pose.desplaza += g.desplaza;
+  pose.escala *= g.escala;
+  pose.aletaD += g.aletas;
+  pose.aletaI += g.aletas;
 }
 
 void PoseCriatura::Respira(Pose& pose, float dt, float dormido) {
@@ -561,7 +574,9 @@ void PoseCriatura::Aplica(const Pose& pose) {
   const FormaCuerpo& f = *forma_;
   // The plain parts follow the skin colour the genome gave the body.
   if (const engine::Material* piel = Cuerpo->material(); piel && MaterialPartes) {
-    MaterialPartes->color = {piel->color.r * TonoPartes, piel->color.g * TonoPartes, piel->color.b * TonoPartes, piel->color.a};
+    const glm::vec4& t = Animo.tinte;
+    auto canal = [&](float c, float hacia) { return (c + (hacia - c) * std::clamp(t.w, 0.0f, 1.0f)) * TonoPartes; };
+    MaterialPartes->color = {canal(piel->color.r, t.x), canal(piel->color.g, t.y), canal(piel->color.b, t.z), piel->color.a};
   }
   // The body turns and squashes about the point between its feet, and is lifted if a tilt
   // would push it through the floor.

@@ -43,6 +43,20 @@ class PoseCriatura : public engine::Behaviour {
     float sonrisa = 0.0f;      // above 0.5 the mouth grins
   };
 
+  // How the creature feels, laid over whatever the state machine poses (set every frame by
+  // SemblanteCriatura from the needs): eyelids and mouth at least this far, the rest added.
+  struct Gesto {
+    float parpado = 0.0f;        // eyelids at least this shut
+    float sonrisa = 0.0f;        // at least this much of a grin
+    float boca = 0.0f;           // mouth at least this open
+    float orejas = 0.0f;         // added to the ears, degrees
+    glm::vec3 giro{0.0f};        // added to the body's turn
+    glm::vec3 desplaza{0.0f};    // added to where the body is
+    glm::vec3 escala{1.0f};      // multiplies the squash and stretch
+    glm::vec2 aletas{0.0f};      // added to both fins (raised, forward)
+    glm::vec4 tinte{0.0f};       // ears, fins and feet blended towards this colour by its alpha
+  };
+
   std::string_view ClassName() const override { return "PoseCriatura"; }
   const engine::MessageTableBase* Messages() const override;
   const engine::FieldTableBase* Fields() const override;
@@ -87,6 +101,8 @@ class PoseCriatura : public engine::Behaviour {
   float Respiro = 3.2f;   // seconds per breath while awake
   float Parpadeo = 3.6f;  // seconds between blinks, on average
 
+  Gesto Animo{};  // the mood on top of the pose; neutral unless something sets it
+
   // What it shows (set here).
   Pose Actual{};  // the pose of the last frame, breathing and jumping included
   std::string Estado{};  // the state it posed
@@ -99,6 +115,7 @@ class PoseCriatura : public engine::Behaviour {
   void Salto(Pose& pose, float dt);
   void Parpadea(Pose& pose, float dt);
   void Aplica(const Pose& pose);
+  static void AplicaGesto(Pose& pose, const Gesto& gesto);
   const FormaCuerpo* forma_ = nullptr;
   float reloj_ = 0.0f;        // seconds since the start
   float relojEstado_ = 0.0f;  // seconds in the current state

@@ -1,6 +1,7 @@
 #include "scenes/CreatureBuilder.h"
 
 #include "core/PoseCriatura.h"
+#include "core/SemblanteCriatura.h"
 #include "core/bixoprincipal.h"
 #include "engine/Animator.h"
 #include "engine/Audio.h"
@@ -8,6 +9,7 @@
 #include "engine/Physics.h"
 #include "engine/RenderModel.h"
 #include "scenes/content/CreatureContent.h"
+#include "scenes/content/CreatureMoodLooks.h"
 #include "scenes/content/CreatureShapes.h"
 
 namespace scenes {
@@ -139,7 +141,18 @@ bixoprincipal& BuildCreature(engine::Engine& engine, std::string name) {
   creature.Ruidoabre = sounds.abre;
   creature.Ruidocierra = sounds.cierra;
 
-  AddCreaturePose(o, body, &animator);
+  // How it feels shows after its behaviour has moved it and before the pose is drawn.
+  auto& looks = o.AddComponent<SemblanteCriatura>();
+  looks.Criatura = &creature;
+  looks.Piel = body.body;
+  looks.Parpados = body.lids;
+  looks.MatSuciedad = content::NewSkinLayer("MatSuciedad", creature.textSucio, content::kDirtRepeat);
+  looks.MatEnfermo = content::NewSkinLayer("MatEnfermo", creature.textEnfermo);
+  const content::MoodSounds& moods = content::MoodSoundClips();
+  looks.RuidoRisa = moods.risa;
+  looks.RuidoTripas = moods.tripas;
+  looks.RuidoBostezo = moods.bostezo;
+  looks.Pose = &AddCreaturePose(o, body, &animator);
   return creature;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/bixoprincipal.h"
+#include "core/NivelEstado.h"
 #include "core/controlboton.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
@@ -20,7 +21,10 @@
 #include "hub/interfacejuegoprin.h"
 #include "scenes/ShareBuilder.h"
 #include "scenes/ShopUi.h"
+#include "scenes/BackdropPainter.h"
+#include "scenes/RoomProps.h"
 #include "scenes/UiBuilder.h"
+#include "scenes/content/BackgroundArt.h"
 #include "scenes/content/Meshes.h"
 #include "scenes/content/Music.h"
 #include "scenes/content/RoomDecor.h"
@@ -158,8 +162,10 @@ std::vector<engine::GameObject*> BuildBackdrops(engine::Engine& e) {
   static const auto quad = ShareMesh(content::MakeQuad("FondoPlano", 16.0f, 17.0f));
   std::vector<engine::GameObject*> fondos;
   for (std::size_t i = 0; i < content::kBackdropCount; ++i) {
+    // The small picture stands in until the background is first shown and painted in full.
     engine::GameObject& o = Shape(e, std::string(content::BackdropName(i)), nullptr, quad, {0.0f, 8.5f, 9.4f}, kWhite,
                                   content::BackdropTextures()[i]);
+    o.AddComponent<BackdropPainter>();
     o.transform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});  // face the camera
     fondos.push_back(&o);
   }
@@ -173,26 +179,7 @@ engine::GameObject& BuildHelmet(engine::Engine& e, bixoprincipal& creature) {
 }
 
 std::vector<engine::GameObject*> BuildProps(engine::Engine& e) {
-  static const auto ball = ShareMesh(content::MakeEllipsoid("Pelota", glm::vec3(0.45f)));
-  static const auto box = ShareMesh(content::MakeBox("PropCaja", glm::vec3(1.0f)));
-  static const auto blob = ShareMesh(content::MakeEllipsoid("PropBola", glm::vec3(1.0f)));
-  static const auto rug = ShareMesh(content::MakeRoundedBox("Alfombra", {1.6f, 0.02f, 1.1f}, 0.02f, 2));
-
-  engine::GameObject& pelota = Shape(e, content::Prop(0).name, nullptr, ball, {2.4f, 0.45f, -1.0f}, content::Prop(0).color);
-
-  engine::GameObject& planta = e.CreateObject(content::Prop(1).name);
-  planta.transform().SetPosition({3.0f, 0.0f, 2.5f});
-  Shape(e, "Maceta", &planta, box, {0.0f, 0.3f, 0.0f}, {0.7f, 0.4f, 0.25f, 1.0f}).transform().SetLocalScale(glm::vec3(0.6f));
-  Shape(e, "Hojas", &planta, blob, {0.0f, 1.1f, 0.0f}, content::Prop(1).color).transform().SetLocalScale({0.55f, 0.7f, 0.55f});
-
-  engine::GameObject& lampara = e.CreateObject(content::Prop(2).name);
-  lampara.transform().SetPosition({-2.2f, 0.0f, 6.0f});
-  Shape(e, "Pie", &lampara, blob, {0.0f, 0.05f, 0.0f}, {0.3f, 0.3f, 0.35f, 1.0f}).transform().SetLocalScale({0.45f, 0.05f, 0.45f});
-  Shape(e, "Barra", &lampara, box, {0.0f, 1.2f, 0.0f}, {0.3f, 0.3f, 0.35f, 1.0f}).transform().SetLocalScale({0.08f, 2.4f, 0.08f});
-  Shape(e, "Pantalla", &lampara, blob, {0.0f, 2.5f, 0.0f}, content::Prop(2).color).transform().SetLocalScale({0.55f, 0.4f, 0.55f});
-
-  engine::GameObject& alfombra = Shape(e, content::Prop(3).name, nullptr, rug, {0.0f, 0.02f, 0.6f}, content::Prop(3).color);
-  return {&pelota, &planta, &lampara, &alfombra};
+  return BuildRoomProps(e, {content::Prop(0).name, content::Prop(1).name, content::Prop(2).name, content::Prop(3).name});
 }
 
 // ---------------------------------------------------------------------------------------
@@ -221,6 +208,14 @@ void BuildStatusButton(engine::Engine& e, engine::GameObject& canvas, const char
   auto* ringImage = ring.GetComponent<engine::Image>();
   ringImage->texture = RingTexture();
   status.Aro = ringImage;
+
+  // The level bar to the tile's right: a light rim (so it reads on a dark background too),
+  // a dark track and its fill.
+  ui::Panel(e, o, "NivelBorde", {{1.0f, 0.5f}, {74.0f, -32.0f}, {130.0f, 32.0f}}, {1.0f, 1.0f, 1.0f, 0.75f});
+  engine::GameObject& track = ui::Panel(e, o, "Nivel", {{1.0f, 0.5f}, {74.0f, -32.0f}, {124.0f, 26.0f}}, {0.1f, 0.08f, 0.12f, 0.5f});
+  auto& level = o.AddComponent<NivelEstado>();
+  level.Boton = &status;
+  level.Relleno = ui::Panel(e, track, "NivelRelleno", {{0.5f, 0.5f}, {0.0f, 0.0f}, {114.0f, 16.0f}}, kWhite).GetComponent<engine::Image>();
 }
 
 engine::Text* TextOf(engine::GameObject& o) { return o.GetComponent<engine::Text>(); }

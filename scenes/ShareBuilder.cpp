@@ -32,7 +32,7 @@ ShareScreenShot& BuildShareButton(engine::Engine& engine, engine::GameObject& ca
 
 void BuildPrincipalShare(engine::Engine& engine, engine::GameObject& canvas) {
   // The notice over the wall, right of the status tiles.
-  ShareScreenShot& share = BuildShareButton(engine, canvas, {{1.0f, 1.0f}, {-86.0f, -200.0f}, {140.0f, 96.0f}},
+  ShareScreenShot& share = BuildShareButton(engine, canvas, {{1.0f, 1.0f}, {-86.0f, -262.0f}, {140.0f, 96.0f}},
                                             {{0.5f, 0.5f}, {76.0f, 120.0f}, {540.0f, 100.0f}});
   // The creature's age sits outside the room's canvas; the picture leaves it out too.
   if (engine::GameObject* edad = engine.FindIncludingInactive("DiasVidaInfo")) share.OtraInterfaz.push_back(edad);

@@ -1,5 +1,6 @@
 #include "scenes/content/CreatureContent.h"
 
+#include "scenes/content/CreatureMoodLooks.h"
 #include "scenes/content/CreatureShapes.h"
 #include "scenes/content/CreatureTextures.h"
 #include "scenes/content/Meshes.h"
@@ -75,9 +76,7 @@ const std::vector<std::shared_ptr<engine::Texture>>& MouthTextures() {
 }
 
 std::shared_ptr<engine::Texture> DirtySkin() {
-  static const auto skin = Share(Paint("PielSucia", kSkin, kSkin, [](int x, int y) {
-    return Hash(x / 3, y / 3, 11) < 0.3f ? Color{0.45f, 0.35f, 0.25f, 1.0f} : Grey(0.9f);
-  }));
+  static const auto skin = Share(PaintDirtOverlay());
   return skin;
 }
 
@@ -87,9 +86,7 @@ std::shared_ptr<engine::Texture> CleanSkin() {
 }
 
 std::shared_ptr<engine::Texture> SickSkin() {
-  static const auto skin = Share(Paint("PielEnferma", kSkin, kSkin, [](int x, int y) {
-    return Hash(x / 4, y / 4, 13) < 0.25f ? Color{0.6f, 0.8f, 0.45f, 1.0f} : Color{0.8f, 0.9f, 0.75f, 1.0f};
-  }));
+  static const auto skin = Share(PaintSickOverlay());
   return skin;
 }
 

@@ -22,7 +22,8 @@ const std::vector<std::shared_ptr<engine::Texture>>& MouthTextures();
 inline constexpr int kRestingMouth = 2;
 inline constexpr int kOpenMouth = 1;
 inline constexpr int kGrinMouth = 3;
-// The dirty, clean and sick skins the rooms may show.
+// The dirty, clean and sick skins: the dirty and sick ones are layers with clear parts, laid
+// over the skin as the creature gets dirty or sick.
 std::shared_ptr<engine::Texture> DirtySkin();
 std::shared_ptr<engine::Texture> CleanSkin();
 std::shared_ptr<engine::Texture> SickSkin();

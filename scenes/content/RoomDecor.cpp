@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/RenderModel.h"
+#include "scenes/content/BackgroundArt.h"
 #include "scenes/content/Textures.h"
 
 namespace content {
@@ -23,74 +24,9 @@ float Dist(float x, float y, float cx, float cy) { return std::hypot(x - cx, y -
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kClear{1.0f, 1.0f, 1.0f, 0.0f};
 
-// The room's backdrops: each a 64x64 pattern, painted once.
-struct Backdrop {
-  const char* name;
-  Painter painter;
-};
-
-Color HomePaper(int x, int y) {
-  // Cream wallpaper stripes above a wooden wainscot.
-  if (y < 12) return y == 11 ? Color{0.55f, 0.36f, 0.22f, 1.0f} : Color{0.72f, 0.5f, 0.33f, 1.0f};
-  return (x / 8) % 2 == 0 ? Color{0.99f, 0.92f, 0.82f, 1.0f} : Color{0.96f, 0.85f, 0.74f, 1.0f};
-}
-
-Color Beach(int x, int y) {
-  const float fy = static_cast<float>(y);
-  if (y < 14) return Mix({0.96f, 0.86f, 0.6f, 1.0f}, {0.9f, 0.78f, 0.5f, 1.0f}, Hash(x, y, 3) * 0.5f);
-  if (y < 26) return Mix({0.1f, 0.45f, 0.75f, 1.0f}, {0.3f, 0.65f, 0.9f, 1.0f}, (fy - 14.0f) / 12.0f);
-  const Color sky = Mix({0.55f, 0.8f, 0.98f, 1.0f}, {0.85f, 0.95f, 1.0f, 1.0f}, (fy - 26.0f) / 38.0f);
-  return Mix(sky, {1.0f, 0.9f, 0.35f, 1.0f}, Inside(Dist(static_cast<float>(x), fy, 46.0f, 50.0f) - 7.0f));
-}
-
-Color Space(int x, int y) {
-  const float fy = static_cast<float>(y);
-  Color c = Mix({0.02f, 0.02f, 0.1f, 1.0f}, {0.1f, 0.05f, 0.25f, 1.0f}, fy / 64.0f);
-  if (Hash(x, y, 11) > 0.965f) c = Mix(c, kWhite, 0.5f + 0.5f * Hash(x, y, 12));
-  // A ringed planet.
-  const float planet = Dist(static_cast<float>(x), fy, 18.0f, 44.0f) - 8.0f;
-  c = Mix(c, {0.85f, 0.45f, 0.3f, 1.0f}, Inside(planet));
-  const float ring = std::abs(Dist((static_cast<float>(x) - 18.0f) * 0.45f + 18.0f, (fy - 44.0f) * 1.6f + 44.0f, 18.0f, 44.0f) - 7.0f) - 0.6f;
-  if (planet > 0.0f || fy < 44.0f) c = Mix(c, {0.95f, 0.85f, 0.6f, 1.0f}, Inside(ring));
-  return c;
-}
-
-Color Forest(int x, int y) {
-  const float fx = static_cast<float>(x);
-  const float fy = static_cast<float>(y);
-  if (y < 12) return Mix({0.3f, 0.6f, 0.25f, 1.0f}, {0.25f, 0.5f, 0.2f, 1.0f}, Hash(x, y, 5) * 0.6f);
-  Color c = Mix({0.8f, 0.93f, 0.85f, 1.0f}, {0.65f, 0.85f, 0.95f, 1.0f}, (fy - 12.0f) / 52.0f);
-  // Two rows of pine trees on the grass: a taller, paler one behind, shifted half a tree.
-  for (int row = 1; row >= 0; --row) {
-    const float offset = 8.0f * static_cast<float>(row);
-    const float cx = std::floor((fx + offset) / 16.0f) * 16.0f + 8.0f - offset;
-    const float h = 26.0f + 10.0f * static_cast<float>(row);
-    const float t = (fy - 12.0f) / h;
-    if (t >= 0.0f && t <= 1.0f && std::abs(fx - cx) < (1.0f - t) * 7.5f) {
-      c = row == 0 ? Color{0.12f, 0.4f, 0.2f, 1.0f} : Color{0.3f, 0.58f, 0.35f, 1.0f};
-    }
-  }
-  return c;
-}
-
-Color Sweets(int x, int y) {
-  // Polka dots on pink, every other row shifted.
-  const int row = y / 16;
-  const int shifted = x + (row % 2) * 8;
-  const float cx = static_cast<float>(shifted % 16) - 8.0f;
-  const float cy = static_cast<float>(y % 16) - 8.0f;
-  const Color dot = (shifted / 16 + row) % 2 == 0 ? Color{1.0f, 1.0f, 1.0f, 1.0f} : Color{1.0f, 0.9f, 0.45f, 1.0f};
-  return Mix({0.98f, 0.62f, 0.76f, 1.0f}, dot, Inside(std::hypot(cx, cy) - 3.5f));
-}
-
-const std::array<Backdrop, kBackdropCount>& Backdrops() {
-  static const std::array<Backdrop, kBackdropCount> backdrops = {{{"FondoCasa", HomePaper},
-                                                                  {"FondoPlaya", Beach},
-                                                                  {"FondoSpace", Space},
-                                                                  {"FondoBosque", Forest},
-                                                                  {"FondoDulce", Sweets}}};
-  return backdrops;
-}
+// The room's backgrounds, in the shop's order; content/BackgroundArt paints them.
+constexpr std::array<const char*, kBackdropCount> kBackdropNames = {"FondoCasa", "FondoPlaya", "FondoSpace",
+                                                                    "FondoBosque", "FondoDulce"};
 
 constexpr std::array<PropLook, kPropCount> kProps = {{{"PropPelota", "Pelota", {0.9f, 0.25f, 0.3f, 1.0f}},
                                                       {"PropPlanta", "Planta", {0.25f, 0.65f, 0.3f, 1.0f}},
@@ -161,12 +97,13 @@ std::shared_ptr<engine::Texture> CoinTexture() {
   return texture;
 }
 
-std::string_view BackdropName(std::size_t i) { return Backdrops()[std::min(i, kBackdropCount - 1)].name; }
+std::string_view BackdropName(std::size_t i) { return kBackdropNames[std::min(i, kBackdropCount - 1)]; }
 
 const std::vector<std::shared_ptr<engine::Texture>>& BackdropTextures() {
   static const std::vector<std::shared_ptr<engine::Texture>> textures = [] {
     std::vector<std::shared_ptr<engine::Texture>> out;
-    for (const Backdrop& b : Backdrops()) out.push_back(Share(Paint(b.name, 64, 64, b.painter)));
+    // Small pictures: the full background is painted when it is first shown.
+    for (const char* name : kBackdropNames) out.push_back(BackdropThumbnail(name));
     return out;
   }();
   return textures;

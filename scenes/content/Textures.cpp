@@ -14,11 +14,16 @@ engine::Texture Paint(std::string name, int width, int height, const Painter& pa
   texture.name = std::move(name);
   texture.width = width;
   texture.height = height;
-  texture.pixels.reserve(static_cast<std::size_t>(width * height * 4));
+  texture.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  std::uint8_t* out = texture.pixels.data();
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       const engine::Color c = painter(x, y);
-      texture.pixels.insert(texture.pixels.end(), {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)});
+      out[0] = Byte(c.r);
+      out[1] = Byte(c.g);
+      out[2] = Byte(c.b);
+      out[3] = Byte(c.a);
+      out += 4;
     }
   }
   return texture;

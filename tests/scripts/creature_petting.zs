@@ -23,15 +23,16 @@ expect-field criatura.EstadoFlo 62
 
 # A finger on the wall turns the creature to look at it, except in the top fifth of the
 # screen (above 1024 of these 1280 pixels), which belongs to the room's buttons. The look is
-# read while the finger is down: letting go turns the creature back either way.
-down 250 1030
+# read while the finger is down: letting go turns the creature back either way. (x 400 is
+# bare wall, clear of the status bars.)
+down 400 1030
 frames 3
 expect-log Pared
 expect-field criatura.Rotacion (0, 1, 0, 0)
 up
-down 250 1018
+down 400 1018
 frames 3
 expect-log Pared
-expect-field criatura.Rotacion (0.000387258, 0.998501, 0.00712561, -0.0542659)
+expect-field criatura.Rotacion (7.23548e-05, 0.999923, 0.00717658, -0.0100813)
 up
 expect-field criatura.Rotacion (0, 1, 0, 0)
