@@ -194,7 +194,9 @@ int RunGame(const GameOptions& options) { return RunGame(options, scenes::BuildS
 
 int RunGame(const GameOptions& options, engine::SceneRegistry scenes) {
 #ifndef ZUDUVO_HAS_WINDOW
-  if (!options.headless) {
+  // Listing or restoring backups opens no window, so it works in any build.
+  const bool backupsOnly = options.listBackups || options.restoreBackup;
+  if (!options.headless && !backupsOnly) {
     std::cerr << "zuduvo: this build has no window; run it with --headless (see --help)\n";
     return 1;
   }
