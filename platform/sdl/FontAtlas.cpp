@@ -11,9 +11,9 @@ namespace platform {
 
 namespace {
 
-// Beyond Latin-1: the quotes, dashes, ellipsis, bullet and euro sign that game texts use.
-// The last one, a white square, stands for any character the atlas cannot draw: visibly a
-// missing glyph, never mistaken for a typed '?'.
+// Beyond Latin-1: the quotes, dashes, ellipsis, bullet and euro sign that game texts use,
+// baked up front with it. The last one, a white square, stands for any character no font
+// can draw: visibly a missing glyph, never mistaken for a typed '?'.
 constexpr int kMissingGlyph = 0x25A1;
 constexpr std::array<int, 18> kExtraCodePoints = {0x0152, 0x0153, 0x0160, 0x0161, 0x0178, 0x017D, 0x017E,
                                                   0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
@@ -25,10 +25,26 @@ constexpr int kLatin1Count = 96;   // NBSP .. 'ÿ'
 // Rows at the top of the atlas kept white for untextured UI rectangles.
 constexpr int kWhiteRows = 4;
 
+void UploadTexture(GLuint texture, glm::ivec2 size, const std::uint8_t* texels) {
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, size.x, size.y, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, texels);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
 }  // namespace
 
-std::unique_ptr<FontAtlas> FontAtlas::Bake(const stbtt_fontinfo& font, int pixelSize, int maxTextureSize,
-                                           std::string& error) {
+std::unique_ptr<FontAtlas> FontAtlas::Bake(std::vector<const stbtt_fontinfo*> fonts, int pixelSize,
+                                           int maxTextureSize, engine::Log& log, std::string& error) {
+  if (fonts.empty() || !fonts.front()) {
+    error = "no font to bake";
+    return nullptr;
+  }
+  const stbtt_fontinfo& font = *fonts.front();
   std::vector<stbtt_packedchar> ascii(kAsciiCount);
   std::vector<stbtt_packedchar> latin1(kLatin1Count);
   std::vector<stbtt_packedchar> extra(kExtraCodePoints.size());
@@ -70,7 +86,10 @@ std::unique_ptr<FontAtlas> FontAtlas::Bake(const stbtt_fontinfo& font, int pixel
   }
 
   auto atlas = std::unique_ptr<FontAtlas>(new FontAtlas());
+  atlas->log_ = &log;
+  atlas->fonts_ = std::move(fonts);
   atlas->pixelSize_ = pixelSize;
+  atlas->maxTextureSize_ = maxTextureSize;
   atlas->textureSize_ = {width, height};
   const float scale = stbtt_ScaleForMappingEmToPixels(&font, static_cast<float>(pixelSize));
   int ascent = 0;
@@ -81,6 +100,7 @@ std::unique_ptr<FontAtlas> FontAtlas::Bake(const stbtt_fontinfo& font, int pixel
   atlas->descent_ = static_cast<float>(-descent) * scale;
   atlas->lineHeight_ = static_cast<float>(ascent - descent + lineGap) * scale;
 
+  glGenTextures(1, &atlas->texture_);
   const float invW = 1.0f / static_cast<float>(width);
   const float invH = 1.0f / static_cast<float>(height);
   const auto toGlyph = [&](const stbtt_packedchar& pc) {
@@ -90,6 +110,7 @@ std::unique_ptr<FontAtlas> FontAtlas::Bake(const stbtt_fontinfo& font, int pixel
     g.uvMin = {static_cast<float>(pc.x0) * invW, static_cast<float>(pc.y0 + kWhiteRows) * invH};
     g.uvMax = {static_cast<float>(pc.x1) * invW, static_cast<float>(pc.y1 + kWhiteRows) * invH};
     g.advance = pc.xadvance;
+    g.texture = atlas->texture_;
     return g;
   };
   atlas->latin1_.fill(-1);
@@ -101,14 +122,12 @@ std::unique_ptr<FontAtlas> FontAtlas::Bake(const stbtt_fontinfo& font, int pixel
     atlas->latin1_[static_cast<std::size_t>(kLatin1First + i)] = static_cast<int>(atlas->glyphs_.size());
     atlas->glyphs_.push_back(toGlyph(latin1[static_cast<std::size_t>(i)]));
   }
+  atlas->missing_ = static_cast<std::size_t>(atlas->latin1_['?']);
   for (std::size_t i = 0; i < kExtraCodePoints.size(); ++i) {
-    atlas->extras_.emplace_back(static_cast<char32_t>(kExtraCodePoints[i]), static_cast<int>(atlas->glyphs_.size()));
+    const auto codePoint = static_cast<char32_t>(kExtraCodePoints[i]);
+    if (codePoint == static_cast<char32_t>(kMissingGlyph)) atlas->missing_ = atlas->glyphs_.size();
+    atlas->others_.emplace(codePoint, atlas->glyphs_.size());
     atlas->glyphs_.push_back(toGlyph(extra[i]));
-  }
-  std::sort(atlas->extras_.begin(), atlas->extras_.end());
-  atlas->fallback_ = atlas->latin1_['?'];
-  for (const auto& [codePoint, index] : atlas->extras_) {
-    if (codePoint == static_cast<char32_t>(kMissingGlyph)) atlas->fallback_ = index;
   }
   atlas->whiteUv_ = {2.0f * invW, 0.5f * static_cast<float>(kWhiteRows) * invH};
 
@@ -119,31 +138,183 @@ std::unique_ptr<FontAtlas> FontAtlas::Bake(const stbtt_fontinfo& font, int pixel
     texels[2 * i + 1] = coverage[i];
   }
   std::fill(texels.begin(), texels.begin() + static_cast<std::ptrdiff_t>(kWhiteRows * width * 2), 255);
-  glGenTextures(1, &atlas->texture_);
-  glBindTexture(GL_TEXTURE_2D, atlas->texture_);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, width, height, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
-               texels.data());
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  UploadTexture(atlas->texture_, {width, height}, texels.data());
   return atlas;
 }
 
+// The page characters beyond the common set are baked into when first drawn. It keeps its
+// coverage in memory only while it may still be rebuilt bigger (GLES 2 cannot read a texture
+// back); the copy from before the rebuild lives on until the atlas goes, as quads already
+// batched this frame still point into it.
+struct FontAtlas::SecondPage {
+  GLuint texture = 0;
+  glm::ivec2 size{0};
+  std::vector<std::uint8_t> coverage;
+  stbrp_context packer{};
+  std::vector<stbrp_node> nodes;
+  GLuint retired = 0;
+  glm::ivec2 retiredSize{0};
+  bool grown = false;
+
+  void StartPacker() {
+    nodes.assign(static_cast<std::size_t>(size.x), stbrp_node{});
+    stbrp_init_target(&packer, size.x, size.y, nodes.data(), static_cast<int>(nodes.size()));
+  }
+};
+
+FontAtlas::FontAtlas() = default;
+
 FontAtlas::~FontAtlas() {
   if (texture_) glDeleteTextures(1, &texture_);
+  if (second_) {
+    if (second_->texture) glDeleteTextures(1, &second_->texture);
+    if (second_->retired) glDeleteTextures(1, &second_->retired);
+  }
 }
 
-const Glyph& FontAtlas::Find(char32_t codePoint) const {
+std::size_t FontAtlas::MemoryBytes() const {
+  const auto area = [](glm::ivec2 s) { return static_cast<std::size_t>(s.x) * static_cast<std::size_t>(s.y); };
+  std::size_t bytes = area(textureSize_) * 2;
+  if (second_) bytes += area(second_->size) * 2 + area(second_->retiredSize) * 2 + second_->coverage.capacity();
+  return bytes;
+}
+
+glm::ivec2 FontAtlas::SecondPageSize() const { return second_ ? second_->size : glm::ivec2(0); }
+
+const Glyph& FontAtlas::Find(char32_t codePoint) {
   if (codePoint < 256) {
     const int index = latin1_[codePoint];
-    return glyphs_[static_cast<std::size_t>(index >= 0 ? index : fallback_)];
+    return glyphs_[index >= 0 ? static_cast<std::size_t>(index) : missing_];
   }
-  const auto it = std::lower_bound(extras_.begin(), extras_.end(), std::pair<char32_t, int>(codePoint, -1));
-  if (it != extras_.end() && it->first == codePoint) return glyphs_[static_cast<std::size_t>(it->second)];
-  return glyphs_[static_cast<std::size_t>(fallback_)];
+  if (const auto it = others_.find(codePoint); it != others_.end()) return glyphs_[it->second];
+  // New to this atlas: the first font that has it, baked now; else the square, remembered so
+  // the fonts are asked once.
+  std::size_t index = missing_;
+  for (const stbtt_fontinfo* font : fonts_) {
+    const int glyphIndex = font ? stbtt_FindGlyphIndex(font, static_cast<int>(codePoint)) : 0;
+    if (glyphIndex <= 0) continue;
+    Glyph glyph;
+    if (BakeOnDemand(*font, glyphIndex, glyph)) {
+      index = glyphs_.size();
+      glyphs_.push_back(glyph);
+      demand_.push_back(index);
+    } else if (!fullLogged_) {
+      fullLogged_ = true;
+      log_->Write("renderer: the " + std::to_string(pixelSize_) +
+                 " px font atlas is full; characters new to it show as a square");
+    }
+    break;
+  }
+  others_.emplace(codePoint, index);
+  return glyphs_[index];
+}
+
+bool FontAtlas::BakeOnDemand(const stbtt_fontinfo& font, int glyphIndex, Glyph& glyph) {
+  const float scale = stbtt_ScaleForMappingEmToPixels(&font, static_cast<float>(pixelSize_));
+  int advance = 0;
+  int bearing = 0;
+  stbtt_GetGlyphHMetrics(&font, glyphIndex, &advance, &bearing);
+  glyph.advance = static_cast<float>(advance) * scale;
+  int x0 = 0;
+  int y0 = 0;
+  int x1 = 0;
+  int y1 = 0;
+  stbtt_GetGlyphBitmapBox(&font, glyphIndex, scale, scale, &x0, &y0, &x1, &y1);
+  const int w = x1 - x0;
+  const int h = y1 - y0;
+  glyph.texture = texture_;
+  if (w <= 0 || h <= 0) return true;  // a space: it only advances
+
+  if (!second_) {
+    second_ = std::make_unique<SecondPage>();
+    int side = kSecondPageMinSide;
+    while (side < 16 * pixelSize_ && side < kSecondPageMaxSide) side *= 2;
+    side = std::max(std::min(side, maxTextureSize_) / kSecondPageGrowth, 1);
+    second_->size = {side, side};
+    second_->coverage.assign(static_cast<std::size_t>(side) * static_cast<std::size_t>(side), 0);
+    second_->StartPacker();
+    glGenTextures(1, &second_->texture);
+    // White and clear, as on the first page: filtering at a glyph's edge then fades its
+    // alpha without darkening its colour.
+    std::vector<std::uint8_t> blank(second_->coverage.size() * 2, 0);
+    for (std::size_t i = 0; i < blank.size(); i += 2) blank[i] = 255;
+    UploadTexture(second_->texture, second_->size, blank.data());
+  }
+  // A pixel of clear border on every side keeps filtering from borrowing a neighbour's edge.
+  stbrp_rect rect{};
+  rect.w = w + 2;
+  rect.h = h + 2;
+  const auto place = [&] { return stbrp_pack_rects(&second_->packer, &rect, 1) != 0; };
+  if (!place() && !(GrowSecondPage() && place())) return false;
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+  stbtt_MakeGlyphBitmap(&font, pixels.data(), w, h, w, scale, scale, glyphIndex);
+  const int x = rect.x + 1;
+  const int y = rect.y + 1;
+  std::vector<std::uint8_t> texels(pixels.size() * 2);
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
+    texels[2 * i] = 255;
+    texels[2 * i + 1] = pixels[i];
+  }
+  if (!second_->coverage.empty()) {
+    for (int row = 0; row < h; ++row) {
+      std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(row) * w, w,
+                  second_->coverage.begin() + static_cast<std::ptrdiff_t>(y + row) * second_->size.x + x);
+    }
+  }
+  glBindTexture(GL_TEXTURE_2D, second_->texture);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, texels.data());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+
+  const glm::vec2 inv = 1.0f / glm::vec2(second_->size);
+  glyph.quadMin = {static_cast<float>(x0), static_cast<float>(y0)};
+  glyph.quadMax = {static_cast<float>(x1), static_cast<float>(y1)};
+  glyph.uvMin = glm::vec2(x, y) * inv;
+  glyph.uvMax = glm::vec2(x + w, y + h) * inv;
+  glyph.texture = second_->texture;
+  return true;
+}
+
+bool FontAtlas::GrowSecondPage() {
+  SecondPage& page = *second_;
+  if (page.grown) return false;
+  page.grown = true;
+  const glm::ivec2 old = page.size;
+  const glm::ivec2 size = glm::min(old * kSecondPageGrowth, glm::ivec2(std::max(maxTextureSize_, 1)));
+  if (size.x <= old.x && size.y <= old.y) {
+    page.coverage = std::vector<std::uint8_t>();
+    return false;
+  }
+  // The old glyphs keep their pixels in the top-left corner, which the packer is told is taken.
+  const auto width = static_cast<std::size_t>(size.x);
+  const auto oldWidth = static_cast<std::size_t>(old.x);
+  std::vector<std::uint8_t> texels(width * static_cast<std::size_t>(size.y) * 2, 0);
+  for (std::size_t i = 0; i < texels.size(); i += 2) texels[i] = 255;
+  for (std::size_t row = 0; row < static_cast<std::size_t>(old.y); ++row) {
+    for (std::size_t col = 0; col < oldWidth; ++col) {
+      texels[2 * (row * width + col) + 1] = page.coverage[row * oldWidth + col];
+    }
+  }
+  page.coverage = std::vector<std::uint8_t>();  // no rebuild after this one: the copy goes
+  page.size = size;
+  page.StartPacker();
+  stbrp_rect taken{};
+  taken.w = old.x;
+  taken.h = old.y;
+  stbrp_pack_rects(&page.packer, &taken, 1);
+  page.retired = page.texture;
+  page.retiredSize = old;
+  glGenTextures(1, &page.texture);
+  UploadTexture(page.texture, size, texels.data());
+  const glm::vec2 ratio = glm::vec2(old) / glm::vec2(size);
+  for (const std::size_t index : demand_) {
+    Glyph& glyph = glyphs_[index];
+    if (glyph.texture != page.retired) continue;
+    glyph.uvMin *= ratio;
+    glyph.uvMax *= ratio;
+    glyph.texture = page.texture;
+  }
+  return taken.was_packed && taken.x == 0 && taken.y == 0;
 }
 
 }  // namespace platform

@@ -8,14 +8,24 @@
 
 namespace platform {
 
-FontLibrary::FontLibrary(std::span<const unsigned char> ttf, engine::Log& log) : log_(&log) {
+namespace {
+
+std::unique_ptr<stbtt_fontinfo> ReadFont(std::span<const unsigned char> ttf) {
   auto info = std::make_unique<stbtt_fontinfo>();
   const int offset = ttf.empty() ? -1 : stbtt_GetFontOffsetForIndex(ttf.data(), 0);
-  if (offset < 0 || !stbtt_InitFont(info.get(), ttf.data(), offset)) {
+  if (offset < 0 || !stbtt_InitFont(info.get(), ttf.data(), offset)) return nullptr;
+  return info;
+}
+
+}  // namespace
+
+FontLibrary::FontLibrary(std::span<const unsigned char> ttf, engine::Log& log) : log_(&log) {
+  auto info = ReadFont(ttf);
+  if (!info) {
     log.Error("renderer: the built-in font cannot be read; texts are not drawn");
     return;
   }
-  info_ = std::move(info);
+  fonts_.push_back(std::move(info));
   GLint maxSize = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
   if (maxSize > 0) maxTextureSize_ = std::min(4096, static_cast<int>(maxSize));
@@ -23,8 +33,23 @@ FontLibrary::FontLibrary(std::span<const unsigned char> ttf, engine::Log& log) :
 
 FontLibrary::~FontLibrary() = default;
 
-const FontAtlas* FontLibrary::Atlas(int pixelSize) {
-  if (!info_) return nullptr;
+bool FontLibrary::AddFallback(std::span<const unsigned char> ttf) {
+  if (!Ok()) return false;
+  if (!atlases_.empty()) {
+    log_->Error("renderer: a fallback font must be added before any text is drawn");
+    return false;
+  }
+  auto info = ReadFont(ttf);
+  if (!info) {
+    log_->Error("renderer: a fallback font cannot be read; it is not used");
+    return false;
+  }
+  fonts_.push_back(std::move(info));
+  return true;
+}
+
+FontAtlas* FontLibrary::Atlas(int pixelSize) {
+  if (!Ok()) return nullptr;
   const int size = std::clamp(pixelSize, kMinBakedSize, kMaxBakedSize);
   if (auto it = atlases_.find(size); it != atlases_.end()) return it->second.get();
   if (failed_.contains(size)) return size > kMinBakedSize ? Atlas(size / 2) : nullptr;
@@ -35,7 +60,9 @@ const FontAtlas* FontLibrary::Atlas(int pixelSize) {
     return nearest->second.get();
   }
   std::string error;
-  std::unique_ptr<FontAtlas> atlas = FontAtlas::Bake(*info_, size, maxTextureSize_, error);
+  std::vector<const stbtt_fontinfo*> fonts;
+  for (const auto& font : fonts_) fonts.push_back(font.get());
+  std::unique_ptr<FontAtlas> atlas = FontAtlas::Bake(std::move(fonts), size, maxTextureSize_, *log_, error);
   if (!atlas) {
     // Logged once; this size then draws with a smaller atlas scaled up.
     log_->Error("renderer: " + error);

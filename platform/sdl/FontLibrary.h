@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <span>
+#include <vector>
 
 #include "engine/Log.h"
 #include "platform/sdl/FontAtlas.h"
@@ -11,6 +12,7 @@
 namespace platform {
 
 // The game's font and its atlases, one per pixel size, baked the first time a size is drawn.
+// Characters the font lacks come from the fallback fonts, if any were added, in order.
 class FontLibrary {
  public:
   // Sizes above this are drawn by scaling the largest atlas, so a huge label costs no huge texture.
@@ -24,14 +26,17 @@ class FontLibrary {
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;
 
-  bool Ok() const { return info_ != nullptr; }
+  bool Ok() const { return !fonts_.empty(); }
+  // Another font to draw what the ones before it lack; its bytes must outlive the library.
+  // Only before the first atlas is baked; false (and a log line) if it cannot be read or is late.
+  bool AddFallback(std::span<const unsigned char> ttf);
   // The atlas to draw `pixelSize` text with (its own size may differ: scale by the ratio);
   // nullptr when the font could not be read.
-  const FontAtlas* Atlas(int pixelSize);
+  FontAtlas* Atlas(int pixelSize);
 
  private:
   engine::Log* log_ = nullptr;
-  std::unique_ptr<stbtt_fontinfo> info_;
+  std::vector<std::unique_ptr<stbtt_fontinfo>> fonts_;  // the game's font first
   int maxTextureSize_ = 2048;
   std::map<int, std::unique_ptr<FontAtlas>> atlases_;
   std::set<int> failed_;

@@ -10,7 +10,7 @@ namespace platform {
 UiPainter::UiPainter(UiBatch& batch, FontLibrary& fonts, GLuint whiteTexture)
     : batch_(&batch), fonts_(&fonts), whiteTexture_(whiteTexture) {}
 
-const FontAtlas* UiPainter::CurrentAtlas() {
+FontAtlas* UiPainter::CurrentAtlas() {
   // Plain boxes borrow the white block of the atlas in use, so they join the text's batch.
   if (!lastAtlas_) lastAtlas_ = fonts_->Atlas(TextStyle{}.fontSize);
   return lastAtlas_;
@@ -42,7 +42,7 @@ void UiPainter::Image(const TopLeftRect& rect, GLuint texture, const engine::Col
 
 void UiPainter::Text(const TopLeftRect& rect, std::string_view text, const TextStyle& style) {
   if (text.empty() || style.color.a <= 0.0f) return;
-  const FontAtlas* atlas = fonts_->Atlas(style.fontSize);
+  FontAtlas* atlas = fonts_->Atlas(style.fontSize);
   if (!atlas) return;
   lastAtlas_ = atlas;
   const float scale = static_cast<float>(style.fontSize) / static_cast<float>(atlas->PixelSize()) *
@@ -118,7 +118,7 @@ void UiPainter::Text(const TopLeftRect& rect, std::string_view text, const TextS
         quad.max = {x + glyph.quadMax.x * scale, baseline + glyph.quadMax.y * scale};
         quad.uvMin = glyph.uvMin;
         quad.uvMax = glyph.uvMax;
-        batch_->Add(atlas->Texture(), quad);
+        batch_->Add(glyph.texture, quad);
       }
       x += glyph.advance * scale;
     }

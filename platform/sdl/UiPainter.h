@@ -52,12 +52,12 @@ class UiPainter {
     std::size_t end = 0;
     float width = 0.0f;
   };
-  const FontAtlas* CurrentAtlas();
+  FontAtlas* CurrentAtlas();
 
   UiBatch* batch_ = nullptr;
   FontLibrary* fonts_ = nullptr;
   GLuint whiteTexture_ = 0;
-  const FontAtlas* lastAtlas_ = nullptr;
+  FontAtlas* lastAtlas_ = nullptr;
   std::vector<char32_t> codePoints_;
   std::vector<Line> lines_;
 };
