@@ -8,6 +8,8 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
+#include "menukit/Constants.h"
+#include "menukit/GameMenu.h"
 #include "minigames/GameControl.h"
 
 namespace {
@@ -43,6 +45,7 @@ const engine::FieldTableBase* GameGUI::Fields() const {
       {"PanelFin", visible(&G::PanelFin)},
       {"Loading", visible(&G::Loading)},
       {"Jugador", visible(&G::Jugador)},
+      {"Pausado", [](const G& g) { return engine::FieldText(g.Menu && g.Menu->Paused()); }},
   };
   return &table;
 }
@@ -64,14 +67,19 @@ void GameGUI::Start() {
 
 void GameGUI::Update() {
   if (input().KeyUp(engine::Key::Escape)) {
-    Muestra(PanelFin, false);
-    Salir();
+    if (Menu && Menu->Paused()) {
+      Menu->onCommand("Unpause");
+    } else {
+      Muestra(PanelFin, false);
+      Salir();
+    }
   }
   if (Marcador) Marcador->text = std::to_string(score);
   if (GameControl::gameState == GameState::gameover && !Final) {
     Muestra(PanelOscuro, true);
     Muestra(PanelFin, true);
     Final = true;
+    SinPausa();
     if (ScorePan) ScorePan->text = std::to_string(score);
     if (BestScorePan) BestScorePan->text = std::to_string(bestScore);
     if (MonedasPan) MonedasPan->text = "+" + std::to_string(MonedasGanadas);
@@ -98,7 +106,14 @@ void GameGUI::Reinicia() {
   LoadScene(engine().CurrentScene());
 }
 
+void GameGUI::SinPausa() {
+  if (!Menu || Menu->m_gameover) return;
+  Menu->m_gameover = true;
+  Constants::fadeInFadeOut(nullptr, Menu->gameMenu);
+}
+
 void GameGUI::Salir() {
+  SinPausa();
   time().SetTimeScale(1.0f);
   Muestra(PanelOscuro, true);
   Muestra(PanelFin, false);

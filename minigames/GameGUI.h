@@ -4,6 +4,8 @@
 
 #include "engine/Behaviour.h"
 
+class GameMenu;
+
 namespace engine {
 class GameObject;
 class Text;
@@ -12,7 +14,8 @@ struct AudioClip;
 
 // The jumper's screen, on the main camera: the live score, and after a fall the end panel
 // with the score, the best score from before this game, the new-record notice and the coins
-// paid (half the score, at most 350, once per game), with restart and leave.
+// paid (half the score, at most 350, once per game), with restart and leave. While the pause
+// menu is open the back key resumes the game instead of leaving it.
 class GameGUI : public engine::Behaviour {
  public:
   std::string_view ClassName() const override { return "GameGUI"; }
@@ -45,7 +48,9 @@ class GameGUI : public engine::Behaviour {
   int MonedasGanadas = 0;  // what this game paid
   engine::GameObject* Jugador = nullptr;  // wired: the jumper's visible body
   std::shared_ptr<const engine::AudioClip> SMonedas{};  // wired: played as the coins are paid
+  GameMenu* Menu = nullptr;  // wired: the pause menu over the game (optional)
 
  private:
   static void Muestra(engine::GameObject* o, bool visible);
+  void SinPausa();  // the end panel or the way out has the screen: the pause button goes
 };

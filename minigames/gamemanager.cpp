@@ -13,6 +13,8 @@
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/RenderModel.h"
+#include "menukit/Constants.h"
+#include "menukit/GameMenu.h"
 #include "minigames/ficha.h"
 
 namespace {
@@ -58,6 +60,7 @@ const engine::FieldTableBase* gamemanager::Fields() const {
       {"Tiradas", &G::Tiradas},
       {"Saliendo", &G::Saliendo},
       {"Pagado", &G::Pagado},
+      {"Pausado", [](const G& g) { return engine::FieldText(g.Menu && g.Menu->Paused()); }},
       {"CaraFicha", [](const G& g) { return std::to_string(g.CaraFicha.size()); }},
       // The dealt faces, tile 1 to 20, by their texture's name: a script that knows the
       // seed can play the pairs.
@@ -160,14 +163,26 @@ void gamemanager::Update() {
     }
   }
 
+  // Once the game is over the end screen has the word: the pause button goes.
+  if (Terminado() && Menu && !Menu->m_gameover) {
+    Menu->m_gameover = true;
+    Constants::fadeInFadeOut(nullptr, Menu->gameMenu);
+  }
+
+  const bool pausado = Menu && Menu->Paused();
   if (input().KeyUp(engine::Key::Escape)) {
-    if (Saliendo) {
+    if (pausado) {
+      Menu->onCommand("Unpause");
+    } else if (Saliendo) {
       LoadScene("principal");
     } else {
       Salir();
     }
   }
 
+  // The mismatch wait runs on the real clock, but not while the game is paused: the pause
+  // moves its start on by every frame it lasts.
+  if (Fallo && time().TimeScale() <= 0.0f) Tiempo += time().UnscaledDeltaTime();
   if (Fallo && time().RealTime() - static_cast<double>(Tiempo) > static_cast<double>(TiempoEspera)) {
     SendMessageTo(Ficha1 ? Ficha1->Name() : "", "Gira");
     SendMessageTo(Ficha2 ? Ficha2->Name() : "", "Gira");
@@ -176,9 +191,9 @@ void gamemanager::Update() {
   }
 
   hit = false;
-  // A press on a retained-UI widget is the UI's, and once the game is over the tiles are
-  // flying away: no more pairs can be counted.
-  if (!input().PointerDown() || input().PointerOverUi() || Terminado()) return;
+  // A press on a retained-UI widget is the UI's, once the game is over the tiles are flying
+  // away, and a paused game takes no taps: no pairs can be counted then.
+  if (!input().PointerDown() || input().PointerOverUi() || Terminado() || pausado) return;
   const engine::Camera* camera = engine().MainCamera();
   if (!camera) return;
   hitInfo = engine().physics().Raycast(camera->ScreenPointToRay(input().PointerPosition()), kAlcanceRayo);

@@ -9,6 +9,8 @@
 #include "engine/Gui.h"
 #include "engine/Physics.h"
 
+class GameMenu;
+
 namespace engine {
 class GameObject;
 struct AudioClip;
@@ -21,6 +23,8 @@ struct Texture;
 // turns a mismatch back after a short wait, scores, and on the tenth pair adds the time bonus
 // and stores the level and the cumulative score. Leaving with the back key pays the game's
 // score into the purse (once) and shows the end screen; a second press goes back to the room.
+// While the pause menu is open the game stands still (the clock, the mismatch wait, the
+// taps) and the back key resumes it.
 class gamemanager : public engine::Behaviour {
  public:
   std::string_view ClassName() const override { return "gamemanager"; }
@@ -65,6 +69,7 @@ class gamemanager : public engine::Behaviour {
   int Tiradas = 0;  // pairs compared
   bool Saliendo = false;  // the player chose to leave
   bool Pagado = false;  // the game's score has gone into the purse
+  GameMenu* Menu = nullptr;  // wired: the pause menu over the game (optional)
 
   // The face material on a tile's "Plane", or nullptr.
   static engine::Material* Cara(const engine::GameObject& tile);

@@ -93,7 +93,7 @@ GameMenuParts BuildGameMenu(engine::Engine& engine, std::function<void()> salir)
   engine::GameObject& pausa = Velo(engine, canvas, "PanelPausa");
   Desliza(pausa, false, {0.0f, 2600.0f});
   engine::GameObject& caja =
-      ui::Panel(engine, pausa, "CajaPausa", {{0.5f, 0.5f}, {0.0f, 0.0f}, {560.0f, 640.0f}}, palette::kPanel, true);
+      ui::Panel(engine, pausa, "CajaPausa", {{0.5f, 0.5f}, {0.0f, 0.0f}, {560.0f, 660.0f}}, palette::kPanel, true);
   ui::Label(engine, caja, "TituloPausa", {{0.5f, 1.0f}, {0.0f, -85.0f}, {500.0f, 100.0f}}, "Pausa", 64, palette::kInk);
   engine::GameObject& seguir = ui::Button(engine, caja, "BtnSeguir", {{0.5f, 1.0f}, {0.0f, -225.0f}, {420.0f, 110.0f}},
                                           "Seguir", palette::kPlay, comando("Unpause"), 44);
@@ -109,7 +109,7 @@ GameMenuParts BuildGameMenu(engine::Engine& engine, std::function<void()> salir)
   engine::GameObject& resultado = Velo(engine, canvas, "PanelResultado");
   Desliza(resultado, false, {0.0f, 2600.0f});
   engine::GameObject& cajaResultado = ui::Panel(engine, resultado, "CajaResultado",
-                                                {{0.5f, 0.5f}, {0.0f, 0.0f}, {560.0f, 600.0f}}, palette::kPanel, true);
+                                                {{0.5f, 0.5f}, {0.0f, 0.0f}, {560.0f, 660.0f}}, palette::kPanel, true);
   parts.resultTitle = ui::Label(engine, cajaResultado, "TituloResultado", {{0.5f, 1.0f}, {0.0f, -90.0f}, {520.0f, 100.0f}},
                                 "¡Bien hecho!", 58, palette::kInk)
                           .GetComponent<engine::Text>();

@@ -12,6 +12,7 @@
 #include "minigames/ficha.h"
 #include "minigames/gamemanager.h"
 #include "scenes/AvatarBuilder.h"
+#include "scenes/GameMenuBuilder.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/content/GameSounds.h"
 #include "scenes/content/PairsContent.h"
@@ -120,6 +121,14 @@ void BuildJuegoparejas(engine::Engine& engine) {
   g.Fundido = &fundido;
   g.ColorFunde = {0.08f, 0.04f, 0.16f, 0.72f};
   g.CaraFicha = content::PairFaces();
+
+  // The pause menu. "Salir" leaves the way the back key does, paying the score once, and
+  // goes straight back to the room.
+  GameMenuParts menu = BuildGameMenu(engine, [&g] {
+    g.Salir();
+    g.Sal();
+  });
+  g.Menu = menu.menu;
 }
 
 }  // namespace scenes

@@ -16,6 +16,7 @@
 #include "minigames/pajarovuela.h"
 #include "minigames/plataformamueve.h"
 #include "scenes/CreatureBuilder.h"
+#include "scenes/GameMenuBuilder.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/content/GameSounds.h"
 #include "scenes/content/JumperContent.h"
@@ -186,6 +187,10 @@ void BuildJumpgame(engine::Engine& engine) {
              engine::UiBinding::To(gui, "Salir"), 44);
   gui.Loading = &ui::Label(engine, canvas, "Loading", {{0.5f, 0.5f}, {0.0f, 0.0f}, {500.0f, 100.0f}}, "Cargando...", 56);
   gui.Loading->SetActive(false);
+
+  // The pause menu over the game; "Salir" leaves the way the back key does.
+  GameMenuParts menu = BuildGameMenu(engine, [&gui] { gui.Salir(); });
+  gui.Menu = menu.menu;
 }
 
 }  // namespace scenes
