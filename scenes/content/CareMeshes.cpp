@@ -2,75 +2,40 @@
 
 #include <cmath>
 
+#include "scenes/content/Meshes.h"
+
 namespace content {
 
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-struct Anillo {
-  float radius = 0.0f;
-  float y = 0.0f;
-  glm::vec2 normal{1.0f, 0.0f};  // (out, up)
-};
-
-// Turns a profile, listed from the top down the outside, about the y axis.
-engine::Mesh Torno(std::string name, const std::vector<Anillo>& perfil, int segments) {
-  engine::Mesh mesh;
-  mesh.name = std::move(name);
-  const int rings = static_cast<int>(perfil.size());
-  for (int i = 0; i < rings; ++i) {
-    const Anillo& r = perfil[static_cast<std::size_t>(i)];
-    for (int j = 0; j <= segments; ++j) {
-      const float phi = 2.0f * kPi * static_cast<float>(j) / static_cast<float>(segments);
-      const float c = std::cos(phi);
-      const float s = std::sin(phi);
-      mesh.positions.emplace_back(r.radius * c, r.y, r.radius * s);
-      glm::vec3 n(r.normal.x * c, r.normal.y, r.normal.x * s);
-      mesh.normals.push_back(glm::length(n) > 0.0f ? glm::normalize(n) : glm::vec3(0.0f, 1.0f, 0.0f));
-      mesh.uvs.emplace_back(static_cast<float>(j) / static_cast<float>(segments),
-                            1.0f - static_cast<float>(i) / static_cast<float>(rings - 1));
-    }
-  }
-  const auto row = static_cast<std::uint32_t>(segments + 1);
-  for (int i = 0; i + 1 < rings; ++i) {
-    for (int j = 0; j < segments; ++j) {
-      const std::uint32_t a = static_cast<std::uint32_t>(i) * row + static_cast<std::uint32_t>(j);
-      const std::uint32_t b = a + 1;
-      const std::uint32_t c = a + row;
-      const std::uint32_t d = c + 1;
-      mesh.indices.insert(mesh.indices.end(), {a, b, c, b, d, c});
-    }
-  }
-  return mesh;
-}
-
 }  // namespace
 
 engine::Mesh MakeCylinder(std::string name, float bottom, float top, float height, int segments) {
   const float h = height * 0.5f;
   const glm::vec2 side = glm::normalize(glm::vec2(height, bottom - top));
-  return Torno(std::move(name),
-               {{0.0f, h, {0.0f, 1.0f}},
-                {top, h, {0.0f, 1.0f}},
-                {top, h, side},
-                {bottom, -h, side},
-                {bottom, -h, {0.0f, -1.0f}},
-                {0.0f, -h, {0.0f, -1.0f}}},
-               segments);
+  return MakeLathe(std::move(name),
+                   {{0.0f, h, {0.0f, 1.0f}},
+                    {top, h, {0.0f, 1.0f}},
+                    {top, h, side},
+                    {bottom, -h, side},
+                    {bottom, -h, {0.0f, -1.0f}},
+                    {0.0f, -h, {0.0f, -1.0f}}},
+                   segments);
 }
 
 engine::Mesh MakeTorus(std::string name, float radius, float tube, int segments, int sides) {
-  std::vector<Anillo> perfil;
+  std::vector<LatheRing> perfil;
   for (int k = 0; k <= sides; ++k) {
     const float t = 2.0f * kPi * static_cast<float>(k) / static_cast<float>(sides);
     perfil.push_back({radius + tube * std::sin(t), tube * std::cos(t), {std::sin(t), std::cos(t)}});
   }
-  return Torno(std::move(name), perfil, segments);
+  return MakeLathe(std::move(name), perfil, segments);
 }
 
 engine::Mesh MakeBowl(std::string name, float radius, float wall, int segments) {
-  std::vector<Anillo> perfil;
+  std::vector<LatheRing> perfil;
   const float inner = radius - wall;
   // The inside from the bottom up to the rim, the rim, then the outside down.
   constexpr int kPasos = 10;
@@ -85,7 +50,7 @@ engine::Mesh MakeBowl(std::string name, float radius, float wall, int segments) 
     perfil.push_back({radius * std::sin(t), -radius * std::cos(t), {std::sin(t), -std::cos(t)}});
   }
   // Up the inside, over the rim, down the outside: each stretch faces the side it shows.
-  return Torno(std::move(name), perfil, segments);
+  return MakeLathe(std::move(name), perfil, segments);
 }
 
 std::shared_ptr<engine::Material> Flat(std::string name, engine::Color color, std::shared_ptr<engine::Texture> texture) {

@@ -11,26 +11,30 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-// One ring of a surface of revolution: its radius, height and the normal's (out, up) parts.
-struct Ring {
-  float radius = 0.0f;
-  float y = 0.0f;
-  glm::vec2 normal{1.0f, 0.0f};
-};
+// A half-turn profile of a unit sphere from the top pole (theta 0) to `to`.
+void SphereRings(std::vector<LatheRing>& out, float from, float to, int steps, float radius, float dy) {
+  for (int k = 0; k <= steps; ++k) {
+    const float theta = from + (to - from) * static_cast<float>(k) / static_cast<float>(steps);
+    out.push_back({radius * std::sin(theta), dy + radius * std::cos(theta), {std::sin(theta), std::cos(theta)}});
+  }
+}
 
-// Turns a profile (top to bottom) about the y axis.
-engine::Mesh Lathe(std::string name, const std::vector<Ring>& profile, int segments) {
+}  // namespace
+
+engine::Mesh MakeLathe(std::string name, const std::vector<LatheRing>& profile, int segments) {
   engine::Mesh mesh;
   mesh.name = std::move(name);
   const int rings = static_cast<int>(profile.size());
   for (int i = 0; i < rings; ++i) {
-    const Ring& r = profile[static_cast<std::size_t>(i)];
+    const LatheRing& r = profile[static_cast<std::size_t>(i)];
     for (int j = 0; j <= segments; ++j) {
       const float phi = 2.0f * kPi * static_cast<float>(j) / static_cast<float>(segments);
       const float c = std::cos(phi);
       const float s = std::sin(phi);
       mesh.positions.emplace_back(r.radius * c, r.y, r.radius * s);
-      mesh.normals.push_back(glm::normalize(glm::vec3(r.normal.x * c, r.normal.y, r.normal.x * s)));
+      // A ring on the axis with a flat normal (a lid's centre) would normalise a zero vector.
+      const glm::vec3 n(r.normal.x * c, r.normal.y, r.normal.x * s);
+      mesh.normals.push_back(glm::length(n) > 0.0f ? glm::normalize(n) : glm::vec3(0.0f, 1.0f, 0.0f));
       mesh.uvs.emplace_back(static_cast<float>(j) / static_cast<float>(segments),
                             1.0f - static_cast<float>(i) / static_cast<float>(rings - 1));
     }
@@ -48,20 +52,10 @@ engine::Mesh Lathe(std::string name, const std::vector<Ring>& profile, int segme
   return mesh;
 }
 
-// A half-turn profile of a unit sphere from the top pole (theta 0) to `to`.
-void SphereRings(std::vector<Ring>& out, float from, float to, int steps, float radius, float dy) {
-  for (int k = 0; k <= steps; ++k) {
-    const float theta = from + (to - from) * static_cast<float>(k) / static_cast<float>(steps);
-    out.push_back({radius * std::sin(theta), dy + radius * std::cos(theta), {std::sin(theta), std::cos(theta)}});
-  }
-}
-
-}  // namespace
-
 engine::Mesh MakeEllipsoid(std::string name, glm::vec3 radii, int rings, int segments) {
-  std::vector<Ring> profile;
+  std::vector<LatheRing> profile;
   SphereRings(profile, 0.0f, kPi, rings, 1.0f, 0.0f);
-  engine::Mesh mesh = Lathe(std::move(name), profile, segments);
+  engine::Mesh mesh = MakeLathe(std::move(name), profile, segments);
   for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
     mesh.normals[i] = glm::normalize(mesh.positions[i] / radii);
     mesh.positions[i] *= radii;
@@ -70,10 +64,10 @@ engine::Mesh MakeEllipsoid(std::string name, glm::vec3 radii, int rings, int seg
 }
 
 engine::Mesh MakeCapsule(std::string name, float radius, float halfLength, int capRings, int segments) {
-  std::vector<Ring> profile;
+  std::vector<LatheRing> profile;
   SphereRings(profile, 0.0f, kPi / 2.0f, capRings, radius, halfLength);
   SphereRings(profile, kPi / 2.0f, kPi, capRings, radius, -halfLength);
-  return Lathe(std::move(name), profile, segments);
+  return MakeLathe(std::move(name), profile, segments);
 }
 
 engine::Mesh MakeRoundedBox(std::string name, glm::vec3 halfExtents, float radius, int steps) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/Math.h"
 #include "engine/RenderModel.h"
@@ -8,6 +9,15 @@
 // Procedural meshes. Every triangle (a, b, c) has cross(b - a, c - a) pointing out of the
 // surface, and every vertex a unit normal and a texture coordinate.
 namespace content {
+
+// One ring of a surface of revolution: its radius, height and the normal's (out, up) parts.
+struct LatheRing {
+  float radius = 0.0f;
+  float y = 0.0f;
+  glm::vec2 normal{1.0f, 0.0f};
+};
+// Turns a profile, listed from the top down, about the y axis.
+engine::Mesh MakeLathe(std::string name, const std::vector<LatheRing>& profile, int segments);
 
 // An ellipsoid centred on the origin with these radii along x, y and z.
 engine::Mesh MakeEllipsoid(std::string name, glm::vec3 radii, int rings = 16, int segments = 24);
