@@ -211,7 +211,12 @@ void SdlInput::EndEvents(engine::Input& input) {
   if (held(Key::Right, Key::D)) tilt.x += kTilt;
   if (held(Key::Up, Key::W)) tilt.y += kTilt;
   if (held(Key::Down, Key::S)) tilt.y -= kTilt;
-  input.SetAcceleration(tilt);
+  // The keys move the tilt only when they change, so a tilt set another way (a script's
+  // `tilt` in the window) holds until a tilt key is pressed or let go.
+  if (tilt != keyTilt_) {
+    input.SetAcceleration(tilt);
+    keyTilt_ = tilt;
+  }
 }
 
 }  // namespace platform

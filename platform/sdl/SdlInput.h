@@ -87,6 +87,7 @@ class SdlInput {
   std::optional<SDL_FingerID> primaryFinger_;
   std::vector<Finger> fingers_;  // all but the primary one
   std::vector<engine::Touch> touches_;
+  glm::vec3 keyTilt_ = kFlat;  // the tilt the held keys gave last
 };
 
 }  // namespace platform

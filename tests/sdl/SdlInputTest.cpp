@@ -149,6 +149,20 @@ TEST(SdlInput, ArrowsAndWasdTiltTheDevice) {
   }
 }
 
+TEST(SdlInput, ATiltSetByAScriptHoldsUntilATiltKeyMoves) {
+  InputFixture fx;
+  const glm::vec3 scripted{0.3f, -0.2f, -0.9f};
+  fx.engine.input().SetAcceleration(scripted);
+  fx.Feed({});
+  EXPECT_EQ(fx.in().Acceleration(), scripted) << "no tilt key changed";
+  fx.Step();
+  fx.Feed({KeyEvent(SDL_KEYDOWN, SDLK_LEFT)});
+  EXPECT_EQ(fx.in().Acceleration(), glm::vec3(-0.5f, 0.0f, -1.0f));
+  fx.Step();
+  fx.Feed({KeyEvent(SDL_KEYUP, SDLK_LEFT)});
+  EXPECT_EQ(fx.in().Acceleration(), glm::vec3(0.0f, 0.0f, -1.0f));
+}
+
 TEST(SdlInput, TypedTextArrivesAsUtf8AndQuitAsksTheEngineToStop) {
   InputFixture fx;
   SDL_Event typed{};
