@@ -23,6 +23,7 @@ const engine::FieldTableBase* MascotaMenu::Fields() const {
   static const engine::FieldTable<M> table{
       {"Toques", &M::Toques},
       {"Riendo", &M::Riendo},
+      {"anim", [](const M& m) { return m.anim ? m.anim->CurrentState() : std::string("null"); }},
       {"Escala", [](const M& m) { return engine::FieldText(m.transform().LocalScale()); }},
       {"Meshgato.mesh", [](const M& m) { return m.Meshgato ? adn::NombreDe(m.Meshgato->mesh) : std::string("null"); }},
       {"Meshgato.texture",
