@@ -54,7 +54,7 @@ void MascotaMenu::Update() {
     const float k = Alegria > 0.0f ? Riendo / Alegria : 0.0f;
     PoseCriatura::Gesto gesto;
     gesto.sonrisa = k > 0.0f ? 1.0f : 0.0f;
-    gesto.parpado = k > 0.0f ? 0.85f : 0.0f;
+    gesto.parpado = k > 0.0f ? 1.0f : 0.0f;  // eyes shut in a laugh
     gesto.orejas = 12.0f * k;
     gesto.escala = {1.0f + 0.12f * k, 1.0f - 0.15f * k, 1.0f + 0.12f * k};
     Pose->Animo = gesto;
