@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/AdnComun.h"
+#include "core/AdnGuardado.h"
 #include "core/ClavesGuardadas.h"
 #include "engine/Animator.h"
 #include "engine/Audio.h"
@@ -40,18 +41,6 @@ int Entero(float value) {
   constexpr float kMayor = 2147483520.0f;  // the largest float below 2^31
   return static_cast<int>(std::clamp(value, -kMayor, kMayor));
 }
-
-
-
-// A skin colour component from the store; a value that is not finite would poison the
-// material, so it reads as 0, like an absent key.
-float Componente(const engine::PrefStore& prefs, std::string_view clave, engine::Log& log) {
-  const float value = prefs.GetFloat(clave);
-  if (std::isfinite(value)) return value;
-  log.Write("ADN: " + std::string(clave) + " is not a finite number; 0 is used");
-  return 0.0f;
-}
-
 
 }  // namespace
 
@@ -272,30 +261,7 @@ void bixoprincipal::Recupera() {
 
 void bixoprincipal::LeeAdn() {
   if (ADN.empty()) ADN.resize(1);
-  MiAdn& r = ADN[0];
-  const engine::PrefStore& store = prefs();
-  // A store with no looks at all (a first visit, a cleared store) would read as a body of
-  // no width in a clear black skin: nothing on screen. The creature is then the plain new
-  // record instead; any stored look key means a genome was stored, read as it stands.
-  if (std::none_of(std::begin(kClavesAdn), std::end(kClavesAdn),
-                   [&store](std::string_view clave) { return store.HasKey(clave); })) {
-    r = MiAdn{};
-    r.Nombre = store.GetString(claves::Nombre);
-    log().Write("ADN: no creature stored; showing the default one");
-    return;
-  }
-  r.ColorOjo = ParseColor(store.GetString(claves::ColorOjo));
-  r.ColorPiel = {Componente(store, claves::ColorPielr, log()), Componente(store, claves::ColorPielg, log()),
-                 Componente(store, claves::ColorPielb, log()), Componente(store, claves::ColorPiela, log())};
-  log().Write("Color Piel: " + store.GetString(claves::ColorPiel));
-  r.SepOjos = store.GetInt(claves::SepOjos);
-  r.TamOjo = store.GetInt(claves::TamOjos);
-  r.Aspecto = store.GetInt(claves::Aspecto);
-  r.Forma = store.GetInt(claves::Forma);
-  r.Piel = store.GetInt(claves::Piel);
-  r.Boca = store.GetInt(claves::Boca);
-  r.Nombre = store.GetString(claves::Nombre);
-  log().Write("SEPOJOS: " + std::to_string(r.SepOjos));
+  ADN[0] = adn::LeeAdnGuardado(prefs(), log());
 }
 
 void bixoprincipal::FijaAdn(int c) {

@@ -2,19 +2,25 @@
 
 #include <memory>
 
+#include "engine/Animator.h"
 #include "engine/Audio.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
+#include "engine/Physics.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "engine/UiWidgets.h"
+#include "hub/MascotaMenu.h"
 #include "hub/menuini.h"
 #include "scenes/IntroOptions.h"
 #include "scenes/AdPresenterBuilder.h"
+#include "scenes/CreatureBuilder.h"
 #include "scenes/IntroShop.h"
 #include "scenes/IntroCopias.h"
 #include "scenes/UiBuilder.h"
+#include "scenes/content/CreatureContent.h"
+#include "scenes/content/CreatureMoodLooks.h"
 #include "scenes/content/Music.h"
 #include "scenes/content/Sounds.h"
 
@@ -29,7 +35,6 @@ constexpr engine::Color kCielo{0.42f, 0.72f, 0.94f, 1.0f};
 constexpr engine::Color kColina{0.52f, 0.80f, 0.42f, 1.0f};
 constexpr engine::Color kOro{0.99f, 0.80f, 0.22f, 1.0f};
 constexpr engine::Color kOroOscuro{0.92f, 0.63f, 0.10f, 1.0f};
-constexpr engine::Color kMascota{0.98f, 0.62f, 0.72f, 1.0f};
 constexpr engine::Color kBlanco{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kSombra{0.10f, 0.20f, 0.35f, 0.45f};
 constexpr engine::Color kApagado{0.62f, 0.62f, 0.66f, 1.0f};
@@ -59,14 +64,29 @@ engine::GameObject& Circle(engine::Engine& e, engine::GameObject& parent, std::s
   return ui::Panel(e, parent, std::move(name), {anchor, position, {diameter, diameter}}, color, true);
 }
 
-// The pet's face between the title and Play: a round body with two eyes.
-void Mascota(engine::Engine& e, engine::GameObject& canvas) {
-  engine::GameObject& body = Circle(e, canvas, "Mascota", {0.5f, 0.5f}, {0.0f, 160.0f}, 230.0f, kMascota);
-  for (const float x : {-48.0f, 48.0f}) {
-    engine::GameObject& eye = Circle(e, body, x < 0 ? "OjoIzq" : "OjoDer", {0.5f, 0.5f}, {x, 25.0f}, 62.0f, kBlanco);
-    Circle(e, eye, eye.Name() + "Pupila", {0.5f, 0.5f}, {4.0f, -4.0f}, 30.0f, palette::kInk);
-  }
-  ui::Panel(e, body, "Boca", {{0.5f, 0.5f}, {0.0f, -45.0f}, {70.0f, 22.0f}}, palette::kInk, true);
+// The player's own pet between the title and Play, standing in the sky before the hill:
+// the room creature's body and pose, dressed from the stored genome, breathing, blinking and
+// hopping when tapped. It has none of the room's rules.
+void Mascota(engine::Engine& e) {
+  engine::GameObject& o = e.CreateObject("Mascota");
+  o.transform().SetPosition({0.0f, 0.55f, 6.0f});
+  o.transform().SetLocalEulerAngles(kCreatureEuler);
+  o.transform().SetLocalScale(glm::vec3(2.8f));
+  const CreatureBody body = BuildCreatureBody(e, o);
+  o.AddComponent<engine::Collider>(engine::SphereShape{{0.0f, 0.0f, 0.0f}, 0.26f});
+  auto& animator = o.AddComponent<engine::Animator>();
+  animator.AddState({"Idle", 2.0f, true, "idle", ""});
+  animator.AddState({"A_Salta", 0.6f, false, "accion", "Idle"});
+  o.AddComponent<engine::AudioSource>();
+  auto& pet = o.AddComponent<MascotaMenu>();
+  pet.Aspectos = content::BodyMeshes();
+  pet.Pieles = content::SkinTextures();
+  pet.txOjos = content::EyeTextures();
+  pet.matOjos = body.eyes;
+  pet.Meshgato = body.body;
+  pet.anim = &animator;
+  pet.RuidoRisa = content::MoodSoundClips().risa;
+  pet.Pose = &AddCreaturePose(o, body, &animator);
 }
 
 // The coins at the top: a coin drawn as two circles, then the count.
@@ -165,6 +185,7 @@ engine::GameObject& Cargando(engine::Engine& e, engine::GameObject& canvas) {
 
 void BuildIntro(engine::Engine& engine) {
   BuildAdPresenter(engine);
+  Mascota(engine);
   engine::GameObject& cameraObject = engine.CreateObject("Main Camera");
   cameraObject.SetTag("MainCamera");
   cameraObject.AddComponent<engine::Camera>().backgroundColor = kCielo;
@@ -186,7 +207,6 @@ void BuildIntro(engine::Engine& engine) {
   engine::GameObject& canvas = ui::Canvas(engine);
   ui::Panel(engine, canvas, "Colina", {{0.5f, 0.0f}, {0.0f, -40.0f}, {1100.0f, 520.0f}}, kColina, true);
   Titulo(engine, canvas);
-  Mascota(engine, canvas);
   menu.MisMonedas = &Monedero(engine, canvas);
   ui::Button(engine, canvas, "BtnJugar", {{0.5f, 0.5f}, {0.0f, -110.0f}, {460.0f, 160.0f}}, "JUGAR", palette::kPlay,
              engine::UiBinding::To(menu, "BtnJugar"), 72);

@@ -4,11 +4,10 @@
 #include <tuple>
 
 #include "core/bixoprincipal.h"
+#include "engine/Camera.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Physics.h"
-#include "engine/RectTransform.h"
 #include "engine/RenderModel.h"
-#include "engine/Text.h"
 #include "scenes/AdPresenterBuilder.h"
 #include "scenes/CreatureBuilder.h"
 #include "scenes/PrincipalUi.h"
@@ -66,21 +65,22 @@ void BuildRoom(engine::Engine& engine) {
        Paint("MatZocaloMoldura", {0.88f, 0.78f, 0.68f, 1.0f}, nullptr));
 
   engine::GameObject& rug = engine.CreateObject("AlfombraSala");
-  rug.transform().SetPosition({0.0f, 0.0f, 0.4f});
+  // A hair above the boards, so the low camera never sees the floor fight through it.
+  rug.transform().SetPosition({0.0f, 0.02f, 0.4f});
   auto& renderer = rug.AddComponent<engine::MeshRenderer>();
   renderer.mesh = content::RugMesh();
   renderer.materials = {Paint("MatAlfombraSala", {1.0f, 1.0f, 1.0f, 1.0f}, content::RugRings())};
 }
 
-// The toy chest to the creature's left, turned to face the camera, and its lid hinged along
+// The toy chest before the creature, to its left under the status tiles, turned to face the camera, and its lid hinged along
 // the back of its top. The hinge's closed angle (x = 350) is above 300, so a tap on the chest
 // opens it; each tap turns the hinge the way that lifts the lid's front.
 engine::GameObject& BuildChest(engine::Engine& engine) {
-  constexpr glm::vec3 kSize{1.4f, 1.0f, 1.0f};
+  constexpr glm::vec3 kSize{0.9f, 0.66f, 0.66f};
   constexpr float kClosed = 350.0f;
   const auto wood = Paint("MatBaul", {1.0f, 1.0f, 1.0f, 1.0f}, content::ChestWood());
   const auto brass = Paint("MatCierre", {0.98f, 0.78f, 0.3f, 1.0f}, nullptr);
-  engine::GameObject& chest = Furniture(engine, "Baul", {-2.5f, 0.5f, -1.0f}, kSize, wood);
+  engine::GameObject& chest = Furniture(engine, "Baul", {-1.3f, 0.33f, -1.5f}, kSize, wood);
   // Its front (+z) towards the camera.
   chest.transform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
   // The chest is scaled; its fittings undo that so they keep their own proportions.
@@ -112,22 +112,12 @@ engine::GameObject& BuildChest(engine::Engine& engine) {
 
   // A toy waiting inside.
   engine::GameObject& toy = engine.CreateObject("Pelotita", &chest);
-  toy.transform().SetLocalPosition({-0.2f, 0.45f, 0.1f});
+  toy.transform().SetLocalPosition({-0.2f, 0.1f, 0.1f});
   toy.transform().SetLocalScale(glm::vec3(1.0f) / kSize);
   auto& ball = toy.AddComponent<engine::MeshRenderer>();
   ball.mesh = content::ToyBall();
   ball.materials = {Paint("MatPelotita", {1.0f, 0.45f, 0.42f, 1.0f}, nullptr)};
   return lid;
-}
-
-engine::Text& BuildAgeLabel(engine::Engine& engine) {
-  engine::GameObject& o = engine.CreateObject("DiasVidaInfo");
-  auto& rect = o.AddComponent<engine::RectTransform>();
-  rect.anchor = {0.5f, 0.92f};
-  rect.size = {240.0f, 60.0f};
-  auto& text = o.AddComponent<engine::Text>();
-  text.fontSize = 40;
-  return text;
 }
 
 // The hearts that float up while the creature is petted.
@@ -146,12 +136,14 @@ void BuildHearts(engine::Engine& engine) {
 }  // namespace
 
 void BuildPrincipal(engine::Engine& engine) {
-  BuildRoomCamera(engine);
+  // Closer than the other rooms and lower, still looking along +z: the creature fills about
+  // half the screen's width in the middle of it, on the rug with the chest before it.
+  engine::Camera& camera = BuildRoomCamera(engine);
+  camera.transform().SetPosition({0.0f, 1.4f, -6.5f});
   BuildRoom(engine);
 
   bixoprincipal& creature = BuildCreature(engine, std::string(bixoprincipal::kPrincipal));
   creature.Tapa = &BuildChest(engine);
-  creature.DiasVidaInfo = &BuildAgeLabel(engine);
   BuildHearts(engine);
 
   BuildPrincipalUi(engine, creature);

@@ -13,15 +13,18 @@
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
+#include "engine/ParticleSystem.h"
 #include "engine/RenderModel.h"
 #include "engine/Text.h"
 #include "engine/UiWidgets.h"
 #include "feedback/PointerListener.h"
 #include "feedback/botonvibra.h"
+#include "hub/SaludoCriatura.h"
 #include "hub/interfacejuegoprin.h"
 #include "scenes/ShareBuilder.h"
 #include "scenes/ShopUi.h"
 #include "scenes/BackdropPainter.h"
+#include "scenes/CreatureBuilder.h"
 #include "scenes/RoomProps.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/content/BackgroundArt.h"
@@ -32,10 +35,11 @@
 #include "scenes/content/Textures.h"
 
 // Layout of the 720x1280 portrait screen, from the top down:
-//   the coin pill top-right, below the advert banner's strip (the creature's age label
-//   holds the top centre);
-//   the four status tiles in a column down the left side, above the toy chest;
-//   the creature in the middle, left free;
+//   the coin pill top-right, below the advert banner's strip (the creature's age, "Día" and
+//   its number, holds the top centre, and the welcome banner comes below it);
+//   the four status tiles in a column down the left side, each with its level bar under it,
+//   above the toy chest;
+//   the creature in the middle, left free, with its name plate on the rug at its feet;
 //   two rows of four navigation buttons along the bottom, below the floor the creature
 //   looks at when pressed beside it.
 // The dimming panel comes after the room's controls and before the two panels, so it
@@ -209,13 +213,13 @@ void BuildStatusButton(engine::Engine& e, engine::GameObject& canvas, const char
   ringImage->texture = RingTexture();
   status.Aro = ringImage;
 
-  // The level bar to the tile's right: a light rim (so it reads on a dark background too),
-  // a dark track and its fill.
-  ui::Panel(e, o, "NivelBorde", {{1.0f, 0.5f}, {74.0f, -32.0f}, {130.0f, 32.0f}}, {1.0f, 1.0f, 1.0f, 0.75f});
-  engine::GameObject& track = ui::Panel(e, o, "Nivel", {{1.0f, 0.5f}, {74.0f, -32.0f}, {124.0f, 26.0f}}, {0.1f, 0.08f, 0.12f, 0.5f});
+  // The level bar just under the tile, clear of the creature beside the column: a light rim
+  // (so it reads on a dark background too), a dark track and its fill.
+  ui::Panel(e, o, "NivelBorde", {{0.5f, 0.0f}, {0.0f, -12.0f}, {120.0f, 22.0f}}, {1.0f, 1.0f, 1.0f, 0.8f});
+  engine::GameObject& track = ui::Panel(e, o, "Nivel", {{0.5f, 0.0f}, {0.0f, -12.0f}, {114.0f, 16.0f}}, {0.1f, 0.08f, 0.12f, 0.5f});
   auto& level = o.AddComponent<NivelEstado>();
   level.Boton = &status;
-  level.Relleno = ui::Panel(e, track, "NivelRelleno", {{0.5f, 0.5f}, {0.0f, 0.0f}, {114.0f, 16.0f}}, kWhite).GetComponent<engine::Image>();
+  level.Relleno = ui::Panel(e, track, "NivelRelleno", {{0.5f, 0.5f}, {0.0f, 0.0f}, {108.0f, 10.0f}}, kWhite).GetComponent<engine::Image>();
 }
 
 engine::Text* TextOf(engine::GameObject& o) { return o.GetComponent<engine::Text>(); }
@@ -236,6 +240,46 @@ void BuildCoins(engine::Engine& e, engine::GameObject& canvas, interfacejuegopri
       ->texture = content::CoinTexture();
   controller.TextoMonedasPrin = TextOf(ui::Label(e, pill, "TextoMonedasPrin", {{0.5f, 0.5f}, {30.0f, 0.0f}, {140.0f, 70.0f}},
                                                  "0", 36, ui::palette::kInk, engine::Text::Align::Right));
+}
+
+// The age at the top centre: "Día" and the number of days the creature sends, dark on a
+// light pill so it reads over every background. Only the number is the creature's.
+void BuildAgeBadge(engine::Engine& e, engine::GameObject& canvas, bixoprincipal& creature) {
+  engine::GameObject& pill =
+      ui::Panel(e, canvas, "PlacaEdad", {{0.5f, 1.0f}, {-10.0f, -130.0f}, {200.0f, 70.0f}}, {1.0f, 0.97f, 0.9f, 0.92f});
+  ui::Label(e, pill, "EtiquetaEdad", {{0.0f, 0.5f}, {52.0f, 0.0f}, {80.0f, 60.0f}}, "Día", 36, ui::palette::kInk,
+            engine::Text::Align::Right);
+  creature.DiasVidaInfo = TextOf(ui::Label(e, pill, "DiasVidaInfo", {{0.0f, 0.5f}, {152.0f, 0.0f}, {96.0f, 60.0f}}, "",
+                                           40, ui::palette::kInk, engine::Text::Align::Left));
+}
+
+// The name plate on the rug before the creature, and the welcome banner over its head.
+void BuildNameAndGreeting(engine::Engine& e, engine::GameObject& canvas, bixoprincipal& creature) {
+  engine::GameObject& greeter = e.CreateObject("Saludo");
+  auto& saludo = greeter.AddComponent<SaludoCriatura>();
+  saludo.Criatura = &creature;
+  saludo.Placa = &ui::Panel(e, canvas, "PlacaNombre", {{0.5f, 0.0f}, {0.0f, 316.0f}, {300.0f, 64.0f}},
+                            {1.0f, 0.97f, 0.9f, 0.88f});
+  saludo.Nombre = TextOf(ui::Label(e, *saludo.Placa, "NombreCriatura", {{0.5f, 0.5f}, {0.0f, 0.0f}, {290.0f, 60.0f}}, "",
+                                   36, ui::palette::kInk));
+  saludo.Cartel = &ui::Panel(e, canvas, "CartelSaludo", {{0.5f, 1.0f}, {0.0f, -232.0f}, {400.0f, 84.0f}},
+                             {0.98f, 0.55f, 0.7f, 0.95f});
+  saludo.TextoCartel = TextOf(ui::Label(e, *saludo.Cartel, "TextoSaludo", {{0.5f, 0.5f}, {0.0f, 0.0f}, {390.0f, 80.0f}},
+                                        "", 42));
+  // Confetti of three colours, bursting from above the creature and falling round it.
+  constexpr Color kColours[] = {{1.0f, 0.8f, 0.2f, 1.0f}, {0.35f, 0.75f, 1.0f, 1.0f}, {0.55f, 0.9f, 0.4f, 1.0f}};
+  for (std::size_t i = 0; i < std::size(kColours); ++i) {
+    engine::GameObject& burst = e.CreateObject("Confeti" + std::to_string(i + 1));
+    burst.transform().SetPosition(kCreaturePosition + glm::vec3(0.0f, 1.6f, -0.6f));
+    auto& particles = burst.AddComponent<engine::ParticleSystem>();
+    particles.color = kColours[i];
+    particles.size = 0.16f;
+    particles.rate = 24.0f;
+    particles.lifetime = 1.8f;
+    particles.speed = 1.6f + 0.3f * static_cast<float>(i);
+    particles.spread = 2.6f;
+    saludo.Confeti.push_back(&particles);
+  }
 }
 
 engine::GameObject& BuildGamesPanel(engine::Engine& e, engine::GameObject& canvas, interfacejuegoprin& c) {
@@ -284,11 +328,13 @@ void BuildPrincipalUi(engine::Engine& engine, bixoprincipal& creature) {
   // The status tiles, top down: mood, food, bath, sleep. The creature sends each its value
   // by name.
   BuildStatusButton(engine, canvas, "BtnEstado", 220.0f, {0.88f, 0.33f, 0.5f, 1.0f}, Heart);
-  BuildStatusButton(engine, canvas, "BtnComida", 360.0f, {0.92f, 0.5f, 0.12f, 1.0f}, Apple);
-  BuildStatusButton(engine, canvas, "BtnBanyo", 500.0f, {0.2f, 0.52f, 0.88f, 1.0f}, Drop);
-  BuildStatusButton(engine, canvas, "BtnSuenyo", 640.0f, {0.42f, 0.32f, 0.78f, 1.0f}, Moon);
+  BuildStatusButton(engine, canvas, "BtnComida", 368.0f, {0.92f, 0.5f, 0.12f, 1.0f}, Apple);
+  BuildStatusButton(engine, canvas, "BtnBanyo", 516.0f, {0.2f, 0.52f, 0.88f, 1.0f}, Drop);
+  BuildStatusButton(engine, canvas, "BtnSuenyo", 664.0f, {0.42f, 0.32f, 0.78f, 1.0f}, Moon);
 
   BuildCoins(engine, canvas, c);
+  BuildAgeBadge(engine, canvas, creature);
+  BuildNameAndGreeting(engine, canvas, creature);
 
   NavButton(engine, canvas, "BotonCocina", 0, 1, "Cocina", pal::kWarm, c, "BotonCocina");
   NavButton(engine, canvas, "BotonBanyo", 1, 1, "Baño", pal::kAction, c, "BotonBanyo");

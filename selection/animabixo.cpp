@@ -17,6 +17,7 @@
 #include "engine/GameObject.h"
 #include "engine/RenderModel.h"
 #include "engine/Text.h"
+#include "hub/SaludoCriatura.h"
 #include "scenes/Rooms.h"
 
 namespace {
@@ -256,6 +257,8 @@ void animabixo::GrabaYSale(std::string Nombre) {
   store.Save();
   log().Write(std::to_string(store.GetInt(claves::Aspecto)));
 
+  // The main room greets its new pet the first time it opens.
+  SaludoCriatura::Pendiente = true;
   if (Loading) Loading->SetActive(true);
   LoadScene(scenes::RoomNamed("principal").scene);
 }

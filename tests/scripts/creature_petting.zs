@@ -33,6 +33,6 @@ up
 down 400 1018
 frames 3
 expect-log Pared
-expect-field criatura.Rotacion (7.23548e-05, 0.999923, 0.00717658, -0.0100813)
+expect-field criatura.Rotacion (1.16635565e-05, 0.9942395, 0.10718142, -0.000108193824)
 up
 expect-field criatura.Rotacion (0, 1, 0, 0)
