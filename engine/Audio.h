@@ -73,9 +73,14 @@ class AudioOut {
   virtual void Stopped(const AudioSource& source) = 0;
 };
 
-// Every sound started in the run, and the device output if there is one.
+class Log;
+
+// Every sound started in the run, and the device output if there is one. Each sound
+// started is also one log line "sound: NAME", so scripted runs can check what was heard.
 class AudioSystem {
  public:
+  AudioSystem() = default;
+  explicit AudioSystem(Log& log) : log_(&log) {}
   void SetOutput(AudioOut* out) { out_ = out; }
   void Record(PlayedSound sound);
   void SourceStopped(const AudioSource& source);
@@ -86,6 +91,7 @@ class AudioSystem {
  private:
   std::vector<PlayedSound> played_;
   AudioOut* out_ = nullptr;
+  Log* log_ = nullptr;
 };
 
 }  // namespace engine

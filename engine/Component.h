@@ -15,6 +15,8 @@ class Component {
   Component& operator=(const Component&) = delete;
 
   GameObject& gameObject() const { return *owner_; }
+  // False for a component made on its own, outside any object (as some tests do).
+  bool Attached() const { return owner_ != nullptr; }
   Transform& transform() const;
   Engine& engine() const;
 

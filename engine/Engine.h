@@ -211,7 +211,7 @@ class Engine {
   Random random_;
   Log log_;
   Physics physics_{*this};
-  AudioSystem audio_;
+  AudioSystem audio_{log_};
   Gui gui_;
   EventSystem eventSystem_{*this};
   Settings settings_;

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
+#include "engine/UiSounds.h"
 #include "engine/UiWidgets.h"
 
 namespace engine {
@@ -71,6 +72,8 @@ void EventSystem::Focus(GameObject* object) {
 
 bool EventSystem::Click(GameObject& object) {
   if (!object.ActiveInHierarchy()) return false;
+  // A press the widget's own handlers make no sound for gets the scene's shared click.
+  const std::size_t soundsBefore = engine_->audio().Played().size();
   bool taken = false;
   if (Button* button = object.GetComponent<Button>(); button && button->interactable && button->Enabled()) {
     FireBindings(*engine_, button->onClick);
@@ -79,6 +82,10 @@ bool EventSystem::Click(GameObject& object) {
   if (Toggle* toggle = object.GetComponent<Toggle>(); toggle && toggle->interactable && toggle->Enabled()) {
     toggle->SetIsOn(!toggle->IsOn());
     taken = true;
+  }
+  if (taken && engine_->audio().Played().size() == soundsBefore) {
+    const auto shared = engine_->FindAll<UiSounds>();
+    if (!shared.empty()) shared.front()->PlayClick();
   }
   return taken;
 }
@@ -137,6 +144,7 @@ void EventSystem::Process() {
     } else {
       if (!in.TypedText().empty()) field->Append(in.TypedText());
       if (in.KeyDown(Key::Backspace)) field->Backspace();
+      field->UpdateCaret();
     }
   }
 }

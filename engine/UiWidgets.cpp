@@ -1,5 +1,7 @@
 #include "engine/UiWidgets.h"
 
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "engine/NameText.h"
 #include "engine/Text.h"
@@ -62,6 +64,7 @@ std::size_t InputField::Append(std::string_view typed) {
     }
     i += n;
   }
+  if (taken) RestartCaret();
   Refresh();
   return taken;
 }
@@ -71,12 +74,38 @@ void InputField::Backspace() {
   std::size_t cut = text.size() - 1;
   while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
   text.erase(cut);
+  RestartCaret();
+  Refresh();
+}
+
+void InputField::SetFocused(bool focused) {
+  if (focused && !focused_) RestartCaret();
+  focused_ = focused;
+  caretShown_ = focused;
+  Refresh();
+}
+
+double InputField::Now() const { return Attached() ? engine().time().RealTime() : 0.0; }
+
+void InputField::RestartCaret() {
+  // Typing keeps the caret in sight; it blinks again once the player stops.
+  caretSince_ = Now();
+  caretShown_ = focused_;
+}
+
+void InputField::UpdateCaret() {
+  const double phase = std::fmod(Now() - caretSince_, kCaretPeriod);
+  const bool shown = focused_ && phase < kCaretPeriod / 2.0;
+  if (shown == caretShown_) return;
+  caretShown_ = shown;
   Refresh();
 }
 
 void InputField::Refresh() {
-  if (!textView) return;
-  textView->text = text.empty() ? placeholder : text;
+  if (textView) textView->text = caretShown_ ? text + std::string(kCaret) : text;
+  if (placeholderView) placeholderView->text = text.empty() ? placeholder : std::string();
+  // A field without a view of its own for the placeholder shows it in the text view.
+  if (!placeholderView && textView && text.empty() && !caretShown_) textView->text = placeholder;
 }
 
 }  // namespace engine

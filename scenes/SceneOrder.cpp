@@ -13,7 +13,7 @@ engine::SceneRegistry BuildSceneOrder() {
     // A room with nothing to build yet is empty, so every load by name succeeds.
     order.Add(std::string(room.scene), room.build ? engine::SceneBuilder(room.build) : nullptr);
   }
-  // Every room's sounds follow the options' sound switch.
+  // Every room has the shared interface sounds, and its sounds follow the options' sound switch.
   return WithSoundSwitch(order);
 }
 

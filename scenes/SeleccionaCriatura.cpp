@@ -7,6 +7,7 @@
 #include "engine/Audio.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/RenderModel.h"
 #include "engine/Text.h"
@@ -36,6 +37,9 @@ constexpr std::size_t kNombreMaximo = 20;
 // The naming panel's units are 1.5 screen pixels, so that its out-of-view x (507) clears
 // the right edge of the screen with a panel wide enough for a name (440 units, 660 px).
 constexpr float kEscalaPanel = 1.5f;
+// The panel's height over the screen's centre, in its units: its lower edge clears the
+// candidate's head.
+constexpr float kAlturaPanel = 260.0f;
 
 struct SelectionSounds {
   std::shared_ptr<const engine::AudioClip> beep{};  // browsing and a new batch
@@ -106,35 +110,45 @@ animabixo& BuildGatito(engine::Engine& engine) {
   return candidate;
 }
 
-// The naming panel, out of view to the right until it is opened.
+// The naming panel, out of view to the right until it is opened, over a dim veil that keeps
+// the screen behind it from being pressed. It stands in the upper part of the screen, so the
+// candidate being named stays in sight below it (and above a phone's keyboard).
 engine::GameObject& BuildPanelNombre(engine::Engine& engine, engine::GameObject& canvas, interface_ini& controls) {
+  engine::GameObject& velo = ui::FullScreen(engine, canvas, "VeloPanel", {0.0f, 0.0f, 0.0f, 0.0f});
+  velo.SetActive(false);
+
   engine::GameObject& marco = engine.CreateObject("MarcoNombre", &canvas);
   marco.AddComponent<engine::RectTransform>().size = {0.0f, 0.0f};
   marco.transform().SetLocalScale({kEscalaPanel, kEscalaPanel, 1.0f});
 
-  engine::GameObject& panel =
-      ui::Panel(engine, marco, "PanelNombre", {{0.5f, 0.5f}, {interface_ini::kFuera, 40.0f}, {440.0f, 340.0f}},
-                palette::kPanel);
-  ui::Label(engine, panel, "TituloNombre", {{0.5f, 0.5f}, {0.0f, 115.0f}, {400.0f, 60.0f}}, "Ponle un nombre", 30,
+  engine::GameObject& panel = ui::Panel(engine, marco, "PanelNombre",
+                                        {{0.5f, 0.5f}, {interface_ini::kFuera, kAlturaPanel}, {440.0f, 290.0f}},
+                                        palette::kPanel);
+  ui::Label(engine, panel, "TituloNombre", {{0.5f, 0.5f}, {0.0f, 95.0f}, {400.0f, 60.0f}}, "Ponle un nombre", 30,
             palette::kInk);
 
   engine::GameObject& campo =
-      ui::Panel(engine, panel, "Nombre", {{0.5f, 0.5f}, {0.0f, 30.0f}, {390.0f, 72.0f}}, {1.0f, 1.0f, 1.0f, 1.0f});
-  engine::GameObject& texto = ui::Label(engine, campo, "NombreTexto", {{0.5f, 0.5f}, {0.0f, 0.0f}, {370.0f, 72.0f}},
-                                        "", 26, palette::kInk);
+      ui::Panel(engine, panel, "Nombre", {{0.5f, 0.5f}, {0.0f, 20.0f}, {390.0f, 72.0f}}, {1.0f, 1.0f, 1.0f, 1.0f});
+  // The placeholder first, so the typed text and its caret draw over it.
+  engine::GameObject& pista = ui::Label(engine, campo, "NombrePista", {{0.5f, 0.5f}, {0.0f, 0.0f}, {360.0f, 72.0f}},
+                                        "", 26, palette::kHint, engine::Text::Align::Left);
+  engine::GameObject& texto = ui::Label(engine, campo, "NombreTexto", {{0.5f, 0.5f}, {0.0f, 0.0f}, {360.0f, 72.0f}},
+                                        "", 26, palette::kInk, engine::Text::Align::Left);
   auto& field = campo.AddComponent<engine::InputField>();
   field.characterLimit = kNombreMaximo;
   field.placeholder = "Escribe su nombre";
   field.textView = texto.GetComponent<engine::Text>();
+  field.placeholderView = pista.GetComponent<engine::Text>();
   field.Refresh();
 
-  ui::Button(engine, panel, "BtnCancelar", {{0.5f, 0.5f}, {-100.0f, -100.0f}, {180.0f, 70.0f}}, "Cancelar",
+  ui::Button(engine, panel, "BtnCancelar", {{0.5f, 0.5f}, {-100.0f, -80.0f}, {180.0f, 70.0f}}, "Cancelar",
              palette::kCancel, engine::UiBinding::To(controls, "CancelaPanel"), 24);
-  ui::Button(engine, panel, "BtnConfirmar", {{0.5f, 0.5f}, {100.0f, -100.0f}, {180.0f, 70.0f}}, "Aceptar",
+  ui::Button(engine, panel, "BtnConfirmar", {{0.5f, 0.5f}, {100.0f, -80.0f}, {180.0f, 70.0f}}, "Aceptar",
              palette::kPlay, engine::UiBinding::To(controls, "OcultaPanel"), 24);
 
   controls.PanelNombre = panel.GetComponent<engine::RectTransform>();
   controls.Nombre = &field;
+  controls.Velo = velo.GetComponent<engine::Image>();
   return panel;
 }
 
@@ -143,7 +157,7 @@ void BuildUi(engine::Engine& engine, animabixo& candidate, interface_ini& contro
   ui::Label(engine, canvas, "Titulo", {{0.5f, 1.0f}, {0.0f, -100.0f}, {680.0f, 100.0f}}, "Elige tu mascota", 60,
             palette::kInk);
   engine::GameObject& info =
-      ui::Label(engine, canvas, "Info", {{0.5f, 1.0f}, {0.0f, -200.0f}, {240.0f, 80.0f}}, "0", 48, palette::kInk);
+      ui::Label(engine, canvas, "Info", {{0.5f, 1.0f}, {0.0f, -200.0f}, {360.0f, 80.0f}}, "", 48, palette::kInk);
   candidate.Info = info.GetComponent<engine::Text>();
 
   // Browsing on either side of the candidate, the new batch and the adoption below it.

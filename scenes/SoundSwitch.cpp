@@ -5,7 +5,9 @@
 
 #include "engine/Audio.h"
 #include "engine/Engine.h"
+#include "engine/UiSounds.h"
 #include "menukit/AudioVolume.h"
+#include "scenes/content/UiSoundClips.h"
 
 namespace scenes {
 
@@ -27,9 +29,23 @@ engine::SceneBuilder WithSoundSwitch(engine::SceneBuilder builder) {
   };
 }
 
+engine::SceneBuilder WithUiSounds(engine::SceneBuilder builder) {
+  if (!builder) return builder;
+  return [builder = std::move(builder)](engine::Engine& engine) {
+    engine::GameObject& o = engine.CreateObject("SonidosUi");
+    o.AddComponent<engine::AudioSource>();
+    auto& sounds = o.AddComponent<engine::UiSounds>();
+    sounds.click = content::UiClick();
+    sounds.sceneChange = content::SceneChangeSwish();
+    builder(engine);
+  };
+}
+
 engine::SceneRegistry WithSoundSwitch(const engine::SceneRegistry& order) {
   engine::SceneRegistry wrapped;
-  for (std::size_t i = 0; i < order.Count(); ++i) wrapped.Add(order.NameAt(i), WithSoundSwitch(order.BuilderAt(i)));
+  for (std::size_t i = 0; i < order.Count(); ++i) {
+    wrapped.Add(order.NameAt(i), WithSoundSwitch(WithUiSounds(order.BuilderAt(i))));
+  }
   return wrapped;
 }
 

@@ -41,6 +41,7 @@ inline constexpr engine::Color kWarm{0.98f, 0.62f, 0.20f, 1.0f};
 inline constexpr engine::Color kCancel{0.85f, 0.30f, 0.30f, 1.0f};
 inline constexpr engine::Color kPanel{1.0f, 0.97f, 0.90f, 1.0f};
 inline constexpr engine::Color kInk{0.20f, 0.16f, 0.25f, 1.0f};
+inline constexpr engine::Color kHint{0.56f, 0.55f, 0.60f, 1.0f};  // a text field's placeholder
 inline constexpr engine::Color kDimmer{0.0f, 0.0f, 0.0f, 0.0f};
 }  // namespace palette
 

@@ -167,7 +167,8 @@ void animabixo::FijaAdn(int c) {
     return;
   }
   const MiAdn& r = ADN[static_cast<std::size_t>(c)];
-  if (Info) Info->text = std::to_string(c);
+  // Counted from 1 for the player: the first of a batch of 100 reads "1 / 100".
+  if (Info) Info->text = std::to_string(c + 1) + " / " + std::to_string(NumBixos);
   transform().SetLocalScale(EscalaAct);
   log().Write("bixo n: " + std::to_string(r.Forma));
   // The width comes from the start scale every time; EscalaAct is left as it is.

@@ -6,6 +6,8 @@
 #include "core/ClavesGuardadas.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
+#include "engine/EventSystem.h"
+#include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/UiWidgets.h"
 
@@ -89,9 +91,19 @@ void interface_ini::Update() {
     if (panel.LocalPosition().x > kFueraSobre) {
       Termina();
       panel.SetLocalPosition({kFuera, PosIni.y, PosIni.z});
+      if (Velo) Velo->gameObject().SetActive(false);
       if (Oks) engine().SendMessage("Gatito", "GrabaYSale", Nombre ? Nombre->text : std::string(), true);
     }
   }
+  if (Velo) {
+    const float dentro = std::clamp(1.0f - panel.LocalPosition().x / kFuera, 0.0f, 1.0f);
+    Velo->color.a = kVeloOpaco * dentro;
+  }
+}
+
+void interface_ini::SueltaCampo() {
+  // A closing panel takes the typing focus (and its caret) with it.
+  if (Nombre && engine().eventSystem().Focused() == &Nombre->gameObject()) engine().eventSystem().Focus(nullptr);
 }
 
 void interface_ini::Termina() {
@@ -112,6 +124,7 @@ void interface_ini::MuestraPanel() {
   // The last command wins whole: a confirm on its way out loses its hand-over and its flight.
   CancelaVuelo();
   if (PanelNombre) PanelNombre->transform().SetLocalPosition(PosIni);
+  if (Velo) Velo->gameObject().SetActive(true);
   // The last command wins: with both slides running the panel would stop half-way for good.
   Cierra = false;
   Abre = true;
@@ -125,6 +138,7 @@ void interface_ini::CancelaPanel() {
   Cierra = true;
   if (PanelNombre) PanelNombre->transform().SetLocalPosition(PosFin);
   Oks = false;
+  SueltaCampo();
   Suena(CancelBeep);
 }
 
@@ -134,6 +148,7 @@ void interface_ini::OcultaPanel() {
   Cierra = true;
   if (PanelNombre) PanelNombre->transform().SetLocalPosition(PosFin);
   Oks = true;
+  SueltaCampo();
   engine().SendMessage("Gatito", "Despegar", {}, true);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/Math.h"
 
 namespace engine {
+class Image;
 class InputField;
 class RectTransform;
 struct AudioClip;
@@ -42,6 +43,11 @@ class interface_ini : public engine::Behaviour {
   glm::vec3 PosFin{0.0f};  // in view: the wired position with x = 0 (set here)
   bool Oks = true;  // the slide-out ends in an adoption
   engine::InputField* Nombre = nullptr;  // where the player types the creature's name
+  // The veil that dims the screen behind the panel, darker the further the panel is in; it
+  // is on from the opening until the panel is out of view again, and takes the presses
+  // meant for what it covers.
+  engine::Image* Velo = nullptr;
+  static constexpr float kVeloOpaco = 0.55f;  // its alpha with the panel fully in
 
   // The panel's local x out of view, and the thresholds that end a slide.
   static constexpr float kFuera = 507.0f;
@@ -51,5 +57,6 @@ class interface_ini : public engine::Behaviour {
  private:
   void Suena(const std::shared_ptr<const engine::AudioClip>& clip) const;
   void Termina();
+  void SueltaCampo();
   void CancelaVuelo();
 };

@@ -141,3 +141,22 @@ TEST(Audio, AskingALazySoundsLengthMakesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Audio, EverySoundStartedIsOneLogLineWithItsName) {
+  Room fx;
+  fx.speaker->loop = true;
+  fx.speaker->Play();
+  fx.speaker->PlayOneShot(Clip("ladrido", 0.2f));
+  fx.speaker->PlayOneShot(Clip("ladrido", 0.2f));
+  fx.Step(30);  // a looping sound is started once, not once a frame
+  EXPECT_EQ(fx.engine.log().CountContaining("sound: musica"), 1u);
+  EXPECT_EQ(fx.engine.log().CountContaining("sound: ladrido"), 2u);
+  // What does not start is not logged.
+  fx.speaker->SetEnabled(false);
+  fx.speaker->PlayOneShot(Clip("ladrido", 0.2f));
+  EXPECT_EQ(fx.engine.log().CountContaining("sound: ladrido"), 2u);
+}
+
+}  // namespace

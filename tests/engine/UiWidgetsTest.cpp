@@ -1,9 +1,11 @@
 // The retained UI as a player meets it: taps on buttons, toggles and the name field.
 #include <gtest/gtest.h>
 
+#include "engine/Audio.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
+#include "engine/UiSounds.h"
 #include "engine/UiWidgets.h"
 #include "tests/support/EngineFixture.h"
 
@@ -165,6 +167,72 @@ TEST(UiWidgets, TheFocusedFieldTakesUtf8UpToItsLimit) {
   EXPECT_EQ(fx.field->text, "Mi ") << "backspace removes whole characters";
   fx.Tap({600, 1000});
   EXPECT_FALSE(fx.field->Focused());
+}
+
+TEST(UiWidgets, TheFocusedFieldBlinksACaretAndShowsItsPlaceholderInItsOwnView) {
+  UiFixture fx;
+  engine::Text& texto = fx.field->gameObject().AddComponent<engine::Text>();
+  engine::Text& pista = fx.engine.CreateObject("pista").AddComponent<engine::Text>();
+  fx.field->textView = &texto;
+  fx.field->placeholderView = &pista;
+  fx.field->placeholder = "Nombre";
+  fx.field->Refresh();
+  EXPECT_EQ(texto.text, "");
+  EXPECT_EQ(pista.text, "Nombre");
+
+  // Focused by a tap: the caret shows at once, then blinks by the half period.
+  fx.Tap({400, 400});
+  ASSERT_TRUE(fx.field->Focused());
+  EXPECT_EQ(texto.text, "|");
+  EXPECT_EQ(pista.text, "Nombre") << "the placeholder stays until something is typed";
+  fx.StepSeconds(engine::InputField::kCaretPeriod * 0.6);
+  EXPECT_EQ(texto.text, "") << "the caret blinks off";
+  fx.StepSeconds(engine::InputField::kCaretPeriod * 0.5);
+  EXPECT_EQ(texto.text, "|") << "and on again";
+
+  fx.StepSeconds(engine::InputField::kCaretPeriod * 0.5);
+  fx.engine.input().AddTypedText("Rex");
+  fx.Step();
+  EXPECT_EQ(texto.text, "Rex|") << "typing brings the caret back at once";
+  EXPECT_EQ(pista.text, "");
+
+  fx.Tap({600, 1000});
+  EXPECT_EQ(texto.text, "Rex") << "no caret without the focus";
+
+  // A field without a placeholder view shows the placeholder in its text view while empty.
+  fx.field->placeholderView = nullptr;
+  fx.field->text.clear();
+  fx.field->Refresh();
+  EXPECT_EQ(texto.text, "Nombre");
+}
+
+TEST(UiWidgets, APressWhoseHandlersPlayNothingGetsTheScenesClickAndNoOtherDoes) {
+  UiFixture fx;
+  GameObject& shared = fx.engine.CreateObject("SonidosUi");
+  shared.AddComponent<engine::AudioSource>();
+  auto& sounds = shared.AddComponent<engine::UiSounds>();
+  auto click = std::make_shared<engine::AudioClip>();
+  click->name = "tic";
+  sounds.click = click;
+  fx.Step();
+
+  fx.Tap({200, 200});
+  EXPECT_EQ(fx.counter->total, 5);
+  EXPECT_EQ(fx.engine.audio().CountPlayed("tic"), 1u);
+
+  // A button that plays its own sound is not doubled up.
+  auto own = std::make_shared<engine::AudioClip>();
+  own->name = "propio";
+  auto& speaker = fx.button->AddComponent<engine::AudioSource>();
+  fx.button->GetComponent<engine::Button>()->onClick.push_back(
+      engine::UiBinding::Call([&speaker, own] { speaker.PlayOneShot(own); }));
+  fx.Tap({200, 200});
+  EXPECT_EQ(fx.engine.audio().CountPlayed("propio"), 1u);
+  EXPECT_EQ(fx.engine.audio().CountPlayed("tic"), 1u);
+
+  // A press on what is no button (the field) clicks nothing.
+  fx.Tap({400, 400});
+  EXPECT_EQ(fx.engine.audio().CountPlayed("tic"), 1u);
 }
 
 TEST(UiWidgets, ToggleFlipsOnClickAndNotifiesOnlyOnChange) {

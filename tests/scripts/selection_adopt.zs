@@ -7,12 +7,12 @@ expect-field animabixo.Bixoactual 0
 expect-field Gatito.ADN.Boca 1
 tap-object BtnAtras
 expect-field animabixo.Bixoactual 99
-expect-field animabixo.Info 99
+expect-field animabixo.Info 100 / 100
 # Pushed back to z 2 on the release frame, and already one step on its way forward.
 expect-field animabixo.Posicion (0, 1, 1.9)
 tap-object BtnAdelante
 expect-field animabixo.Bixoactual 0
-expect-field animabixo.Info 0
+expect-field animabixo.Info 1 / 100
 tap-object BtnAdelante
 expect-field animabixo.Bixoactual 1
 tap-object BtnAtras
@@ -21,10 +21,10 @@ wait 3
 expect-field animabixo.Meshgato.mesh CuerpoBola
 expect-field animabixo.Escala (4, 4, 4)
 # The naming panel slides in from the right.
-expect-field interface_ini.PanelNombre.position (507, 40, 0)
+expect-field interface_ini.PanelNombre.position (507, 260, 0)
 tap-object BtnAdoptar
 wait 1
-expect-field interface_ini.PanelNombre.position (0, 40, 0)
+expect-field interface_ini.PanelNombre.position (0, 260, 0)
 expect-text Escribe su nombre
 type Mi gatito ñ
 expect-text Mi gatito ñ

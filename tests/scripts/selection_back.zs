@@ -5,7 +5,7 @@ frames 1
 expect-field interface_ini.Oks true
 tap-object BtnAdoptar
 wait 1
-expect-field interface_ini.PanelNombre.position (0, 40, 0)
+expect-field interface_ini.PanelNombre.position (0, 260, 0)
 type Rex
 key Escape
 expect-scene Intro

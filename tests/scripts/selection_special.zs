@@ -7,7 +7,7 @@ wait 1
 type 90618273
 tap-object BtnCancelar
 wait 1
-expect-field interface_ini.PanelNombre.position (507, 40, 0)
+expect-field interface_ini.PanelNombre.position (507, 260, 0)
 expect-field interface_ini.Oks false
 expect-field animabixo.Despega false
 expect-scene seleccionaCriatura

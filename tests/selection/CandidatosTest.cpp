@@ -45,7 +45,7 @@ MiAdn Dibuja(engine::Random& r) {
 void MuestraRegistro(const Seleccion& fx, int c) {
   const animabixo& a = fx.Candidato();
   const MiAdn& r = a.ADN[static_cast<std::size_t>(c)];
-  EXPECT_EQ(a.Info->text, std::to_string(c));
+  EXPECT_EQ(a.Info->text, std::to_string(c + 1) + " / " + std::to_string(a.NumBixos));
   EXPECT_EQ(a.Meshgato->mesh, content::BodyMeshes()[static_cast<std::size_t>(r.Forma)]);
   EXPECT_EQ(a.Meshgato->material()->mainTexture, content::SkinTextures()[static_cast<std::size_t>(r.Piel)]);
   EXPECT_EQ(a.Meshgato->material()->color, r.ColorPiel);
@@ -152,7 +152,8 @@ TEST(Candidatos, BrowsingWrapsAroundBothWays) {
     // The number is on the screen.
     fx.Step();
     bool drawn = false;
-    for (const std::string& t : fx.engine.DrawnTexts()) drawn = drawn || t == std::to_string(k.hasta);
+    const std::string numero = std::to_string(k.hasta + 1) + " / 100";
+    for (const std::string& t : fx.engine.DrawnTexts()) drawn = drawn || t == numero;
     EXPECT_TRUE(drawn);
   }
 }
@@ -195,7 +196,7 @@ TEST(Candidatos, AnIndexOutsideItsListLeavesThatPartAsBuilt) {
   // A record that is not in the batch changes nothing and says so.
   for (int c : {-1, 100}) {
     a.FijaAdn(c);
-    EXPECT_EQ(a.Info->text, "7");
+    EXPECT_EQ(a.Info->text, "8 / 100");
     EXPECT_TRUE(fx.ExpectError("FijaAdn: there is no genome record " + std::to_string(c)));
   }
 }

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "engine/Audio.h"
+#include "engine/Camera.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "engine/UiWidgets.h"
 #include "tests/selection/SeleccionFixture.h"
@@ -231,10 +234,79 @@ TEST(PanelNombre, TheTextFieldTakesAtMostTwentyCharacters) {
   EXPECT_EQ(field.characterLimit, 20u);
   EXPECT_FALSE(field.placeholder.empty());
   ASSERT_NE(field.textView, nullptr);
-  EXPECT_EQ(field.textView->text, field.placeholder);
+  ASSERT_NE(field.placeholderView, nullptr);
+  EXPECT_EQ(field.textView->text, "");
+  EXPECT_EQ(field.placeholderView->text, field.placeholder);
   fx.Escribe("ñññññññññññññññññññññññ");
   EXPECT_EQ(engine::Utf8Length(field.text), 20u);
-  EXPECT_EQ(field.textView->text, field.text);
+  EXPECT_EQ(field.textView->text, field.text + "|") << "the typed text, and the caret after it";
+  EXPECT_EQ(field.placeholderView->text, "");
+}
+
+TEST(PanelNombre, ThePlaceholderIsGreyAndTheTypedTextInk) {
+  Seleccion fx;
+  fx.Abre();
+  const engine::InputField& field = *fx.Controles().Nombre;
+  const engine::Color tinta = field.textView->color;
+  const engine::Color pista = field.placeholderView->color;
+  // Grey: its channels close together, and well lighter than the ink, so it never reads as typed.
+  EXPECT_NEAR(pista.r, pista.g, 0.08f);
+  EXPECT_NEAR(pista.g, pista.b, 0.08f);
+  EXPECT_GT(pista.r + pista.g + pista.b, tinta.r + tinta.g + tinta.b + 0.6f);
+}
+
+TEST(PanelNombre, OpenItDimsTheSceneKeepsTheCandidateInSightAndHoldsThePressesBehindIt) {
+  Seleccion fx;
+  fx.Abre();
+  engine::GameObject& velo = fx.Objeto("VeloPanel");
+  EXPECT_FALSE(velo.ActiveInHierarchy());
+
+  fx.Toca("BtnAdoptar");
+  fx.StepSeconds(1.0);
+  ASSERT_TRUE(velo.ActiveInHierarchy());
+  EXPECT_NEAR(velo.GetComponent<engine::Image>()->color.a, interface_ini::kVeloOpaco, 1e-3f);
+
+  // The candidate stands below the panel, in sight.
+  const auto* camera = fx.engine.MainCamera();
+  ASSERT_NE(camera, nullptr);
+  const glm::vec3 gatito = camera->WorldToScreenPoint(fx.Objeto("Gatito").transform().Position());
+  const engine::RectTransform::ScreenRect panel = fx.Controles().PanelNombre->Rect();
+  EXPECT_LT(gatito.y + 150.0f, panel.min.y) << "the panel covers the candidate";
+  EXPECT_GT(gatito.y, 150.0f);
+
+  // The browse buttons behind the veil do not react.
+  const int antes = fx.Candidato().Bixoactual;
+  const std::size_t beeps = fx.Sonados("Beep");
+  fx.Toca("BtnAdelante");
+  EXPECT_EQ(fx.Candidato().Bixoactual, antes);
+  EXPECT_EQ(fx.Sonados("Beep"), beeps);
+
+  // A tap on the field gives it the focus and its caret.
+  fx.Toca("Nombre");
+  EXPECT_TRUE(fx.Controles().Nombre->Focused());
+  EXPECT_EQ(fx.Controles().Nombre->textView->text, "|");
+
+  // Cancelled, the veil goes with the panel, the field lets go, and browsing works again.
+  fx.Toca("BtnCancelar");
+  fx.StepSeconds(1.0);
+  EXPECT_FALSE(velo.ActiveInHierarchy());
+  EXPECT_FALSE(fx.Controles().Nombre->Focused());
+  fx.Toca("BtnAdelante");
+  EXPECT_EQ(fx.Candidato().Bixoactual, antes + 1);
+}
+
+TEST(PanelNombre, ArrivingAndEveryButtonMakeOneSound) {
+  Seleccion fx;
+  fx.Abre();
+  EXPECT_EQ(fx.Sonados("SceneChange"), 1u);
+  EXPECT_TRUE(fx.engine.log().Contains("sound: SceneChange"));
+  // The panel's buttons play their own clips, so the shared click stays silent.
+  fx.Toca("BtnAdoptar");
+  fx.StepSeconds(1.0);
+  fx.Toca("BtnCancelar");
+  EXPECT_EQ(fx.Sonados("Click"), 1u);
+  EXPECT_EQ(fx.Sonados("CancelBeep"), 1u);
+  EXPECT_EQ(fx.Sonados("UiClick"), 0u);
 }
 
 TEST(PanelNombre, SoundsPlayOnlyWhenTheControlsSpeakerIsOn) {
