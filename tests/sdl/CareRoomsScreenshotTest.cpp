@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdint>
 #include <iostream>
-#include <set>
 #include <string>
 
 #include "core/ClavesGuardadas.h"
@@ -32,22 +31,6 @@ struct CareRoomInAWindow : testing_support::EngineFixture {
     prefs.SetInt(claves::Nacimiento, static_cast<std::int32_t>(kStartUtc));
   }
 };
-
-std::size_t DistinctColours(const platform::ScreenPixels& pixels) {
-  std::set<std::uint32_t> seen;
-  for (std::size_t i = 0; i + 2 < pixels.rgb.size(); i += 3) {
-    seen.insert(std::uint32_t{pixels.rgb[i]} << 16 | std::uint32_t{pixels.rgb[i + 1]} << 8 | pixels.rgb[i + 2]);
-  }
-  return seen.size();
-}
-
-int Changed(const platform::ScreenPixels& a, const platform::ScreenPixels& b, glm::ivec2 at, int r) {
-  int n = 0;
-  for (int y = at.y - r; y <= at.y + r; ++y) {
-    for (int x = at.x - r; x <= at.x + r; ++x) n += sdl_test::Near(a.At(x, y), b.At(x, y), 12) ? 0 : 1;
-  }
-  return n;
-}
 
 struct Room {
   const char* scene;
@@ -76,7 +59,7 @@ TEST_P(CareRoomScreenshot, ShowsTheRoomWithTheCreatureWhereTheMainCameraPutsIt) 
   const auto background = sdl_test::Rgb(camera->backgroundColor);
   const int backgroundPixels = shot.width * shot.height - sdl_test::CountNot(shot, {0, 0}, {720, 1280}, background);
   EXPECT_LT(backgroundPixels, 720 * 1280 / 100) << "the camera's background shows through the room";
-  EXPECT_GT(DistinctColours(shot), 200u) << "a flat frame";
+  EXPECT_GT(sdl_test::DistinctColours(shot), 200u) << "a flat frame";
 
   // The creature stands where the camera projects it: hiding it changes the pixels there.
   engine::GameObject* creature = fx.engine.Find(room.creature);
@@ -88,11 +71,11 @@ TEST_P(CareRoomScreenshot, ShowsTheRoomWithTheCreatureWhereTheMainCameraPutsIt) 
   creature->SetActive(false);
   fx.Step();
   const platform::ScreenPixels empty = gl.renderer->ReadPixels();
-  EXPECT_GT(Changed(shot, empty, at, 4), 70) << "the creature does not cover its projected centre " << at.x << ", "
+  EXPECT_GT(sdl_test::Changed(shot, empty, at, 4), 70) << "the creature does not cover its projected centre " << at.x << ", "
                                              << at.y;
   EXPECT_EQ(fx.engine.log().CountContaining("error"), 0u);
   std::cout << room.scene << ": " << png.string() << ", creature at " << at.x << ", " << at.y << ", "
-            << DistinctColours(shot) << " colours\n";
+            << sdl_test::DistinctColours(shot) << " colours\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(CareRooms, CareRoomScreenshot,

@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdint>
 #include <iostream>
-#include <set>
 #include <string>
 
 #include "core/ClavesGuardadas.h"
@@ -37,23 +36,6 @@ struct RoomInAWindow : testing_support::EngineFixture {
   }
 };
 
-std::size_t DistinctColours(const platform::ScreenPixels& pixels) {
-  std::set<std::uint32_t> seen;
-  for (std::size_t i = 0; i + 2 < pixels.rgb.size(); i += 3) {
-    seen.insert(std::uint32_t{pixels.rgb[i]} << 16 | std::uint32_t{pixels.rgb[i + 1]} << 8 | pixels.rgb[i + 2]);
-  }
-  return seen.size();
-}
-
-// Pixels of the (2r+1)-square around `at` (bottom-left based) that differ between two frames.
-int Changed(const platform::ScreenPixels& a, const platform::ScreenPixels& b, glm::ivec2 at, int r) {
-  int n = 0;
-  for (int y = at.y - r; y <= at.y + r; ++y) {
-    for (int x = at.x - r; x <= at.x + r; ++x) n += sdl_test::Near(a.At(x, y), b.At(x, y), 12) ? 0 : 1;
-  }
-  return n;
-}
-
 TEST(PrincipalScreenshot, ShowsTheRoomWithTheCreatureWhereTheMainCameraPutsIt) {
   RoomInAWindow fx;
   sdl_test::GlTestWindow gl(fx.engine);
@@ -73,7 +55,7 @@ TEST(PrincipalScreenshot, ShowsTheRoomWithTheCreatureWhereTheMainCameraPutsIt) {
   const Rgb background = sdl_test::Rgb(camera->backgroundColor);
   const int backgroundPixels = room.width * room.height - sdl_test::CountNot(room, {0, 0}, {720, 1280}, background);
   EXPECT_LT(backgroundPixels, 720 * 1280 / 100) << "the camera's background shows through the room";
-  EXPECT_GT(DistinctColours(room), 200u) << "a flat frame";
+  EXPECT_GT(sdl_test::DistinctColours(room), 200u) << "a flat frame";
 
   // The creature stands where the main camera projects it: hiding it changes the pixels at
   // its centre (the backdrop shows instead), and not those of the chest beside it.
@@ -92,12 +74,12 @@ TEST(PrincipalScreenshot, ShowsTheRoomWithTheCreatureWhereTheMainCameraPutsIt) {
   fx.Step();
   const platform::ScreenPixels empty = gl.renderer->ReadPixels();
   gl.renderer->SaveScreenshot(sdl_test::OutputFolder() / "principal-without-creature.png", fx.engine.log());
-  EXPECT_GT(Changed(room, empty, at, 4), 70) << "the creature does not cover its projected centre " << at.x << ", "
+  EXPECT_GT(sdl_test::Changed(room, empty, at, 4), 70) << "the creature does not cover its projected centre " << at.x << ", "
                                              << at.y;
   EXPECT_FALSE(sdl_test::Near(empty.At(at.x, at.y), background)) << "nothing of the room behind the creature";
-  EXPECT_EQ(Changed(room, empty, chestAt, 4), 0) << "the chest changed too";
+  EXPECT_EQ(sdl_test::Changed(room, empty, chestAt, 4), 0) << "the chest changed too";
   std::cout << "principal: " << png.string() << ", creature at " << at.x << ", " << at.y << ", "
-            << DistinctColours(room) << " colours\n";
+            << sdl_test::DistinctColours(room) << " colours\n";
 }
 
 }  // namespace

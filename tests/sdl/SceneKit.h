@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <set>
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -67,6 +68,24 @@ inline int CountNot(const platform::ScreenPixels& pixels, glm::ivec2 min, glm::i
   int n = 0;
   for (int y = min.y; y < max.y; ++y) {
     for (int x = min.x; x < max.x; ++x) n += Near(pixels.At(x, y), background, 2) ? 0 : 1;
+  }
+  return n;
+}
+
+// How many different colours a frame holds (a flat or blank frame holds few).
+inline std::size_t DistinctColours(const platform::ScreenPixels& pixels) {
+  std::set<std::uint32_t> seen;
+  for (std::size_t i = 0; i + 2 < pixels.rgb.size(); i += 3) {
+    seen.insert(std::uint32_t{pixels.rgb[i]} << 16 | std::uint32_t{pixels.rgb[i + 1]} << 8 | pixels.rgb[i + 2]);
+  }
+  return seen.size();
+}
+
+// Pixels of the (2r+1)-square around `at` (bottom-left based) that differ between two frames.
+inline int Changed(const platform::ScreenPixels& a, const platform::ScreenPixels& b, glm::ivec2 at, int r) {
+  int n = 0;
+  for (int y = at.y - r; y <= at.y + r; ++y) {
+    for (int x = at.x - r; x <= at.x + r; ++x) n += Near(a.At(x, y), b.At(x, y), 12) ? 0 : 1;
   }
   return n;
 }
