@@ -23,7 +23,13 @@ std::unique_ptr<engine::CameraService> RunServices::MakeCameras(const std::strin
 }
 
 RunServices::RunServices(engine::Engine& engine, const std::filesystem::path& dataFolder)
-    : engine_(&engine), deviceId_(dataFolder, engine.log()) {
+    : engine_(&engine),
+      deviceId_(dataFolder, engine.log())
+#ifndef __EMSCRIPTEN__
+      ,
+      http_(&engine.log())
+#endif
+{
   engine.SetDataFolder(dataFolder);
   engine.SetDeviceIdSource([this] { return deviceId_.Get(); });
   engine.SetHttp(&http_);

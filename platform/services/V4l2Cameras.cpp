@@ -12,23 +12,39 @@
 
 #include "engine/Log.h"
 #include "engine/RenderModel.h"
+#include "platform/services/RuntimeLibrary.h"
 
 namespace platform {
 
-namespace {
+// The libv4l2 functions the cameras call, looked up in the library loaded at run time.
+struct V4l2Cameras::V4l2 {
+  explicit V4l2(const std::vector<std::string>& names) : library(names) {
+    ready = library.Find(open, "v4l2_open") && library.Find(close, "v4l2_close") &&
+            library.Find(ioctl, "v4l2_ioctl") && library.Find(read, "v4l2_read");
+  }
 
-int Ioctl(int fd, unsigned long request, void* argument) {
-  int rc = 0;
-  do {
-    rc = v4l2_ioctl(fd, request, argument);
-  } while (rc == -1 && errno == EINTR);
-  return rc;
-}
+  int Ioctl(int fd, unsigned long request, void* argument) const {
+    int rc = 0;
+    do {
+      rc = ioctl(fd, request, argument);
+    } while (rc == -1 && errno == EINTR);
+    return rc;
+  }
 
-}  // namespace
+  RuntimeLibrary library;
+  bool ready = false;
+  decltype(&v4l2_open) open = nullptr;
+  decltype(&v4l2_close) close = nullptr;
+  decltype(&v4l2_ioctl) ioctl = nullptr;
+  decltype(&v4l2_read) read = nullptr;
+};
 
-V4l2Cameras::V4l2Cameras(engine::Log& log, int width, int height)
-    : log_(&log), requestedWidth_(width), requestedHeight_(height), texture_(std::make_shared<engine::Texture>()) {
+V4l2Cameras::V4l2Cameras(engine::Log& log, int width, int height, std::vector<std::string> libraryNames)
+    : log_(&log),
+      libraryNames_(std::move(libraryNames)),
+      requestedWidth_(width),
+      requestedHeight_(height),
+      texture_(std::make_shared<engine::Texture>()) {
   texture_->name = "CameraTexture";
   // Black until the first frame, so the plane can show it from the start.
   texture_->width = std::max(width, 1);
@@ -38,8 +54,16 @@ V4l2Cameras::V4l2Cameras(engine::Log& log, int width, int height)
 
 V4l2Cameras::~V4l2Cameras() { Stop(); }
 
+bool V4l2Cameras::Load() {
+  if (v4l2_) return v4l2_->ready;
+  v4l2_ = std::make_unique<V4l2>(libraryNames_);
+  if (!v4l2_->ready) log_->Write("camera: no cameras, the camera library is missing: " + v4l2_->library.Error());
+  return v4l2_->ready;
+}
+
 std::vector<std::string> V4l2Cameras::Devices() {
   devices_.clear();
+  if (!Load()) return {};
   std::vector<std::string> paths;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator("/dev", error)) {
@@ -48,10 +72,10 @@ std::vector<std::string> V4l2Cameras::Devices() {
   }
   std::sort(paths.begin(), paths.end());
   for (const std::string& path : paths) {
-    const int fd = v4l2_open(path.c_str(), O_RDWR | O_NONBLOCK);
+    const int fd = v4l2_->open(path.c_str(), O_RDWR | O_NONBLOCK);
     if (fd < 0) continue;
     v4l2_capability caps{};
-    if (Ioctl(fd, VIDIOC_QUERYCAP, &caps) == 0) {
+    if (v4l2_->Ioctl(fd, VIDIOC_QUERYCAP, &caps) == 0) {
       const std::uint32_t kinds = (caps.capabilities & V4L2_CAP_DEVICE_CAPS) ? caps.device_caps : caps.capabilities;
       if ((kinds & V4L2_CAP_VIDEO_CAPTURE) && (kinds & (V4L2_CAP_READWRITE | V4L2_CAP_STREAMING))) {
         std::string card(reinterpret_cast<const char*>(caps.card), strnlen(reinterpret_cast<const char*>(caps.card),
@@ -64,7 +88,7 @@ std::vector<std::string> V4l2Cameras::Devices() {
         devices_.push_back({card, path});
       }
     }
-    v4l2_close(fd);
+    v4l2_->close(fd);
   }
   std::vector<std::string> names;
   for (const Device& d : devices_) names.push_back(d.name);
@@ -85,7 +109,8 @@ void V4l2Cameras::Start() {
     log_->Write("camera: no camera selected");
     return;
   }
-  const int fd = v4l2_open(device->path.c_str(), O_RDWR | O_NONBLOCK);
+  // A listed camera means the library is loaded.
+  const int fd = v4l2_->open(device->path.c_str(), O_RDWR | O_NONBLOCK);
   if (fd < 0) {
     log_->Write("camera: cannot open " + device->path + ": " + std::strerror(errno));
     return;
@@ -96,9 +121,9 @@ void V4l2Cameras::Start() {
   format.fmt.pix.height = static_cast<std::uint32_t>(requestedHeight_);
   format.fmt.pix.pixelformat = V4L2_PIX_FMT_RGB24;  // libv4l2 converts to it when the camera cannot
   format.fmt.pix.field = V4L2_FIELD_ANY;
-  if (Ioctl(fd, VIDIOC_S_FMT, &format) != 0 || format.fmt.pix.pixelformat != V4L2_PIX_FMT_RGB24) {
+  if (v4l2_->Ioctl(fd, VIDIOC_S_FMT, &format) != 0 || format.fmt.pix.pixelformat != V4L2_PIX_FMT_RGB24) {
     log_->Write("camera: " + device->name + " gives no RGB image");
-    v4l2_close(fd);
+    v4l2_->close(fd);
     return;
   }
   const int width = static_cast<int>(format.fmt.pix.width);
@@ -115,7 +140,7 @@ void V4l2Cameras::Stop() {
   if (!Running()) return;
   stop_ = true;
   if (thread_.joinable()) thread_.join();
-  v4l2_close(fd_);
+  v4l2_->close(fd_);
   fd_ = -1;
   std::lock_guard lock(mutex_);
   fresh_ = false;
@@ -142,7 +167,7 @@ void V4l2Cameras::Capture(int width, int height, std::size_t frameBytes) {
       return;
     }
     if (ready <= 0) continue;
-    const ssize_t got = v4l2_read(fd_, raw.data(), raw.size());
+    const ssize_t got = v4l2_->read(fd_, raw.data(), raw.size());
     if (got < 0) {
       if (errno == EAGAIN || errno == EINTR) continue;
       Fail(std::string("camera: reading a frame failed: ") + std::strerror(errno));

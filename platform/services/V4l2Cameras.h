@@ -19,9 +19,17 @@ namespace platform {
 // RGB24). Devices are the /dev/video* nodes that capture video, named by their card name.
 // A capture thread reads frames, turns them into the texture's RGBA rows and hands the
 // newest over; Poll, on the frame thread, only swaps it into the texture, once per new frame.
+//
+// libv4l2 is loaded when the cameras are first listed, not at start-up (only the camera room
+// lists them). Without it no camera is listed, the log says why once, and the room goes on
+// without a picture as on a machine with no camera.
 class V4l2Cameras final : public engine::CameraService {
  public:
-  explicit V4l2Cameras(engine::Log& log, int width = 640, int height = 480);
+  // The name libv4l2 goes by on Debian.
+  static std::vector<std::string> DefaultLibraryNames() { return {"libv4l2.so.0"}; }
+
+  explicit V4l2Cameras(engine::Log& log, int width = 640, int height = 480,
+                       std::vector<std::string> libraryNames = DefaultLibraryNames());
   ~V4l2Cameras() override;
   V4l2Cameras(const V4l2Cameras&) = delete;
   V4l2Cameras& operator=(const V4l2Cameras&) = delete;
@@ -39,10 +47,15 @@ class V4l2Cameras final : public engine::CameraService {
     std::string name;
     std::string path;
   };
+  struct V4l2;
+  // Loads libv4l2 the first time; false (logged once) when it or one of its functions is missing.
+  bool Load();
   void Capture(int width, int height, std::size_t frameBytes);
   void Fail(const std::string& why);
 
   engine::Log* log_ = nullptr;
+  std::vector<std::string> libraryNames_;
+  std::unique_ptr<V4l2> v4l2_;  // null until the cameras are first listed
   int requestedWidth_ = 0;
   int requestedHeight_ = 0;
   std::vector<Device> devices_;
