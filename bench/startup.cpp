@@ -1,6 +1,6 @@
 // Start-up: from the moment a process is spawned to its first finished frame, for the game
 // binary opening the main room (a one-frame script in a hidden window, ZUDUVO_MARK_FIRST_FRAME
-// set) and for the bare SDL2 + GLES 2 program that only clears one frame
+// set; --scene=NAME opens another, e.g. Splash, the first thing a player sees) and for the bare SDL2 + GLES 2 program that only clears one frame
 // (bench_reference_bare). Both print "first frame finished" once the frame is done; the time
 // is read when that line arrives on the pipe, so the dynamic loader, the game's set-up and
 // its first frame all count, and the saving and teardown after it do not (they show as
@@ -35,6 +35,7 @@ using Clock = std::chrono::steady_clock;
 constexpr std::string_view kMark = "first frame finished";
 int runs = 20;
 std::string gameBinary = ZUDUVO_BINARY;  // --game=PATH: another build, to compare with
+std::string firstScene = "principal";    // --scene=NAME: the room the game opens in
 
 // An adopted creature (so the room draws one) and one frame.
 constexpr const char* kScript =
@@ -108,7 +109,7 @@ fs::path Folder() {
 std::vector<std::string> GameCommand() {
   const fs::path script = Folder() / "one_frame.zs";
   if (!fs::exists(script)) std::ofstream(script) << kScript;
-  return {gameBinary, "--scene", "principal", "--script", script.string(), "--data-dir", (Folder() / "data").string(),
+  return {gameBinary, "--scene", firstScene, "--script", script.string(), "--data-dir", (Folder() / "data").string(),
           "--no-vsync"};
 }
 
@@ -158,6 +159,8 @@ int main(int argc, char** argv) {
       runs = std::max(1, std::atoi(argv[i] + std::strlen("--runs=")));
     } else if (i > 0 && std::string_view(argv[i]).starts_with("--game=")) {
       gameBinary = argv[i] + std::strlen("--game=");
+    } else if (i > 0 && std::string_view(argv[i]).starts_with("--scene=")) {
+      firstScene = argv[i] + std::strlen("--scene=");
     } else {
       rest.push_back(argv[i]);
     }
@@ -181,7 +184,7 @@ int main(int argc, char** argv) {
   const double game = Median(gameMarks);
   const double bare = Median(bareMarks);
   std::printf("\nstart-up to the first finished frame, median of %d runs (min):\n", runs);
-  std::printf("  game, \"principal\"   %8.1f ms (%.1f)   exit at %.1f ms\n", game,
+  std::printf("  game, %-13s %8.1f ms (%.1f)   exit at %.1f ms\n", ("\"" + firstScene + "\"").c_str(), game,
               *std::min_element(gameMarks.begin(), gameMarks.end()), Median(gameExits));
   std::printf("  bare SDL2 + GLES 2  %8.1f ms (%.1f)   exit at %.1f ms\n", bare,
               *std::min_element(bareMarks.begin(), bareMarks.end()), Median(bareExits));
