@@ -134,6 +134,16 @@ std::string ReplayFlags(const GameOptions& options, const std::string& scene, do
   return flags.str();
 }
 
+int NoWindow() {
+  std::cerr << "zuduvo: no window could be opened (see the log); --headless runs without one\n";
+  return 1;
+}
+
+// The saved game is read and the first room built while the window opens.
+bool OpenWhileStarting(platform::DesktopRunner& window, GameSession& session, const std::string& scene) {
+  return window.OpenWhile([&session, &scene] { session.Start(scene); });
+}
+
 // Play in the window at the fixed frame time, written down as a play script as it goes.
 int RecordInWindow(const GameOptions& options, const std::string& scene, GameSession& session,
                    platform::DesktopRunner& window) {
@@ -270,11 +280,10 @@ int RunGame(const GameOptions& options, engine::SceneRegistry scenes) {
     desktop.height = options.screenHeight;
     desktop.vsync = options.vsync;
     window = std::make_unique<platform::DesktopRunner>(engine, desktop);
-    if (!window->Open()) {
-      std::cerr << "zuduvo: no window could be opened (see the log); --headless runs without one\n";
-      return 1;
+    if (options.recordFile) {
+      if (!window->Open()) return NoWindow();
+      return RecordInWindow(options, scene, session, *window);
     }
-    if (options.recordFile) return RecordInWindow(options, scene, session, *window);
     if (!options.scriptFile) {
       // Play: real time, the player's input, until the window closes or the game quits.
       // Links open in the desktop's browser (scripted runs only log them).
@@ -282,7 +291,11 @@ int RunGame(const GameOptions& options, engine::SceneRegistry scenes) {
       engine.SetUrlOpener(&opener);
       platform::ClipboardShare share(engine.log());
       engine.SetShare(&share);
-      session.Start(scene);
+      if (!OpenWhileStarting(*window, session, scene)) {
+        engine.SetUrlOpener(nullptr);
+        engine.SetShare(nullptr);
+        return NoWindow();
+      }
       const int status = RunGuarded(engine, [&] { return window->Run() == 0; }) ? 0 : 1;
       engine.SetUrlOpener(nullptr);
       engine.SetShare(nullptr);
@@ -315,7 +328,15 @@ int RunGame(const GameOptions& options, engine::SceneRegistry scenes) {
   // Declared after the session so it goes first: the engine's clock points into it.
   platform::HeadlessRunner runner(engine, stepping);
 
+#ifdef ZUDUVO_HAS_WINDOW
+  if (window) {
+    if (!OpenWhileStarting(*window, session, scene)) return NoWindow();
+  } else {
+    session.Start(scene);
+  }
+#else
   session.Start(scene);
+#endif
   ads.AddTestControl(engine);
   const bool passed = RunGuarded(engine, [&] {
     return fromStdin ? runner.RunStream(std::cin, scriptName, std::cerr)

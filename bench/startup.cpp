@@ -1,14 +1,14 @@
 // Start-up: from the moment a process is spawned to its first finished frame, for the game
 // binary opening the main room (a one-frame script in a hidden window, ZUDUVO_MARK_FIRST_FRAME
-// set) and for the bare SDL2 + GLES 2 program that only clears one frame
-// (bench_reference_bare). Both print "first frame finished" once the frame is done; the time
+// set; --scene=NAME opens another, e.g. Splash, the first thing a player sees) and for the
+// bare SDL2 + GLES 2 program that only clears one frame (bench_reference_bare). Both print "first frame finished" once the frame is done; the time
 // is read when that line arrives on the pipe, so the dynamic loader, the game's set-up and
 // its first frame all count, and the saving and teardown after it do not (they show as
-// exit_ms).
+// exit at).
 //
 // Under SDL_VIDEODRIVER=offscreen and SDL_AUDIODRIVER=dummy unless told otherwise. Each
 // program runs once untimed first (the page cache, the store's first creation); then
-// --runs=N timed runs each (20).
+// --runs=N timed pairs (20), the game and the bare program by turns.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -35,6 +35,7 @@ using Clock = std::chrono::steady_clock;
 constexpr std::string_view kMark = "first frame finished";
 int runs = 20;
 std::string gameBinary = ZUDUVO_BINARY;  // --game=PATH: another build, to compare with
+std::string firstScene = "principal";    // --scene=NAME: the room the game opens in
 
 // An adopted creature (so the room draws one) and one frame.
 constexpr const char* kScript =
@@ -108,39 +109,37 @@ fs::path Folder() {
 std::vector<std::string> GameCommand() {
   const fs::path script = Folder() / "one_frame.zs";
   if (!fs::exists(script)) std::ofstream(script) << kScript;
-  return {gameBinary, "--scene", "principal", "--script", script.string(), "--data-dir", (Folder() / "data").string(),
+  return {gameBinary, "--scene", firstScene, "--script", script.string(), "--data-dir", (Folder() / "data").string(),
           "--no-vsync"};
 }
 
 std::vector<std::string> BareCommand() { return {ZUDUVO_BARE_WINDOW}; }
 
-std::vector<double> gameMarks, bareMarks, gameExits, bareExits;
+std::vector<double> gameMarks, bareMarks, gameExits, bareExits, ratios;
 
-void Measure(benchmark::State& state, const std::vector<std::string>& command, std::vector<double>& marks,
-             std::vector<double>& exits) {
-  marks.clear();
-  exits.clear();
-  if (!Time(command).ok) {
-    state.SkipWithError("the program did not finish a frame (see above)");
+// The game and the bare program by turns, so a shared machine's changing load weighs on both
+// alike; the iteration's time is the game's.
+void Startup(benchmark::State& state) {
+  for (std::vector<double>* v : {&gameMarks, &bareMarks, &gameExits, &bareExits, &ratios}) v->clear();
+  if (!Time(GameCommand()).ok || !Time(BareCommand()).ok) {
+    state.SkipWithError("a program did not finish a frame (see above)");
     return;
   }
   for (auto _ : state) {
-    const Run run = Time(command);
-    if (!run.ok) {
-      state.SkipWithError("the program did not finish a frame (see above)");
+    const Run game = Time(GameCommand());
+    const Run bare = Time(BareCommand());
+    if (!game.ok || !bare.ok) {
+      state.SkipWithError("a program did not finish a frame (see above)");
       break;
     }
-    state.SetIterationTime(run.markMs / 1000.0);
-    marks.push_back(run.markMs);
-    exits.push_back(run.exitMs);
+    state.SetIterationTime(game.markMs / 1000.0);
+    gameMarks.push_back(game.markMs);
+    gameExits.push_back(game.exitMs);
+    bareMarks.push_back(bare.markMs);
+    bareExits.push_back(bare.exitMs);
+    ratios.push_back(game.markMs / bare.markMs);
   }
-  double sum = 0.0;
-  for (double e : exits) sum += e;
-  state.counters["exit_ms"] = exits.empty() ? 0.0 : sum / static_cast<double>(exits.size());
 }
-
-void StartupGame(benchmark::State& state) { Measure(state, GameCommand(), gameMarks, gameExits); }
-void StartupBare(benchmark::State& state) { Measure(state, BareCommand(), bareMarks, bareExits); }
 
 double Median(std::vector<double> v) {
   if (v.empty()) return 0.0;
@@ -158,6 +157,8 @@ int main(int argc, char** argv) {
       runs = std::max(1, std::atoi(argv[i] + std::strlen("--runs=")));
     } else if (i > 0 && std::string_view(argv[i]).starts_with("--game=")) {
       gameBinary = argv[i] + std::strlen("--game=");
+    } else if (i > 0 && std::string_view(argv[i]).starts_with("--scene=")) {
+      firstScene = argv[i] + std::strlen("--scene=");
     } else {
       rest.push_back(argv[i]);
     }
@@ -168,10 +169,10 @@ int main(int argc, char** argv) {
   int restCount = static_cast<int>(rest.size());
   benchmark::Initialize(&restCount, rest.data());
   if (benchmark::ReportUnrecognizedArguments(restCount, rest.data())) return 1;
-  for (auto* b : {benchmark::RegisterBenchmark("StartupGame", StartupGame),
-                  benchmark::RegisterBenchmark("StartupBare", StartupBare)}) {
-    b->UseManualTime()->Iterations(runs)->Unit(benchmark::kMillisecond);
-  }
+  benchmark::RegisterBenchmark("StartupGameThenBare", Startup)
+      ->UseManualTime()
+      ->Iterations(runs)
+      ->Unit(benchmark::kMillisecond);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   std::error_code ignored;
@@ -181,11 +182,12 @@ int main(int argc, char** argv) {
   const double game = Median(gameMarks);
   const double bare = Median(bareMarks);
   std::printf("\nstart-up to the first finished frame, median of %d runs (min):\n", runs);
-  std::printf("  game, \"principal\"   %8.1f ms (%.1f)   exit at %.1f ms\n", game,
+  std::printf("  game, %-13s %8.1f ms (%.1f)   exit at %.1f ms\n", ("\"" + firstScene + "\"").c_str(), game,
               *std::min_element(gameMarks.begin(), gameMarks.end()), Median(gameExits));
   std::printf("  bare SDL2 + GLES 2  %8.1f ms (%.1f)   exit at %.1f ms\n", bare,
               *std::min_element(bareMarks.begin(), bareMarks.end()), Median(bareExits));
-  std::printf("  ratio               %8.2f\n", game / bare);
-  std::printf("result: startup_game_ms=%.1f startup_bare_ms=%.1f startup_ratio=%.2f\n", game, bare, game / bare);
+  std::printf("  ratio               %8.2f   (median of the runs' own ratios %.2f)\n", game / bare, Median(ratios));
+  std::printf("result: startup_game_ms=%.1f startup_bare_ms=%.1f startup_ratio=%.2f startup_pair_ratio=%.2f\n", game,
+              bare, game / bare, Median(ratios));
   return 0;
 }

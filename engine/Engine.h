@@ -107,6 +107,7 @@ class Engine {
   void SetClockOffset(double seconds) { clockOffset_ = seconds; }
 
   void SetRenderer(FrameRenderer* renderer) { renderer_ = renderer; }
+  bool HasRenderer() const { return renderer_ != nullptr; }
 
   // Objects.
   GameObject& CreateObject(std::string name, GameObject* parent = nullptr);

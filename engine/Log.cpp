@@ -23,6 +23,7 @@ void Log::Write(std::string_view text) { Add(Level::Info, text); }
 void Log::Error(std::string_view text) { Add(Level::Error, text); }
 
 void Log::Add(Level level, std::string_view text) {
+  const std::lock_guard lock(adding_);
   lines_.push_back({level, OneLine(text)});
   if (sink_) sink_(lines_.back());
 }

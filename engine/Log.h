@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,10 @@ namespace engine {
 // The game's diagnostic log. Each message is one line, kept exactly as given (control
 // characters inside a message are escaped so a line stays a line). Tests read the lines back;
 // headless runs also print them.
+//
+// Lines may come from two threads at once while the game starts (the window opening on one,
+// the first room being built on the other): adding a line is locked. Reading them back is for
+// the frame thread, once the start is over.
 class Log {
  public:
   enum class Level { Info, Error };
@@ -33,6 +38,7 @@ class Log {
 
  private:
   void Add(Level level, std::string_view text);
+  std::mutex adding_;
   std::vector<Line> lines_;
   std::function<void(const Line&)> sink_;
 };

@@ -317,15 +317,16 @@ void interfacejuegoprin::AjustaFondosInicio() {
   ActualizaTextosTienda();
   Muestra(Casco, false);
   if (Fondos.empty()) return;
-  std::size_t i = 0;
-  const engine::PrefStore& store = prefs();
-  if (store.HasKey(claves::Fondo) && store.GetInt(claves::Fondo) != 0 && store.HasKey(claves::FondoActual)) {
-    const int ultimo = static_cast<int>(Fondos.size()) - 1;
-    i = static_cast<std::size_t>(std::clamp(store.GetInt(claves::FondoActual), 0, ultimo));
-  }
-  engine::GameObject* fondo = Fondos[i];
+  engine::GameObject* fondo = Fondos[FondoInicial(prefs(), Fondos.size())];
   Muestra(fondo, true);
   if (fondo && fondo->Name() == "FondoSpace") Muestra(Casco, true);
+}
+
+std::size_t interfacejuegoprin::FondoInicial(const engine::PrefStore& store, std::size_t count) {
+  if (count == 0) return 0;
+  if (!store.HasKey(claves::Fondo) || store.GetInt(claves::Fondo) == 0 || !store.HasKey(claves::FondoActual)) return 0;
+  const int ultimo = static_cast<int>(count) - 1;
+  return static_cast<std::size_t>(std::clamp(store.GetInt(claves::FondoActual), 0, ultimo));
 }
 
 void interfacejuegoprin::SetPropsIni() {

@@ -53,6 +53,8 @@ class interfacejuegoprin : public engine::Behaviour {
   void ActualizaBtnMedicina();
   // Shows the chosen background, and the helmet with the space one.
   void AjustaFondosInicio();
+  // Which of `count` backgrounds the room opens with: the chosen one once any is owned.
+  static std::size_t FondoInicial(const engine::PrefStore& store, std::size_t count);
   // Shows the chosen prop, if any.
   void SetPropsIni();
 

@@ -318,6 +318,9 @@ void BuildPrincipalUi(engine::Engine& engine, bixoprincipal& creature) {
   c.BeepRuidoMagico = sounds.magico;
 
   c.Fondos = BuildBackdrops(engine);
+  // The background the room opens with is painted now rather than in the first frame: the
+  // room is built while the window opens, the first frame is waited for.
+  content::PaintedBackdrop(content::BackdropName(interfacejuegoprin::FondoInicial(engine.prefs(), c.Fondos.size())));
   c.Casco = &BuildHelmet(engine, creature);
   c.Casco->SetActive(false);
   c.Props = BuildProps(engine);

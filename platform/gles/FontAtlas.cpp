@@ -38,8 +38,8 @@ void UploadTexture(GLuint texture, glm::ivec2 size, const std::uint8_t* texels) 
 
 }  // namespace
 
-std::unique_ptr<FontAtlas> FontAtlas::Bake(std::vector<const stbtt_fontinfo*> fonts, int pixelSize,
-                                           int maxTextureSize, engine::Log& log, std::string& error) {
+std::unique_ptr<FontAtlas> FontAtlas::BakeCommonSet(std::vector<const stbtt_fontinfo*> fonts, int pixelSize,
+                                                    int maxTextureSize, engine::Log& log, std::string& error) {
   if (fonts.empty() || !fonts.front()) {
     error = "no font to bake";
     return nullptr;
@@ -100,7 +100,6 @@ std::unique_ptr<FontAtlas> FontAtlas::Bake(std::vector<const stbtt_fontinfo*> fo
   atlas->descent_ = static_cast<float>(-descent) * scale;
   atlas->lineHeight_ = static_cast<float>(ascent - descent + lineGap) * scale;
 
-  glGenTextures(1, &atlas->texture_);
   const float invW = 1.0f / static_cast<float>(width);
   const float invH = 1.0f / static_cast<float>(height);
   const auto toGlyph = [&](const stbtt_packedchar& pc) {
@@ -110,7 +109,6 @@ std::unique_ptr<FontAtlas> FontAtlas::Bake(std::vector<const stbtt_fontinfo*> fo
     g.uvMin = {static_cast<float>(pc.x0) * invW, static_cast<float>(pc.y0 + kWhiteRows) * invH};
     g.uvMax = {static_cast<float>(pc.x1) * invW, static_cast<float>(pc.y1 + kWhiteRows) * invH};
     g.advance = pc.xadvance;
-    g.texture = atlas->texture_;
     return g;
   };
   atlas->latin1_.fill(-1);
@@ -132,14 +130,23 @@ std::unique_ptr<FontAtlas> FontAtlas::Bake(std::vector<const stbtt_fontinfo*> fo
   atlas->whiteUv_ = {2.0f * invW, 0.5f * static_cast<float>(kWhiteRows) * invH};
 
   // Luminance stays white so the vertex colour tints it; alpha carries the coverage.
-  std::vector<std::uint8_t> texels(coverage.size() * 2);
+  std::vector<std::uint8_t>& texels = atlas->firstPageTexels_;
+  texels.resize(coverage.size() * 2);
   for (std::size_t i = 0; i < coverage.size(); ++i) {
     texels[2 * i] = 255;
     texels[2 * i + 1] = coverage[i];
   }
   std::fill(texels.begin(), texels.begin() + static_cast<std::ptrdiff_t>(kWhiteRows * width * 2), 255);
-  UploadTexture(atlas->texture_, {width, height}, texels.data());
   return atlas;
+}
+
+void FontAtlas::UploadFirstPage() {
+  if (texture_ || firstPageTexels_.empty()) return;
+  glGenTextures(1, &texture_);
+  // Every glyph so far is on the first page.
+  for (Glyph& g : glyphs_) g.texture = texture_;
+  UploadTexture(texture_, textureSize_, firstPageTexels_.data());
+  firstPageTexels_ = {};
 }
 
 // The page characters beyond the common set are baked into when first drawn. It keeps its

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -44,8 +45,12 @@ class FontAtlas {
 
   // Bakes the common set of `fonts[0]` at `pixelSize` (the em size in pixels); nullptr with
   // `error` set if it cannot. The fonts must outlive the atlas; the rest are fallbacks, in order.
-  static std::unique_ptr<FontAtlas> Bake(std::vector<const stbtt_fontinfo*> fonts, int pixelSize,
-                                         int maxTextureSize, engine::Log& log, std::string& error);
+  // It touches no GL and only reads the fonts, so several sizes can be baked side by side on
+  // other threads; UploadFirstPage then puts the common set in its texture, on the thread that
+  // draws, before the atlas is used.
+  static std::unique_ptr<FontAtlas> BakeCommonSet(std::vector<const stbtt_fontinfo*> fonts, int pixelSize,
+                                                  int maxTextureSize, engine::Log& log, std::string& error);
+  void UploadFirstPage();
   ~FontAtlas();
   FontAtlas(const FontAtlas&) = delete;
   FontAtlas& operator=(const FontAtlas&) = delete;
@@ -95,6 +100,7 @@ class FontAtlas {
   std::vector<std::size_t> demand_;              // glyphs on the second page
   std::size_t missing_ = 0;
   std::unique_ptr<SecondPage> second_;
+  std::vector<std::uint8_t> firstPageTexels_;  // baked, not yet uploaded
   bool fullLogged_ = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <future>
 #include <string>
 
 namespace platform {
@@ -48,9 +49,58 @@ bool FontLibrary::AddFallback(std::span<const unsigned char> ttf) {
   return true;
 }
 
+int FontLibrary::ClampedSize(int pixelSize) { return std::clamp(pixelSize, kMinBakedSize, kMaxBakedSize); }
+
+void FontLibrary::Keep(int size, std::unique_ptr<FontAtlas> atlas, const std::string& error) {
+  if (atlas) {
+    atlas->UploadFirstPage();
+    atlases_.emplace(size, std::move(atlas));
+  } else {
+    // Logged once; this size then draws with a smaller atlas scaled up.
+    log_->Error("renderer: " + error);
+    failed_.insert(size);
+  }
+}
+
+void FontLibrary::Prepare(std::span<const int> pixelSizes) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  // The page has no threads: each size is baked as it is first drawn.
+  (void)pixelSizes;
+  return;
+#endif
+  if (!Ok()) return;
+  fresh_.clear();
+  for (int pixelSize : pixelSizes) {
+    const int size = ClampedSize(pixelSize);
+    if (atlases_.contains(size) || failed_.contains(size)) continue;
+    if (std::find(fresh_.begin(), fresh_.end(), size) == fresh_.end()) fresh_.push_back(size);
+  }
+  const std::size_t room = kMaxAtlases - std::min(kMaxAtlases, atlases_.size());
+  if (fresh_.size() > room) fresh_.resize(room);
+  if (fresh_.size() < 2) return;
+  std::vector<const stbtt_fontinfo*> fonts;
+  for (const auto& font : fonts_) fonts.push_back(font.get());
+  struct Bake {
+    std::unique_ptr<FontAtlas> atlas;
+    std::string error;
+  };
+  std::vector<std::future<Bake>> bakes;
+  for (int size : fresh_) {
+    bakes.push_back(std::async(std::launch::async, [this, fonts, size] {
+      Bake bake;
+      bake.atlas = FontAtlas::BakeCommonSet(fonts, size, maxTextureSize_, *log_, bake.error);
+      return bake;
+    }));
+  }
+  for (std::size_t i = 0; i < bakes.size(); ++i) {
+    Bake bake = bakes[i].get();
+    Keep(fresh_[i], std::move(bake.atlas), bake.error);
+  }
+}
+
 FontAtlas* FontLibrary::Atlas(int pixelSize) {
   if (!Ok()) return nullptr;
-  const int size = std::clamp(pixelSize, kMinBakedSize, kMaxBakedSize);
+  const int size = ClampedSize(pixelSize);
   if (auto it = atlases_.find(size); it != atlases_.end()) return it->second.get();
   if (failed_.contains(size)) return size > kMinBakedSize ? Atlas(size / 2) : nullptr;
   if (atlases_.size() >= kMaxAtlases) {
@@ -62,14 +112,11 @@ FontAtlas* FontLibrary::Atlas(int pixelSize) {
   std::string error;
   std::vector<const stbtt_fontinfo*> fonts;
   for (const auto& font : fonts_) fonts.push_back(font.get());
-  std::unique_ptr<FontAtlas> atlas = FontAtlas::Bake(std::move(fonts), size, maxTextureSize_, *log_, error);
-  if (!atlas) {
-    // Logged once; this size then draws with a smaller atlas scaled up.
-    log_->Error("renderer: " + error);
-    failed_.insert(size);
-    return size > kMinBakedSize ? Atlas(size / 2) : nullptr;
-  }
-  return atlases_.emplace(size, std::move(atlas)).first->second.get();
+  std::unique_ptr<FontAtlas> atlas = FontAtlas::BakeCommonSet(std::move(fonts), size, maxTextureSize_, *log_, error);
+  const bool baked = atlas != nullptr;
+  Keep(size, std::move(atlas), error);
+  if (!baked) return size > kMinBakedSize ? Atlas(size / 2) : nullptr;
+  return atlases_.at(size).get();
 }
 
 }  // namespace platform

@@ -33,6 +33,11 @@ class FontLibrary {
   // The atlas to draw `pixelSize` text with (its own size may differ: scale by the ratio);
   // nullptr when the font could not be read.
   FontAtlas* Atlas(int pixelSize);
+  // Bakes the sizes in `pixelSizes` that Atlas has not baked yet side by side, a thread each:
+  // a room's first frame asks for several sizes at once, and each takes milliseconds. Sizes
+  // past the atlas limit, failed ones and a lone new size are left to Atlas.
+  void Prepare(std::span<const int> pixelSizes);
+  std::size_t AtlasCount() const { return atlases_.size(); }
 
  private:
   engine::Log* log_ = nullptr;
@@ -40,6 +45,12 @@ class FontLibrary {
   int maxTextureSize_ = 2048;
   std::map<int, std::unique_ptr<FontAtlas>> atlases_;
   std::set<int> failed_;
+  std::vector<int> fresh_;  // Prepare's sizes to bake, kept to spare an allocation a frame
+
+  // The size an atlas is baked at for `pixelSize` text.
+  static int ClampedSize(int pixelSize);
+  // Uploads and keeps a baked atlas, or logs why it could not be baked and remembers the size.
+  void Keep(int size, std::unique_ptr<FontAtlas> atlas, const std::string& error);
 };
 
 }  // namespace platform

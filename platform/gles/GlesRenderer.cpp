@@ -53,6 +53,18 @@ float UiScale(const engine::RectTransform& rt, glm::vec2 screen) {
   return parentUi ? UiScale(*parentUi, screen) : engine::RectTransform::ScreenScale(screen);
 }
 
+// The pixel size a retained text's glyphs are baked at: its declared size at the screen's fit.
+int BakedFontSize(const engine::Text& text, float screenScale) {
+  const int declared = text.fontSize > 0 ? text.fontSize : TextStyle{}.fontSize;
+  return std::max(1, static_cast<int>(std::lround(static_cast<float>(declared) * screenScale)));
+}
+
+float FitScale(const engine::Engine& engine) {
+  const glm::vec2 screen{static_cast<float>(engine.input().ScreenWidth()),
+                         static_cast<float>(engine.input().ScreenHeight())};
+  return std::max(engine::RectTransform::ScreenScale(screen), 1e-3f);
+}
+
 TextStyle::Horizontal FromAlign(engine::Text::Align a) {
   switch (a) {
     case engine::Text::Align::Left: return TextStyle::Horizontal::Left;
@@ -150,6 +162,7 @@ void GlesRenderer::Render(engine::Engine& engine) {
   if (viewport.x <= 0 || viewport.y <= 0) return;
   glViewport(0, 0, viewport.x, viewport.y);
   Gather(engine);
+  PrepareFonts(engine);
 
   if (partial_ && EnsureTarget(viewport)) {
     std::vector<PixelRect> changed = Changed(engine, viewport);
@@ -387,6 +400,18 @@ void GlesRenderer::AddGuiDamage(engine::Engine& engine, glm::vec2 toPixels) {
   }
 }
 
+void GlesRenderer::PrepareFonts(engine::Engine& engine) {
+  const float screenScale = FitScale(engine);
+  fontSizes_.clear();
+  for (const UiElement& element : ui_) {
+    if (element.text && !element.text->text.empty()) fontSizes_.push_back(BakedFontSize(*element.text, screenScale));
+  }
+  for (const engine::Gui::Command& command : engine.gui().Commands()) {
+    if (!command.text.empty()) fontSizes_.push_back(command.style.fontSize > 0 ? command.style.fontSize : TextStyle{}.fontSize);
+  }
+  fonts_.Prepare(fontSizes_);
+}
+
 void GlesRenderer::Present() {
   if (!copy_.Draw(targetTexture_)) {
     // Without its shader the kept picture cannot be shown: back to whole frames.
@@ -399,7 +424,7 @@ void GlesRenderer::DrawRetainedUi(engine::Engine& engine) {
   const float screenHeight = static_cast<float>(engine.input().ScreenHeight());
   const glm::vec2 screen{static_cast<float>(engine.input().ScreenWidth()), screenHeight};
   // Glyphs are baked for the screen's fit (crisp at rest); a pulse on top scales the quads.
-  const float screenScale = std::max(engine::RectTransform::ScreenScale(screen), 1e-3f);
+  const float screenScale = FitScale(engine);
   for (const UiElement& element : passUi_) {
     engine::Component* component = element.image ? static_cast<engine::Component*>(element.image)
                                                  : static_cast<engine::Component*>(element.text);
@@ -418,8 +443,7 @@ void GlesRenderer::DrawRetainedUi(engine::Engine& engine) {
     } else {
       const engine::Text& text = *element.text;
       TextStyle style;
-      const int declared = text.fontSize > 0 ? text.fontSize : TextStyle{}.fontSize;
-      style.fontSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(declared) * screenScale)));
+      style.fontSize = BakedFontSize(text, screenScale);
       style.color = text.color;
       style.horizontal = FromAlign(text.align);
       style.vertical = TextStyle::Vertical::Middle;

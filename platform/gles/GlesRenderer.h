@@ -100,6 +100,8 @@ class GlesRenderer : public engine::FrameRenderer {
   void ReleaseTarget();
   std::vector<PixelRect> Changed(engine::Engine& engine, glm::ivec2 viewport);
   void AddGuiDamage(engine::Engine& engine, glm::vec2 toPixels);
+  // Bakes the atlases this frame's texts need side by side, before any is drawn.
+  void PrepareFonts(engine::Engine& engine);
   void Present();
   void DrawRetainedUi(engine::Engine& engine);
   void DrawGui(engine::Engine& engine);
@@ -140,6 +142,7 @@ class GlesRenderer : public engine::FrameRenderer {
     PixelRect bounds;  // where it can draw; known with partial redraw only
   };
   std::vector<UiElement> ui_;
+  std::vector<int> fontSizes_;  // the pixel sizes this frame's texts are drawn at
   // With partial redraw: where each renderer and GUI command can draw, and what reaches into
   // the scissored part being drawn.
   std::vector<PixelRect> rendererBounds_;

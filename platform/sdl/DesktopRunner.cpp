@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <future>
 #include <optional>
 #include <string>
 #include <thread>
@@ -33,6 +34,34 @@ DesktopRunner::~DesktopRunner() {
 
 bool DesktopRunner::Open() {
   if (window_) return true;
+  OpenSound();
+  if (!OpenWindow()) return false;
+  Attach();
+  return true;
+}
+
+bool DesktopRunner::OpenWhile(const std::function<void()>& build) {
+  if (window_) {
+    build();
+    return true;
+  }
+  OpenSound();
+  std::future<void> built = std::async(std::launch::async, build);
+  const bool opened = OpenWindow();
+  built.get();
+  if (!opened) return false;
+  Attach();
+  return true;
+}
+
+void DesktopRunner::OpenSound() {
+  if (audio_) return;
+  audio_ = std::make_unique<SdlAudioOut>(engine_->log());
+  engine_->audio().SetOutput(audio_.get());
+}
+
+bool DesktopRunner::OpenWindow() {
+  if (window_) return true;
   engine::Log& log = engine_->log();
   WindowOptions windowOptions;
   windowOptions.width = std::max(options_.width, 1);
@@ -45,18 +74,20 @@ bool DesktopRunner::Open() {
     log.Error("window: " + error);
     return false;
   }
-  if (!window_->Warning().empty()) log.Write("window: " + window_->Warning());
   renderer_ = std::make_unique<GlesRenderer>(log);
+  return true;
+}
+
+void DesktopRunner::Attach() {
+  engine::Log& log = engine_->log();
+  if (!window_->Warning().empty()) log.Write("window: " + window_->Warning());
   const glm::ivec2 drawable = window_->DrawableSize();
   renderer_->SetDrawableSize(drawable.x, drawable.y);
   input_.SetMetrics({drawable, window_->WindowSize(), window_->Dpi()}, engine_->input());
-  audio_ = std::make_unique<SdlAudioOut>(log);
   engine_->SetRenderer(renderer_.get());
   engine_->SetFrameReader(&frameReader_);
-  engine_->audio().SetOutput(audio_.get());
   log.Write("window: " + std::to_string(drawable.x) + "x" + std::to_string(drawable.y) + " pixels, " +
             window_->Description());
-  return true;
 }
 
 bool DesktopRunner::Step(float seconds) { return StepFrame(seconds, true); }

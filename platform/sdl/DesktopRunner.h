@@ -56,6 +56,13 @@ class DesktopRunner {
   // Opens the window, the renderer and the sound. False, with an error line in the engine's
   // log, when no window or GL context can be had.
   bool Open();
+  // Open, with `build` (reading the saved game, building the first room) run meanwhile on a
+  // thread of its own: making the window and its GL context is most of the wait before the
+  // first picture. The sound device is hooked up first, so music the room starts while it is
+  // built is heard; the window side touches nothing of the engine but its log (which locks)
+  // until `build` is done, and only then does the engine get the renderer. An exception from
+  // `build` comes out of here, once the window side is done too.
+  bool OpenWhile(const std::function<void()>& build);
   // Frames until the game quits, the window is closed or beforeFrame says stop; then onQuit.
   // Opens first if needed. 0 when the run ended normally, 1 when no window could be opened.
   int Run();
@@ -85,6 +92,11 @@ class DesktopRunner {
   SdlInput input_;
   MenuButtons menuButtons_;  // the menus' keys and the game controller
 
+  // Open's three steps: the sound into the engine; the window, context and renderer (the
+  // engine untouched); the renderer and the window's size into the engine.
+  void OpenSound();
+  bool OpenWindow();
+  void Attach();
   // One frame; drawn, or stepped with no picture (the screen keeps the last one).
   void RunFrame(float seconds, bool draw);
   bool StepFrame(float seconds, bool draw);

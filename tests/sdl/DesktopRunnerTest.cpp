@@ -3,6 +3,9 @@
 
 #include <SDL.h>
 
+#include <stdexcept>
+#include <thread>
+
 #include "platform/sdl/DesktopRunner.h"
 #include "tests/sdl/GlTestWindow.h"
 #include "tests/sdl/SceneKit.h"
@@ -77,6 +80,44 @@ TEST(DesktopRunner, ClosingTheWindowEndsTheRun) {
   EXPECT_TRUE(fx.engine.QuitRequested());
   EXPECT_EQ(fx.engine.time().FrameCount() - before, 2);
   EXPECT_EQ(fx.quits, 1);
+}
+
+TEST(DesktopRunner, BuildsTheRoomOnAnotherThreadWhileTheWindowOpensAndPlaysTheMusicTheRoomStarts) {
+  Room fx;
+  const engine::Color sky{0.2f, 0.6f, 0.3f, 1.0f};
+  fx.AddScene("music room", [sky](engine::Engine& e) {
+    sdl_test::AddMainCamera(e).backgroundColor = sky;
+    auto& music = e.CreateObject("Musica").AddComponent<engine::AudioSource>();
+    auto clip = std::make_shared<engine::AudioClip>();
+    clip->name = "musica";
+    clip->samples.assign(44100, 0.25f);
+    music.clip = clip;
+    music.loop = true;
+    music.Play();
+  });
+  std::thread::id builtOn;
+  bool drawnWhileBuilt = true;
+  const bool opened = fx.runner.OpenWhile([&] {
+    builtOn = std::this_thread::get_id();
+    drawnWhileBuilt = fx.engine.HasRenderer();
+    fx.engine.LoadSceneNow("music room");
+  });
+  if (!opened) GTEST_SKIP() << "no window here: " << fx.engine.log().Lines().back().text;
+  EXPECT_NE(builtOn, std::this_thread::get_id());
+  EXPECT_FALSE(drawnWhileBuilt) << "the engine gets the renderer once the room is built";
+  if (fx.runner.audio()->HasDevice()) {
+    fx.runner.audio()->Update();
+    ASSERT_EQ(fx.runner.audio()->Voices().size(), 1u) << "the music started while building reached the device";
+    EXPECT_TRUE(fx.runner.audio()->Voices()[0].loop);
+  }
+  ASSERT_TRUE(fx.runner.Step(1.0f / 60.0f));
+  const auto picture = fx.runner.renderer()->ReadPixels();
+  EXPECT_TRUE(sdl_test::Near(picture.At(picture.width / 2, picture.height / 2), sdl_test::Rgb(sky)));
+}
+
+TEST(DesktopRunner, WhatGoesWrongBuildingTheRoomComesOutOfTheOpening) {
+  Room fx;
+  EXPECT_THROW(fx.runner.OpenWhile([] { throw std::runtime_error("no room"); }), std::runtime_error);
 }
 
 TEST(DesktopRunner, AResizedWindowGivesTheEngineItsNewScreenSize) {

@@ -89,7 +89,8 @@ TEST(FontAtlas, ACharacterNoFontHasDrawsTheSquare) {
 }
 
 // Draws `text` white on black at the top-left and reads back the pixels it covers.
-std::vector<std::uint8_t> DrawnPixels(platform::FontLibrary& fonts, engine::Log& log, std::string_view text) {
+std::vector<std::uint8_t> DrawnPixels(platform::FontLibrary& fonts, engine::Log& log, std::string_view text,
+                                      int fontSize = 40) {
   platform::QuadIndices indices;
   platform::UiBatch batch(log, indices);
   platform::UiPainter painter(batch, fonts, 0);
@@ -98,7 +99,7 @@ std::vector<std::uint8_t> DrawnPixels(platform::FontLibrary& fonts, engine::Log&
   glClear(GL_COLOR_BUFFER_BIT);
   batch.Begin({256.0f, 256.0f});
   platform::TextStyle style;
-  style.fontSize = 40;
+  style.fontSize = fontSize;
   style.horizontal = platform::TextStyle::Horizontal::Left;
   style.vertical = platform::TextStyle::Vertical::Top;
   painter.Text({{0.0f, 0.0f}, {256.0f, 64.0f}}, text, style);
@@ -179,6 +180,33 @@ TEST(FontAtlas, AFallbackFontDrawsWhatTheGamesFontLacks) {
   // Too late once text has been drawn: atlases already baked would not know it.
   EXPECT_FALSE(fx.fonts->AddFallback(bytes));
   fx.ExpectError("fallback font must be added before");
+}
+
+TEST(FontLibrary, SizesBakedSideBySideDrawAsTheSameSizesBakedWhenFirstDrawn) {
+  FontFixture fx;
+  SKIP_WITHOUT_GL(fx);
+  platform::FontLibrary prepared(platform::EmbeddedFont(), fx.engine.log());
+  // A repeat, and one past the largest size baked (it bakes that one).
+  prepared.Prepare(std::vector<int>{12, 20, 20, 33, 400});
+  EXPECT_EQ(prepared.AtlasCount(), 4u);
+  for (const int size : {12, 20, 33, 160}) {
+    SCOPED_TRACE(size);
+    EXPECT_EQ(prepared.Atlas(size)->TextureSize(), fx.fonts->Atlas(size)->TextureSize());
+    // The common set and a letter from beyond it, on the second page.
+    EXPECT_EQ(DrawnPixels(prepared, fx.engine.log(), "Año ñandú Ж", size),
+              DrawnPixels(*fx.fonts, fx.engine.log(), "Año ñandú Ж", size));
+  }
+  EXPECT_EQ(prepared.AtlasCount(), 4u) << "drawing the prepared sizes baked nothing more";
+}
+
+TEST(FontLibrary, PreparingMoreSizesThanTheLimitBakesUpToIt) {
+  FontFixture fx;
+  SKIP_WITHOUT_GL(fx);
+  std::vector<int> sizes;
+  for (int size = 8; size < 8 + static_cast<int>(platform::FontLibrary::kMaxAtlases) + 6; ++size) sizes.push_back(size);
+  fx.fonts->Atlas(8);
+  fx.fonts->Prepare(sizes);
+  EXPECT_EQ(fx.fonts->AtlasCount(), platform::FontLibrary::kMaxAtlases);
 }
 
 }  // namespace
