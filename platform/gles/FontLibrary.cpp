@@ -27,9 +27,6 @@ FontLibrary::FontLibrary(std::span<const unsigned char> ttf, engine::Log& log) :
     return;
   }
   fonts_.push_back(std::move(info));
-  GLint maxSize = 0;
-  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
-  if (maxSize > 0) maxTextureSize_ = std::min(4096, static_cast<int>(maxSize));
 }
 
 FontLibrary::~FontLibrary() = default;
@@ -53,7 +50,6 @@ int FontLibrary::ClampedSize(int pixelSize) { return std::clamp(pixelSize, kMinB
 
 void FontLibrary::Keep(int size, std::unique_ptr<FontAtlas> atlas, const std::string& error) {
   if (atlas) {
-    atlas->UploadFirstPage();
     atlases_.emplace(size, std::move(atlas));
   } else {
     // Logged once; this size then draws with a smaller atlas scaled up.
@@ -62,7 +58,7 @@ void FontLibrary::Keep(int size, std::unique_ptr<FontAtlas> atlas, const std::st
   }
 }
 
-void FontLibrary::Prepare(std::span<const int> pixelSizes) {
+void FontLibrary::BakeAhead(std::span<const int> pixelSizes) {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
   // The page has no threads: each size is baked as it is first drawn.
   (void)pixelSizes;
@@ -77,31 +73,42 @@ void FontLibrary::Prepare(std::span<const int> pixelSizes) {
   }
   const std::size_t room = kMaxAtlases - std::min(kMaxAtlases, atlases_.size());
   if (fresh_.size() > room) fresh_.resize(room);
-  if (fresh_.size() < 2) return;
+  if (fresh_.empty()) return;
   std::vector<const stbtt_fontinfo*> fonts;
   for (const auto& font : fonts_) fonts.push_back(font.get());
   struct Bake {
     std::unique_ptr<FontAtlas> atlas;
     std::string error;
   };
-  std::vector<std::future<Bake>> bakes;
-  for (int size : fresh_) {
-    bakes.push_back(std::async(std::launch::async, [this, fonts, size] {
-      Bake bake;
-      bake.atlas = FontAtlas::BakeCommonSet(fonts, size, maxTextureSize_, *log_, bake.error);
-      return bake;
-    }));
+  const auto bake = [this, fonts](int size) {
+    Bake baked;
+    baked.atlas = FontAtlas::BakeCommonSet(fonts, size, maxTextureSize_, *log_, baked.error);
+    return baked;
+  };
+  // All but the last on threads of their own; the last on this one.
+  std::vector<std::future<Bake>> others;
+  for (std::size_t i = 0; i + 1 < fresh_.size(); ++i) others.push_back(std::async(std::launch::async, bake, fresh_[i]));
+  Bake last = bake(fresh_.back());
+  for (std::size_t i = 0; i < others.size(); ++i) {
+    Bake baked = others[i].get();
+    Keep(fresh_[i], std::move(baked.atlas), baked.error);
   }
-  for (std::size_t i = 0; i < bakes.size(); ++i) {
-    Bake bake = bakes[i].get();
-    Keep(fresh_[i], std::move(bake.atlas), bake.error);
-  }
+  Keep(fresh_.back(), std::move(last.atlas), last.error);
 }
 
 FontAtlas* FontLibrary::Atlas(int pixelSize) {
   if (!Ok()) return nullptr;
+  if (!askedTextureSize_) {
+    askedTextureSize_ = true;
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    if (maxSize > 0) maxTextureSize_ = std::min(4096, static_cast<int>(maxSize));
+  }
   const int size = ClampedSize(pixelSize);
-  if (auto it = atlases_.find(size); it != atlases_.end()) return it->second.get();
+  if (auto it = atlases_.find(size); it != atlases_.end()) {
+    it->second->UploadFirstPage();  // one baked ahead goes in its texture when first drawn
+    return it->second.get();
+  }
   if (failed_.contains(size)) return size > kMinBakedSize ? Atlas(size / 2) : nullptr;
   if (atlases_.size() >= kMaxAtlases) {
     const auto nearest = std::min_element(atlases_.begin(), atlases_.end(), [size](const auto& a, const auto& b) {
@@ -116,7 +123,9 @@ FontAtlas* FontLibrary::Atlas(int pixelSize) {
   const bool baked = atlas != nullptr;
   Keep(size, std::move(atlas), error);
   if (!baked) return size > kMinBakedSize ? Atlas(size / 2) : nullptr;
-  return atlases_.at(size).get();
+  FontAtlas* kept = atlases_.at(size).get();
+  kept->UploadFirstPage();
+  return kept;
 }
 
 }  // namespace platform

@@ -11,8 +11,9 @@
 
 namespace platform {
 
-// The game's font and its atlases, one per pixel size, baked the first time a size is drawn.
-// Characters the font lacks come from the fallback fonts, if any were added, in order.
+// The game's font and its atlases, one per pixel size, baked the first time a size is drawn
+// (or ahead, see BakeAhead). Characters the font lacks come from the fallback fonts, if any
+// were added, in order. Making one touches no GL: it can be made before the GL context.
 class FontLibrary {
  public:
   // Sizes above this are drawn by scaling the largest atlas, so a huge label costs no huge texture.
@@ -33,23 +34,25 @@ class FontLibrary {
   // The atlas to draw `pixelSize` text with (its own size may differ: scale by the ratio);
   // nullptr when the font could not be read.
   FontAtlas* Atlas(int pixelSize);
-  // Bakes the sizes in `pixelSizes` that Atlas has not baked yet side by side, a thread each:
-  // a room's first frame asks for several sizes at once, and each takes milliseconds. Sizes
-  // past the atlas limit, failed ones and a lone new size are left to Atlas.
-  void Prepare(std::span<const int> pixelSizes);
+  // Bakes the sizes in `pixelSizes` not baked yet side by side, a thread each, without GL:
+  // a room's first frame asks for several sizes at once, and each takes milliseconds. Any
+  // thread may call it while no other uses the library; Atlas then puts each in its texture
+  // when it is first drawn. Sizes past the atlas limit and failed ones are left to Atlas.
+  void BakeAhead(std::span<const int> pixelSizes);
   std::size_t AtlasCount() const { return atlases_.size(); }
 
  private:
   engine::Log* log_ = nullptr;
   std::vector<std::unique_ptr<stbtt_fontinfo>> fonts_;  // the game's font first
   int maxTextureSize_ = 2048;
+  bool askedTextureSize_ = false;  // the GL limit, asked on the first Atlas call
   std::map<int, std::unique_ptr<FontAtlas>> atlases_;
   std::set<int> failed_;
-  std::vector<int> fresh_;  // Prepare's sizes to bake, kept to spare an allocation a frame
+  std::vector<int> fresh_;  // BakeAhead's sizes to bake, kept to spare an allocation a frame
 
   // The size an atlas is baked at for `pixelSize` text.
   static int ClampedSize(int pixelSize);
-  // Uploads and keeps a baked atlas, or logs why it could not be baked and remembers the size.
+  // Keeps a baked atlas, or logs why it could not be baked and remembers the size.
   void Keep(int size, std::unique_ptr<FontAtlas> atlas, const std::string& error);
 };
 

@@ -93,14 +93,23 @@ bool Overlap(const PixelRect& a, const PixelRect& b) {
 
 }  // namespace
 
-GlesRenderer::GlesRenderer(engine::Log& log)
+GlesRenderer::GlesRenderer(engine::Log& log, std::unique_ptr<FontLibrary> fonts)
     : log_(&log),
       cache_(log),
       scene_(log, cache_, quadIndices_),
       batch_(log, quadIndices_),
-      fonts_(EmbeddedFont(), log),
-      painter_(batch_, fonts_, cache_.WhiteTexture()),
+      fonts_(fonts ? std::move(fonts) : std::make_unique<FontLibrary>(EmbeddedFont(), log)),
+      painter_(batch_, *fonts_, cache_.WhiteTexture()),
       copy_(log) {}
+
+std::vector<int> GlesRenderer::FontSizesShown(const engine::Engine& engine) {
+  const float screenScale = FitScale(engine);
+  std::vector<int> sizes;
+  for (const engine::Text* text : engine.FindAll<engine::Text>()) {
+    if (text->IsActiveAndEnabled() && !text->text.empty()) sizes.push_back(BakedFontSize(*text, screenScale));
+  }
+  return sizes;
+}
 
 GlesRenderer::~GlesRenderer() { ReleaseTarget(); }
 
@@ -409,7 +418,7 @@ void GlesRenderer::PrepareFonts(engine::Engine& engine) {
   for (const engine::Gui::Command& command : engine.gui().Commands()) {
     if (!command.text.empty()) fontSizes_.push_back(command.style.fontSize > 0 ? command.style.fontSize : TextStyle{}.fontSize);
   }
-  fonts_.Prepare(fontSizes_);
+  fonts_->BakeAhead(fontSizes_);
 }
 
 void GlesRenderer::Present() {

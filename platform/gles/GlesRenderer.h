@@ -49,7 +49,13 @@ struct RenderStats {
 // Needs a current GL context for its whole life.
 class GlesRenderer : public engine::FrameRenderer {
  public:
-  explicit GlesRenderer(engine::Log& log);
+  // `fonts`: a library made (and perhaps baked into, see FontSizesShown) before the GL
+  // context; without one the renderer makes its own of the built-in font.
+  explicit GlesRenderer(engine::Log& log, std::unique_ptr<FontLibrary> fonts = nullptr);
+  // The pixel sizes the shown texts of the engine's scene are baked at, for baking ahead
+  // (FontLibrary::BakeAhead) a room that is built but not yet drawn. Needs no GL.
+  static std::vector<int> FontSizesShown(const engine::Engine& engine);
+  const FontLibrary& fonts() const { return *fonts_; }
   ~GlesRenderer() override;
   GlesRenderer(const GlesRenderer&) = delete;
   GlesRenderer& operator=(const GlesRenderer&) = delete;
@@ -112,7 +118,7 @@ class GlesRenderer : public engine::FrameRenderer {
   QuadIndices quadIndices_;
   SceneRenderer scene_;
   UiBatch batch_;
-  FontLibrary fonts_;
+  std::unique_ptr<FontLibrary> fonts_;
   UiPainter painter_;
   PictureCopy copy_;
   glm::ivec2 drawableSize_{0};

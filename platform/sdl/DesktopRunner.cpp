@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/ParticleSystem.h"
+#include "platform/gles/EmbeddedFont.h"
 #include "platform/sdl/FramePacer.h"
 
 namespace platform {
@@ -46,8 +47,14 @@ bool DesktopRunner::OpenWhile(const std::function<void()>& build) {
     return true;
   }
   OpenSound();
-  std::future<void> built = std::async(std::launch::async, build);
-  const bool opened = OpenWindow();
+  // The room's texts are baked on the same thread once it is built, while the window may
+  // still be opening: the first frame then only uploads them.
+  auto fonts = std::make_unique<FontLibrary>(EmbeddedFont(), engine_->log());
+  std::future<void> built = std::async(std::launch::async, [this, &build, baking = fonts.get()] {
+    build();
+    baking->BakeAhead(GlesRenderer::FontSizesShown(*engine_));
+  });
+  const bool opened = OpenWindow(std::move(fonts));
   built.get();
   if (!opened) return false;
   Attach();
@@ -60,7 +67,7 @@ void DesktopRunner::OpenSound() {
   engine_->audio().SetOutput(audio_.get());
 }
 
-bool DesktopRunner::OpenWindow() {
+bool DesktopRunner::OpenWindow(std::unique_ptr<FontLibrary> fonts) {
   if (window_) return true;
   engine::Log& log = engine_->log();
   WindowOptions windowOptions;
@@ -74,7 +81,7 @@ bool DesktopRunner::OpenWindow() {
     log.Error("window: " + error);
     return false;
   }
-  renderer_ = std::make_unique<GlesRenderer>(log);
+  renderer_ = std::make_unique<GlesRenderer>(log, std::move(fonts));
   return true;
 }
 

@@ -92,10 +92,10 @@ class DesktopRunner {
   SdlInput input_;
   MenuButtons menuButtons_;  // the menus' keys and the game controller
 
-  // Open's three steps: the sound into the engine; the window, context and renderer (the
-  // engine untouched); the renderer and the window's size into the engine.
+  // Open's three steps: the sound into the engine; the window, context and renderer (with
+  // `fonts`, if given; the engine untouched); the renderer and the window's size into the engine.
   void OpenSound();
-  bool OpenWindow();
+  bool OpenWindow(std::unique_ptr<FontLibrary> fonts = nullptr);
   void Attach();
   // One frame; drawn, or stepped with no picture (the screen keeps the last one).
   void RunFrame(float seconds, bool draw);

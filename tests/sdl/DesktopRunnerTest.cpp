@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/RectTransform.h"
+#include "engine/Text.h"
 #include "platform/sdl/DesktopRunner.h"
 #include "tests/sdl/GlTestWindow.h"
 #include "tests/sdl/SceneKit.h"
@@ -94,6 +96,11 @@ TEST(DesktopRunner, BuildsTheRoomOnAnotherThreadWhileTheWindowOpensAndPlaysTheMu
     music.clip = clip;
     music.loop = true;
     music.Play();
+    engine::GameObject& title = e.CreateObject("Titulo");
+    title.AddComponent<engine::RectTransform>().size = {600.0f, 120.0f};
+    auto& text = title.AddComponent<engine::Text>();
+    text.text = "Hola";
+    text.fontSize = 50;
   });
   std::thread::id builtOn;
   bool drawnWhileBuilt = true;
@@ -105,6 +112,7 @@ TEST(DesktopRunner, BuildsTheRoomOnAnotherThreadWhileTheWindowOpensAndPlaysTheMu
   if (!opened) GTEST_SKIP() << "no window here: " << fx.engine.log().Lines().back().text;
   EXPECT_NE(builtOn, std::this_thread::get_id());
   EXPECT_FALSE(drawnWhileBuilt) << "the engine gets the renderer once the room is built";
+  EXPECT_EQ(fx.runner.renderer()->fonts().AtlasCount(), 1u) << "the room's text was baked before its first frame";
   if (fx.runner.audio()->HasDevice()) {
     fx.runner.audio()->Update();
     ASSERT_EQ(fx.runner.audio()->Voices().size(), 1u) << "the music started while building reached the device";

@@ -187,7 +187,7 @@ TEST(FontLibrary, SizesBakedSideBySideDrawAsTheSameSizesBakedWhenFirstDrawn) {
   SKIP_WITHOUT_GL(fx);
   platform::FontLibrary prepared(platform::EmbeddedFont(), fx.engine.log());
   // A repeat, and one past the largest size baked (it bakes that one).
-  prepared.Prepare(std::vector<int>{12, 20, 20, 33, 400});
+  prepared.BakeAhead(std::vector<int>{12, 20, 20, 33, 400});
   EXPECT_EQ(prepared.AtlasCount(), 4u);
   for (const int size : {12, 20, 33, 160}) {
     SCOPED_TRACE(size);
@@ -199,13 +199,13 @@ TEST(FontLibrary, SizesBakedSideBySideDrawAsTheSameSizesBakedWhenFirstDrawn) {
   EXPECT_EQ(prepared.AtlasCount(), 4u) << "drawing the prepared sizes baked nothing more";
 }
 
-TEST(FontLibrary, PreparingMoreSizesThanTheLimitBakesUpToIt) {
+TEST(FontLibrary, BakingAheadMoreSizesThanTheLimitBakesUpToIt) {
   FontFixture fx;
   SKIP_WITHOUT_GL(fx);
   std::vector<int> sizes;
   for (int size = 8; size < 8 + static_cast<int>(platform::FontLibrary::kMaxAtlases) + 6; ++size) sizes.push_back(size);
   fx.fonts->Atlas(8);
-  fx.fonts->Prepare(sizes);
+  fx.fonts->BakeAhead(sizes);
   EXPECT_EQ(fx.fonts->AtlasCount(), platform::FontLibrary::kMaxAtlases);
 }
 
