@@ -151,20 +151,25 @@ void GlesRenderer::Render(engine::Engine& engine) {
   glViewport(0, 0, viewport.x, viewport.y);
   Gather(engine);
 
-  if (partial_ && EnsureTarget(viewport)) {
+  drewInPlace_ = false;
+  if (partial_ && backBufferKept_) {
+    // Straight into the back buffer, which still holds the frame shown before.
+    std::vector<PixelRect> changed = Changed(engine, viewport);
+    if (!backValid_ || backSize_ != viewport) changed = {PixelRect{{0, 0}, viewport}};
+    ReleaseTarget();
+    lastRedrawn_ = DrawChanged(engine, changed);
+    backValid_ = true;
+    backSize_ = viewport;
+    drewInPlace_ = true;
+    presented_ = !changed.empty() || pendingShot_;
+    lastChanged_ = std::move(changed);
+  } else if (partial_ && EnsureTarget(viewport)) {
+    backValid_ = false;
     std::vector<PixelRect> changed = Changed(engine, viewport);
     if (!targetValid_) changed = {PixelRect{{0, 0}, viewport}};
     glBindFramebuffer(GL_FRAMEBUFFER, targetFbo_);
     glViewport(0, 0, viewport.x, viewport.y);
-    lastRedrawn_ = 0;
-    for (const PixelRect& r : changed) {
-      // Inside the scissor every pixel comes out as a whole frame would draw it.
-      glEnable(GL_SCISSOR_TEST);
-      glScissor(r.min.x, r.min.y, r.max.x - r.min.x, r.max.y - r.min.y);
-      DrawPasses(engine, &r);
-      glDisable(GL_SCISSOR_TEST);
-      lastRedrawn_ += r.Area();
-    }
+    lastRedrawn_ = DrawChanged(engine, changed);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     targetValid_ = true;
     // The same picture as the one on the screen: it stays there, unswapped, unless a
@@ -173,6 +178,7 @@ void GlesRenderer::Render(engine::Engine& engine) {
     if (presented_) Present();
   } else {
     targetValid_ = false;
+    backValid_ = false;  // it is swapped
     damage_.Reset();
     lastRedrawn_ = viewport.x * viewport.y;
     DrawPasses(engine, nullptr);
@@ -194,6 +200,19 @@ void GlesRenderer::Render(engine::Engine& engine) {
     if (shot.done) shot.done(saved);
   }
   if (++frame_ % kSweepInterval == 0) cache_.Sweep();
+}
+
+int GlesRenderer::DrawChanged(engine::Engine& engine, const std::vector<PixelRect>& changed) {
+  int redrawn = 0;
+  for (const PixelRect& r : changed) {
+    // Inside the scissor every pixel comes out as a whole frame would draw it.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(r.min.x, r.min.y, r.max.x - r.min.x, r.max.y - r.min.y);
+    DrawPasses(engine, &r);
+    glDisable(GL_SCISSOR_TEST);
+    redrawn += r.Area();
+  }
+  return redrawn;
 }
 
 void GlesRenderer::DrawPasses(engine::Engine& engine, const PixelRect* clip) {
