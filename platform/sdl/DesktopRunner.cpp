@@ -153,7 +153,8 @@ int DesktopRunner::Run() {
   if (paced) {
     engine_->log().Write("window: " + std::to_string(pacer.Frames()) + " frames, " + std::to_string(pacer.Drawn()) +
                          " drawn, in " + std::to_string(static_cast<int>(now() - started)) + " s" +
-                         (pacer.Pacing() ? ", paced to 60 Hz" : ", at the screen's pace"));
+                         (pacer.Pacing() ? ", paced to 60 Hz" : ", at the screen's pace") +
+                         (parts_ ? ", calm frames shown in part" : ""));
   }
   if (options_.onQuit) options_.onQuit();
   return 0;
