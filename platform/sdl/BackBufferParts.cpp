@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <cstring>
-#include <string_view>
 
 namespace platform {
 
@@ -22,7 +21,10 @@ F Lookup(const char* name) {
   return reinterpret_cast<F>(SDL_GL_GetProcAddress(name));
 }
 
-bool HasExtension(std::string_view list, std::string_view name) {
+}  // namespace
+
+bool BackBufferParts::Offered(std::string_view list) {
+  constexpr std::string_view name = "GLX_MESA_copy_sub_buffer";
   for (std::size_t at = list.find(name); at != std::string_view::npos; at = list.find(name, at + 1)) {
     const bool starts = at == 0 || list[at - 1] == ' ';
     const std::size_t end = at + name.size();
@@ -30,8 +32,6 @@ bool HasExtension(std::string_view list, std::string_view name) {
   }
   return false;
 }
-
-}  // namespace
 
 std::unique_ptr<BackBufferParts> BackBufferParts::Find() {
   const char* driver = SDL_GetCurrentVideoDriver();
@@ -52,7 +52,7 @@ std::unique_ptr<BackBufferParts> BackBufferParts::Find() {
   int screen = 0;
   if (queryContext(display, context, kGlxScreen, &screen) != 0) return nullptr;
   const char* extensions = queryExtensions(display, screen);
-  if (!extensions || !HasExtension(extensions, "GLX_MESA_copy_sub_buffer")) return nullptr;
+  if (!extensions || !Offered(extensions)) return nullptr;
   auto parts = std::unique_ptr<BackBufferParts>(new BackBufferParts());
   parts->display_ = display;
   parts->currentDrawable_ = currentDrawable;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/gles/DamageTracker.h"
@@ -18,6 +19,9 @@ class BackBufferParts {
  public:
   // For the current context, or nullptr where the driver does not offer it.
   static std::unique_ptr<BackBufferParts> Find();
+  // Whether a space-separated extension list names GLX_MESA_copy_sub_buffer (a whole name:
+  // a longer one that starts the same is another extension).
+  static bool Offered(std::string_view extensions);
   // Puts `rects` (frame-buffer pixels, from the bottom-left corner) of the back buffer on the
   // screen; the back buffer stays as it is.
   void Show(const std::vector<PixelRect>& rects) const;
