@@ -9,7 +9,8 @@
 // Under SDL_VIDEODRIVER=offscreen and SDL_AUDIODRIVER=dummy unless told otherwise. Each
 // program runs for the warm-up (3 s, not counted), then its CPU time is read from
 // /proc/PID/stat over the measured seconds (10), then it is asked to quit (SIGTERM, which
-// SDL turns into a window close).
+// SDL turns into a window close). The game's frames over the measured seconds are its count
+// at quit less that of a second run stopped at the end of the warm-up.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -61,7 +62,7 @@ struct Idle {
   std::string output;
 };
 
-Idle Measure(const std::vector<std::string>& args, const fs::path& log) {
+Idle Measure(const std::vector<std::string>& args, const fs::path& log, double measured = seconds) {
   Idle idle;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -77,7 +78,7 @@ Idle Measure(const std::vector<std::string>& args, const fs::path& log) {
   std::this_thread::sleep_for(std::chrono::duration<double>(warmup));
   const double cpu0 = CpuSeconds(pid);
   const Clock::time_point t0 = Clock::now();
-  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+  std::this_thread::sleep_for(std::chrono::duration<double>(measured));
   const double cpu1 = CpuSeconds(pid);
   const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
   kill(pid, SIGTERM);
@@ -121,23 +122,31 @@ int main(int argc, char** argv) {
                               data.string() + " --script " + setup.string() + " > /dev/null";
   if (std::system(prepare.c_str()) != 0) return 1;
 
-  const Idle played = Measure({gameBinary, "--scene", "principal", "--data-dir", data.string()}, folder / "game.log");
+  const std::vector<std::string> game{gameBinary, "--scene", "principal", "--data-dir", data.string()};
+  const Idle played = Measure(game, folder / "game.log");
+  // The frames of the warm-up alone, from a run that ends with it: the room is drawn at full
+  // rate while it is new, which the measured seconds do not see.
+  const Idle warmed = Measure(game, folder / "warmup.log", 0.0);
   std::smatch m;
   const std::regex framesLine(R"(window: (\d+) frames, (\d+) drawn, in (\d+) s)");
   double drawnHz = 60.0;
   double steppedHz = 60.0;
   if (std::regex_search(played.output, m, framesLine) && std::stod(m[3]) > 0) {
-    // The whole run, warm-up included: whole seconds, so a little high.
-    const double total = warmup + seconds;
-    steppedHz = std::stod(m[1]) / total;
-    drawnHz = std::stod(m[2]) / total;
+    const double frames = std::stod(m[1]);
+    const double drawn = std::stod(m[2]);
+    steppedHz = frames / (warmup + seconds);
+    drawnHz = drawn / (warmup + seconds);
+    if (std::regex_search(warmed.output, m, framesLine)) {
+      steppedHz = (frames - std::stod(m[1])) / seconds;
+      drawnHz = (drawn - std::stod(m[2])) / seconds;
+    }
   }
   const int bareHz = static_cast<int>(drawnHz + 0.5);
   const Idle bare = Measure({ZUDUVO_BARE_WINDOW, "--idle=" + std::to_string(bareHz)}, folder / "bare.log");
   const Idle bare60 = Measure({ZUDUVO_BARE_WINDOW, "--idle=60"}, folder / "bare60.log");
   std::error_code ignored;
   fs::remove_all(folder, ignored);
-  if (!played.ok || !bare.ok || !bare60.ok) return 1;
+  if (!played.ok || !warmed.ok || !bare.ok || !bare60.ok) return 1;
 
   std::printf("idle in the main room, CPU-seconds per second over %.0f s (after %.0f s):\n", seconds, warmup);
   std::printf("  game (%.0f frames/s stepped, %.0f drawn)   %6.3f\n", steppedHz, drawnHz, played.cpuPerSecond);

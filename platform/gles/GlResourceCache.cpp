@@ -170,6 +170,8 @@ void GlResourceCache::Upload(const engine::Mesh& mesh, GpuMesh& gpu) {
     lo = glm::min(lo, p);
     hi = glm::max(hi, p);
   }
+  gpu.boundsMin = lo;
+  gpu.boundsMax = hi;
   gpu.boundsCenter = (lo + hi) * 0.5f;
   gpu.boundsRadius = 0.0f;
   for (const glm::vec3& p : mesh.positions) gpu.boundsRadius = std::max(gpu.boundsRadius, glm::length(p - gpu.boundsCenter));

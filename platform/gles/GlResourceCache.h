@@ -24,6 +24,8 @@ struct GpuMesh {
   std::vector<Piece> pieces;
   glm::vec3 boundsCenter{0.0f};  // a sphere around every vertex, in mesh space
   float boundsRadius = 0.0f;
+  glm::vec3 boundsMin{0.0f};  // the box around every vertex, in mesh space
+  glm::vec3 boundsMax{0.0f};
 };
 
 // Engine textures and meshes uploaded to GL once, keyed by the object and its revision.

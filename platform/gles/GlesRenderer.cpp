@@ -14,6 +14,7 @@
 #include "engine/Text.h"
 #include "engine/UiWidgets.h"
 #include "platform/gles/EmbeddedFont.h"
+#include "platform/gles/SphereOnScreen.h"
 
 namespace platform {
 
@@ -173,20 +174,25 @@ void GlesRenderer::Render(engine::Engine& engine) {
   Gather(engine);
   PrepareFonts(engine);
 
-  if (partial_ && EnsureTarget(viewport)) {
+  drewInPlace_ = false;
+  if (partial_ && backBufferKept_) {
+    // Straight into the back buffer, which still holds the frame shown before.
+    std::vector<PixelRect> changed = Changed(engine, viewport);
+    if (!backValid_ || backSize_ != viewport) changed = {PixelRect{{0, 0}, viewport}};
+    ReleaseTarget();
+    lastRedrawn_ = DrawChanged(engine, changed);
+    backValid_ = true;
+    backSize_ = viewport;
+    drewInPlace_ = true;
+    presented_ = !changed.empty() || pendingShot_;
+    lastChanged_ = std::move(changed);
+  } else if (partial_ && EnsureTarget(viewport)) {
+    backValid_ = false;
     std::vector<PixelRect> changed = Changed(engine, viewport);
     if (!targetValid_) changed = {PixelRect{{0, 0}, viewport}};
     glBindFramebuffer(GL_FRAMEBUFFER, targetFbo_);
     glViewport(0, 0, viewport.x, viewport.y);
-    lastRedrawn_ = 0;
-    for (const PixelRect& r : changed) {
-      // Inside the scissor every pixel comes out as a whole frame would draw it.
-      glEnable(GL_SCISSOR_TEST);
-      glScissor(r.min.x, r.min.y, r.max.x - r.min.x, r.max.y - r.min.y);
-      DrawPasses(engine, &r);
-      glDisable(GL_SCISSOR_TEST);
-      lastRedrawn_ += r.Area();
-    }
+    lastRedrawn_ = DrawChanged(engine, changed);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     targetValid_ = true;
     // The same picture as the one on the screen: it stays there, unswapped, unless a
@@ -195,6 +201,7 @@ void GlesRenderer::Render(engine::Engine& engine) {
     if (presented_) Present();
   } else {
     targetValid_ = false;
+    backValid_ = false;  // it is swapped
     damage_.Reset();
     lastRedrawn_ = viewport.x * viewport.y;
     DrawPasses(engine, nullptr);
@@ -216,6 +223,19 @@ void GlesRenderer::Render(engine::Engine& engine) {
     if (shot.done) shot.done(saved);
   }
   if (++frame_ % kSweepInterval == 0) cache_.Sweep();
+}
+
+int GlesRenderer::DrawChanged(engine::Engine& engine, const std::vector<PixelRect>& changed) {
+  int redrawn = 0;
+  for (const PixelRect& r : changed) {
+    // Inside the scissor every pixel comes out as a whole frame would draw it.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(r.min.x, r.min.y, r.max.x - r.min.x, r.max.y - r.min.y);
+    DrawPasses(engine, &r);
+    glDisable(GL_SCISSOR_TEST);
+    redrawn += r.Area();
+  }
+  return redrawn;
 }
 
 void GlesRenderer::DrawPasses(engine::Engine& engine, const PixelRect* clip) {
@@ -299,8 +319,12 @@ std::vector<PixelRect> GlesRenderer::Changed(engine::Engine& engine, glm::ivec2 
   if (!particles_.empty() || cameras_.size() > 1) damage_.AddEverything();
   const PixelRect all{{0, 0}, viewport};
   glm::mat4 viewProjection(1.0f);
+  glm::mat4 view(1.0f);
+  glm::mat4 projection(1.0f);
   for (const engine::Camera* camera : cameras_) {
-    viewProjection = camera->ProjectionMatrix() * camera->ViewMatrix();
+    view = camera->ViewMatrix();
+    projection = camera->ProjectionMatrix();
+    viewProjection = projection * view;
     damage_.Add(camera, Fingerprint().Add(viewProjection).Add(camera->backgroundColor).Value(), all);
   }
   const glm::vec2 size(viewport);
@@ -324,17 +348,17 @@ std::vector<PixelRect> GlesRenderer::Changed(engine::Engine& engine, glm::ivec2 
         std::visit([&](const auto& v) { print.Add(v); }, value);
       }
     }
-    // The box around its bounding sphere, on the screen.
-    const glm::mat3 linear(model);
-    const float stretch = std::max({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
-    const glm::vec3 center = glm::vec3(model * glm::vec4(mesh->boundsCenter, 1.0f));
-    const float r = mesh->boundsRadius * stretch;
+    // Its box on the screen: the corners of the box around its vertices, each drawn where
+    // the vertex shader puts a vertex there would be.
+    const glm::mat4 toClip = viewProjection * model;
     glm::vec2 lo(1e30f);
     glm::vec2 hi(-1e30f);
     bool behind = false;
     for (int corner = 0; corner < 8; ++corner) {
-      const glm::vec3 offset((corner & 1) ? r : -r, (corner & 2) ? r : -r, (corner & 4) ? r : -r);
-      const glm::vec4 clip = viewProjection * glm::vec4(center + offset, 1.0f);
+      const glm::vec3 at((corner & 1) ? mesh->boundsMax.x : mesh->boundsMin.x,
+                         (corner & 2) ? mesh->boundsMax.y : mesh->boundsMin.y,
+                         (corner & 4) ? mesh->boundsMax.z : mesh->boundsMin.z);
+      const glm::vec4 clip = toClip * glm::vec4(at, 1.0f);
       if (clip.w <= 1e-4f) {
         behind = true;
         break;
@@ -342,6 +366,19 @@ std::vector<PixelRect> GlesRenderer::Changed(engine::Engine& engine, glm::ivec2 
       const glm::vec2 pixel = (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * size;
       lo = glm::min(lo, pixel);
       hi = glm::max(hi, pixel);
+    }
+    if (!behind && !cameras_.empty()) {
+      // Its bounding sphere's picture is tighter still for what is round (the creature).
+      const glm::mat4 toView = view * model;
+      const glm::mat3 linear(toView);
+      const float stretch = std::max({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
+      const std::optional<glm::vec4> sphere =
+          SphereOnScreen(glm::vec3(toView * glm::vec4(mesh->boundsCenter, 1.0f)), mesh->boundsRadius * stretch,
+                         projection, cameras_.back()->orthographic, size);
+      if (sphere) {
+        lo = glm::max(lo, glm::vec2(sphere->x, sphere->y));
+        hi = glm::min(hi, glm::vec2(sphere->z, sphere->w));
+      }
     }
     const PixelRect rect = behind ? all
                                   : PixelRect{glm::ivec2(glm::floor(glm::max(lo, glm::vec2(-1.0f)))) - 2,

@@ -83,6 +83,21 @@ class GlesRenderer : public engine::FrameRenderer {
   // the screen. What is drawn is the same either way; a calm room costs a fraction. Off (the
   // default): every frame is drawn whole, straight to the screen.
   void SetPartialRedraw(bool on) { partial_ = on; }
+  // On: the caller shows a partly redrawn frame by putting the rectangles it changed
+  // (LastChanged) of the back buffer on the screen, without swapping, so the back buffer
+  // keeps the picture from one frame to the next. Partial redraw then draws straight into it,
+  // with no kept picture and no copy. Only for a window whose driver says it keeps the back
+  // buffer that way; off by default.
+  void SetBackBufferKept(bool on) {
+    backBufferKept_ = on;
+    backValid_ = false;
+  }
+  // Whether the last frame was drawn into the kept back buffer: show LastChanged() of it,
+  // do not swap (a swap leaves the back buffer undefined).
+  bool DrewInPlace() const { return drewInPlace_; }
+  // The rectangles a frame drawn in place changed: none when nothing did, the whole viewport
+  // when the back buffer had to be drawn whole (the first such frame, after a swap, resized).
+  const std::vector<PixelRect>& LastChanged() const { return lastChanged_; }
   // The pixels the last frame drew again (the whole viewport without partial redraw).
   int LastRedrawnPixels() const { return lastRedrawn_; }
   // With partial redraw: how far (pixels) the thing that moved most moved since the frame
@@ -102,6 +117,7 @@ class GlesRenderer : public engine::FrameRenderer {
   };
   void Gather(engine::Engine& engine);
   void DrawPasses(engine::Engine& engine, const PixelRect* clip);
+  int DrawChanged(engine::Engine& engine, const std::vector<PixelRect>& changed);
   bool EnsureTarget(glm::ivec2 size);
   void ReleaseTarget();
   std::vector<PixelRect> Changed(engine::Engine& engine, glm::ivec2 viewport);
@@ -130,6 +146,11 @@ class GlesRenderer : public engine::FrameRenderer {
   bool partial_ = false;
   bool presented_ = true;
   bool targetValid_ = false;
+  bool backBufferKept_ = false;
+  bool backValid_ = false;  // the back buffer holds the frame shown last
+  glm::ivec2 backSize_{0};
+  bool drewInPlace_ = false;
+  std::vector<PixelRect> lastChanged_;
   GLuint targetFbo_ = 0;
   GLuint targetTexture_ = 0;
   GLuint targetDepth_ = 0;

@@ -125,8 +125,13 @@ void DesktopRunner::RunFrame(float seconds, bool draw) {
   renderer_->SetDrawableSize(drawable.x, drawable.y);
   engine_->Frame(seconds);
   audio_->Update();
-  // A partly redrawn frame in which nothing changed is on the screen already.
-  if (renderer_->Presented()) window_->Swap();
+  // A partly redrawn frame in which nothing changed is on the screen already; one drawn in
+  // the kept back buffer shows the part it changed.
+  if (renderer_->DrewInPlace() && parts_) {
+    if (renderer_->Presented()) parts_->Show(renderer_->LastChanged());
+  } else if (renderer_->Presented()) {
+    window_->Swap();
+  }
 }
 
 bool DesktopRunner::Calm(double now, double lastInput) const {
@@ -146,6 +151,8 @@ int DesktopRunner::Run() {
   const bool paced = options_.vsync;
   FramePacer pacer;
   if (paced && !window_->Warning().empty()) pacer.AssumeNoVsync();
+  if (paced) parts_ = BackBufferParts::Find();
+  renderer_->SetBackBufferKept(parts_ != nullptr);
   const double started = now();
   double last = started;
   double lastInput = started;
@@ -170,7 +177,9 @@ int DesktopRunner::Run() {
       pacer.SetCalm(calm);
       // A calm room redraws only what moved.
       renderer_->SetPartialRedraw(calm);
-      pacer.FrameEnded(ended, draw && renderer_->Presented());
+      // A frame shown in part was not held back by the screen as a swap may be.
+      const bool shown = draw && renderer_->Presented();
+      pacer.FrameEnded(ended, shown, shown && !renderer_->DrewInPlace());
       if (const std::optional<double> until = pacer.WaitUntil(); until && *until > ended) {
         std::this_thread::sleep_for(std::chrono::duration<double>(*until - ended));
       }
@@ -182,7 +191,8 @@ int DesktopRunner::Run() {
   if (paced) {
     engine_->log().Write("window: " + std::to_string(pacer.Frames()) + " frames, " + std::to_string(pacer.Drawn()) +
                          " drawn, in " + std::to_string(static_cast<int>(now() - started)) + " s" +
-                         (pacer.Pacing() ? ", paced to 60 Hz" : ", at the screen's pace"));
+                         (pacer.Pacing() ? ", paced to 60 Hz" : ", at the screen's pace") +
+                         (parts_ ? ", calm frames shown in part" : ""));
   }
   if (options_.onQuit) options_.onQuit();
   return 0;

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "platform/gles/GlFrameReader.h"
 #include "platform/gles/GlesRenderer.h"
+#include "platform/sdl/BackBufferParts.h"
 #include "platform/sdl/MenuButtons.h"
 #include "platform/sdl/SdlAudioOut.h"
 #include "platform/sdl/SdlInput.h"
@@ -34,8 +35,9 @@ struct DesktopOptions {
 // (the menus' named buttons from keys and a game controller too), beforeFrame,
 // engine.Frame(frame time) (which draws), the mixer's update, the swap.
 // Run paces the frames (see FramePacer): at the screen's rate when vsync holds them back,
-// else at 60 Hz, and while the room is calm draws only every other frame, and of it only what
-// changed (GlesRenderer::SetPartialRedraw).
+// else at 60 Hz, and while the room is calm draws only a share of the frames, and of them only
+// what changed (GlesRenderer::SetPartialRedraw), put on the screen without a swap where the
+// driver allows it (BackBufferParts).
 //
 // A script that wants screenshots keeps the runner and asks from its beforeFrame hook:
 //
@@ -91,6 +93,8 @@ class DesktopRunner {
   std::unique_ptr<SdlAudioOut> audio_;
   SdlInput input_;
   MenuButtons menuButtons_;  // the menus' keys and the game controller
+  // Where the driver can show parts of the back buffer: a calm frame shows only what changed.
+  std::unique_ptr<BackBufferParts> parts_;
 
   // Open's three steps: the sound into the engine; the window, context and renderer (with
   // `fonts`, if given; the engine untouched); the renderer and the window's size into the engine.

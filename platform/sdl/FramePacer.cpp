@@ -18,10 +18,11 @@ double FramePacer::Speed(int pixels, int screenHeight, double seconds) {
   return static_cast<double>(pixels) / static_cast<double>(screenHeight) / seconds;
 }
 
-void FramePacer::FrameEnded(double now, bool drew) {
+void FramePacer::FrameEnded(double now, bool drew, bool swapped) {
   const double period = 1.0 / settings_.hz;
-  if (drew && probing_ && lastDrawnEnd_) {
-    intervals_.push_back(now - *lastDrawnEnd_);
+  swapped = swapped && drew;
+  if (swapped && probing_ && lastSwappedEnd_) {
+    intervals_.push_back(now - *lastSwappedEnd_);
     if (static_cast<int>(intervals_.size()) >= settings_.probeFrames) {
       // The median, so a slow first frame or two (a scene being built) does not count.
       std::nth_element(intervals_.begin(), intervals_.begin() + static_cast<long>(intervals_.size() / 2),
@@ -31,8 +32,8 @@ void FramePacer::FrameEnded(double now, bool drew) {
       intervals_.clear();
     }
   }
-  // A frame that was not drawn did not wait for the screen either: it is always paced.
-  waitNext_ = pacing_ || !drew;
+  // A frame that was not swapped did not wait for the screen either: it is always paced.
+  waitNext_ = pacing_ || !swapped;
   if (waitNext_) {
     // Frames are due one period apart; after a stall the pace starts again from now
     // rather than catching up with a burst.
@@ -42,7 +43,7 @@ void FramePacer::FrameEnded(double now, bool drew) {
     nextStart_ = now;
   }
   lastEnd_ = now;
-  if (drew) lastDrawnEnd_ = now;
+  if (swapped) lastSwappedEnd_ = now;
   ++frames_;
   if (drew) ++drawn_;
 }

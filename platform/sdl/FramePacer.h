@@ -36,8 +36,10 @@ class FramePacer {
 
   // Whether this frame is drawn: always, except the skipped ones while calm.
   bool ShouldDraw() const;
-  // A frame ended at `now` (seconds on a steady clock), drawn or not.
-  void FrameEnded(double now, bool drew);
+  // A frame ended at `now` (seconds on a steady clock), drawn or not, and if drawn, swapped
+  // (vsync may have held it back) or shown without a swap (nothing held it back).
+  void FrameEnded(double now, bool drew, bool swapped);
+  void FrameEnded(double now, bool drew) { FrameEnded(now, drew, drew); }
   // When the next frame should start, or nothing to start it at once.
   std::optional<double> WaitUntil() const;
   // Calm: nothing but small idle motions; only a share of the frames is drawn.
@@ -70,8 +72,8 @@ class FramePacer {
   long long frames_ = 0;
   long long drawn_ = 0;
   std::optional<double> lastEnd_;
-  std::optional<double> lastDrawnEnd_;
-  std::vector<double> intervals_;  // between drawn frames, while probing
+  std::optional<double> lastSwappedEnd_;
+  std::vector<double> intervals_;  // between swapped frames, while probing
   double nextStart_ = 0.0;
   bool waitNext_ = false;
 };

@@ -110,6 +110,35 @@ TEST(FramePacer, WithVsyncAtWorkOnlyTheFramesNotDrawnArePaced) {
   EXPECT_NEAR(end - start, 600 * kPeriod, 2 * kPeriod);
 }
 
+TEST(FramePacer, WithVsyncAtWorkEveryFrameNotSwappedIsPaced) {
+  struct Case {
+    const char* what;
+    bool drew;
+    bool swapped;
+    double work;  // what the frame takes; a swap waits for the screen
+  };
+  // A frame shown without a swap (a part of the back buffer put on the screen) is not held
+  // back by vsync: left alone it would come again at once.
+  for (const Case c : {Case{"swapped", true, true, kPeriod}, Case{"shown without a swap", true, false, 0.002},
+                       Case{"not drawn", false, false, 0.0002}}) {
+    SCOPED_TRACE(c.what);
+    FramePacer pacer;
+    Frames(pacer, 31, kPeriod);
+    ASSERT_FALSE(pacer.Pacing());
+    const double start = 100.0;
+    double now = start;
+    for (int i = 0; i < 600; ++i) {
+      now += c.work;
+      pacer.FrameEnded(now, c.drew, c.swapped);
+      if (auto until = pacer.WaitUntil(); until && *until > now) now = *until;
+    }
+    EXPECT_NEAR(now - start, 600 * kPeriod, 2 * kPeriod);
+    EXPECT_EQ(pacer.WaitUntil().has_value(), !c.swapped) << "a swapped frame has waited already";
+    EXPECT_EQ(pacer.Drawn(), 31 + (c.drew ? 600 : 0));
+    EXPECT_FALSE(pacer.Pacing()) << "frames shown without a swap do not change what the screen was found to do";
+  }
+}
+
 TEST(FramePacer, AStallIsNotMadeUpWithABurst) {
   FramePacer pacer;
   pacer.AssumeNoVsync();

@@ -142,42 +142,48 @@ namespace {
 // Redrawing only what changed gives the very picture a whole redraw gives, while the calm
 // room (breathing, blinking, pulsing tiles) redraws a small part of the screen.
 TEST(PrincipalScreenshot, APartlyRedrawnFrameIsTheFrameDrawnWhole) {
-  RoomInAWindow fx;
-  sdl_test::GlTestWindow gl(fx.engine);
-  if (!gl.window) GTEST_SKIP() << "no OpenGL ES 2 context on this machine: " << gl.error;
-  fx.Load("principal");
-  fx.Step(2);
-  gl.renderer->SetPartialRedraw(true);
-  int largest = 0;
-  for (int round = 0; round < 4; ++round) {
-    SCOPED_TRACE("round " + std::to_string(round));
-    for (int i = 0; i < 15; ++i) {
-      fx.Step();
-      if (round > 0 || i > 0) largest = std::max(largest, gl.renderer->LastRedrawnPixels());
-    }
-    const platform::ScreenPixels partly = gl.renderer->ReadPixels();
-    gl.renderer->SetPartialRedraw(false);
-    gl.renderer->Render(fx.engine);  // the same moment, drawn whole
-    const platform::ScreenPixels whole = gl.renderer->ReadPixels();
+  // Both ways of keeping the picture: in a texture of its own, or in the back buffer itself.
+  for (const bool backBufferKept : {false, true}) {
+    SCOPED_TRACE(backBufferKept ? "back buffer kept" : "kept picture");
+    RoomInAWindow fx;
+    sdl_test::GlTestWindow gl(fx.engine);
+    if (!gl.window) GTEST_SKIP() << "no OpenGL ES 2 context on this machine: " << gl.error;
+    fx.Load("principal");
+    fx.Step(2);
+    gl.renderer->SetBackBufferKept(backBufferKept);
     gl.renderer->SetPartialRedraw(true);
-    ASSERT_EQ(partly.rgb.size(), whole.rgb.size());
-    // The kept picture goes through a texture in another pixel format than the screen's, so
-    // a blended pixel may round one level apart; nothing more.
-    int most = 0;
-    std::size_t apart = 0;
-    for (std::size_t k = 0; k < whole.rgb.size(); ++k) {
-      const int d = std::abs(int{partly.rgb[k]} - int{whole.rgb[k]});
-      most = std::max(most, d);
-      apart += d > 0 ? 1 : 0;
+    int largest = 0;
+    for (int round = 0; round < 4; ++round) {
+      SCOPED_TRACE("round " + std::to_string(round));
+      for (int i = 0; i < 15; ++i) {
+        fx.Step();
+        if (round > 0 || i > 0) largest = std::max(largest, gl.renderer->LastRedrawnPixels());
+      }
+      const platform::ScreenPixels partly = gl.renderer->ReadPixels();
+      gl.renderer->SetPartialRedraw(false);
+      gl.renderer->Render(fx.engine);  // the same moment, drawn whole
+      const platform::ScreenPixels whole = gl.renderer->ReadPixels();
+      gl.renderer->SetPartialRedraw(true);
+      ASSERT_EQ(partly.rgb.size(), whole.rgb.size());
+      // The kept picture goes through a texture in another pixel format than the screen's, so
+      // a blended pixel may round one level apart; nothing more. In the back buffer itself
+      // not even that.
+      int most = 0;
+      std::size_t apart = 0;
+      for (std::size_t k = 0; k < whole.rgb.size(); ++k) {
+        const int d = std::abs(int{partly.rgb[k]} - int{whole.rgb[k]});
+        most = std::max(most, d);
+        apart += d > 0 ? 1 : 0;
+      }
+      EXPECT_LE(most, backBufferKept ? 0 : 1);
+      EXPECT_LT(apart, whole.rgb.size() / 1000);
+      // Back from a whole frame the kept picture is drawn again whole once.
+      fx.Step();
     }
-    EXPECT_LE(most, 1);
-    EXPECT_LT(apart, whole.rgb.size() / 1000);
-    // Back from a whole frame the kept picture is drawn again whole once.
-    fx.Step();
+    EXPECT_GT(largest, 0) << "something moves in the calm room";
+    // The creature fills half the screen's width, so its breathing box is a good part of it.
+    EXPECT_LT(largest, 720 * 1280 / 2) << "a calm frame redraws only a part of the screen";
   }
-  EXPECT_GT(largest, 0) << "something moves in the calm room";
-  // The creature fills half the screen's width, so its breathing box is a good part of it.
-  EXPECT_LT(largest, 720 * 1280 / 2) << "a calm frame redraws only a part of the screen";
 }
 
 }  // namespace
