@@ -10,7 +10,8 @@
 namespace engine {
 
 // Sound data: mono float samples. A synthesised sound may be left to be made when it is
-// first played (`synthesise`): until then `samples` is empty. Main thread only.
+// first played (`synthesise`): until then `samples` is empty. One thread at a time: the
+// thread that builds the first room while the window opens, then the frame thread.
 struct AudioClip {
   std::string name;
   int sampleRate = 44100;

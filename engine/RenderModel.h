@@ -33,7 +33,7 @@ struct Texture {
   mutable std::vector<std::uint8_t> pixels;  // width * height * 4
   std::uint32_t revision = 0;        // bump after changing the pixels so renderers upload them again
   // Painted when first drawn rather than up front (a texture that may never be shown): until
-  // then `pixels` is empty. Main thread only.
+  // then `pixels` is empty. One thread at a time (the room's builder, then the frame thread).
   mutable std::function<std::vector<std::uint8_t>()> paint;
   // The pixels, painted now if they were left for later.
   const std::vector<std::uint8_t>& Pixels() const {
