@@ -1,6 +1,7 @@
 #include "platform/gles/GlResourceCache.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -58,14 +59,19 @@ void UploadSmallerLevels(const engine::Texture& texture) {
 
 GlResourceCache::GlResourceCache(engine::Log& log) : log_(&log) {
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
-  const std::uint8_t white[4] = {255, 255, 255, 255};
+  // Untextured meshes sample a white texture set up like the painted ones (power of two,
+  // mipmapped, repeating): a software GL builds a shader variant for each way a texture is
+  // sampled, and the first frame then builds one fewer.
+  std::uint8_t white[2 * 2 * 4];
+  std::fill(std::begin(white), std::end(white), std::uint8_t{255});
   glGenTextures(1, &white_);
   glBindTexture(GL_TEXTURE_2D, white_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+  glTexImage2D(GL_TEXTURE_2D, 1, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
 }
 
 GlResourceCache::~GlResourceCache() {
