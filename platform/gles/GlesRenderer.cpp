@@ -60,6 +60,11 @@ int BakedFontSize(const engine::Text& text, float screenScale) {
   return std::max(1, static_cast<int>(std::lround(static_cast<float>(declared) * screenScale)));
 }
 
+// The pixel size a GUI command's text is drawn at.
+int GuiFontSize(const engine::Gui::Command& command) {
+  return command.style.fontSize > 0 ? command.style.fontSize : TextStyle{}.fontSize;
+}
+
 float FitScale(const engine::Engine& engine) {
   const glm::vec2 screen{static_cast<float>(engine.input().ScreenWidth()),
                          static_cast<float>(engine.input().ScreenHeight())};
@@ -453,7 +458,7 @@ void GlesRenderer::PrepareFonts(engine::Engine& engine) {
     if (element.text && !element.text->text.empty()) fontSizes_.push_back(BakedFontSize(*element.text, screenScale));
   }
   for (const engine::Gui::Command& command : engine.gui().Commands()) {
-    if (!command.text.empty()) fontSizes_.push_back(command.style.fontSize > 0 ? command.style.fontSize : TextStyle{}.fontSize);
+    if (!command.text.empty()) fontSizes_.push_back(GuiFontSize(command));
   }
   fonts_->BakeAhead(fontSizes_);
 }
@@ -509,7 +514,7 @@ void GlesRenderer::DrawGui(engine::Engine& engine) {
     if (clip_ && i < guiBounds_.size() && !Overlap(guiBounds_[i], *clip_)) continue;
     const TopLeftRect rect = FromGui(command.rect);
     TextStyle style;
-    style.fontSize = command.style.fontSize > 0 ? command.style.fontSize : TextStyle{}.fontSize;
+    style.fontSize = GuiFontSize(command);
     style.color = command.style.textColor;
     switch (command.kind) {
       case engine::Gui::Command::Kind::Label:

@@ -127,9 +127,10 @@ void DesktopRunner::RunFrame(float seconds, bool draw) {
   audio_->Update();
   // A partly redrawn frame in which nothing changed is on the screen already; one drawn in
   // the kept back buffer shows the part it changed.
+  if (!renderer_->Presented()) return;
   if (renderer_->DrewInPlace() && parts_) {
-    if (renderer_->Presented()) parts_->Show(renderer_->LastChanged());
-  } else if (renderer_->Presented()) {
+    parts_->Show(renderer_->LastChanged());
+  } else {
     window_->Swap();
   }
 }

@@ -144,43 +144,37 @@ EM_BOOL OnMotion(int, const EmscriptenDeviceMotionEvent* e, void* self) {
   return EM_FALSE;
 }
 
+// Hooks the page's events up to `self`, or (with nullptr) takes them off again: one list, so
+// what is installed is what is removed.
+void Hook(const char* canvas, void* self) {
+  const bool on = self != nullptr;
+  emscripten_set_mousedown_callback(canvas, self, EM_TRUE, on ? OnMouse : nullptr);
+  // Ups and moves from the whole window: a press dragged off the canvas still ends.
+  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, on ? OnMouse : nullptr);
+  emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, on ? OnMouse : nullptr);
+  // A finger's events go to the element it went down on, wherever it moves.
+  emscripten_set_touchstart_callback(canvas, self, EM_TRUE, on ? OnTouch : nullptr);
+  emscripten_set_touchmove_callback(canvas, self, EM_TRUE, on ? OnTouch : nullptr);
+  emscripten_set_touchend_callback(canvas, self, EM_TRUE, on ? OnTouch : nullptr);
+  emscripten_set_touchcancel_callback(canvas, self, EM_TRUE, on ? OnTouch : nullptr);
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, on ? OnKey : nullptr);
+  emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, on ? OnKey : nullptr);
+  // Not capturing: the window's own blur, not the text element's.
+  emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_FALSE, on ? OnBlur : nullptr);
+  emscripten_set_devicemotion_callback(self, EM_TRUE, on ? OnMotion : nullptr);
+}
+
 }  // namespace
 
 WebInput::~WebInput() {
-  if (!installed_) return;
-  const char* canvas = selector_.c_str();
-  emscripten_set_mousedown_callback(canvas, nullptr, EM_TRUE, nullptr);
-  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
-  emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
-  emscripten_set_touchstart_callback(canvas, nullptr, EM_TRUE, nullptr);
-  emscripten_set_touchmove_callback(canvas, nullptr, EM_TRUE, nullptr);
-  emscripten_set_touchend_callback(canvas, nullptr, EM_TRUE, nullptr);
-  emscripten_set_touchcancel_callback(canvas, nullptr, EM_TRUE, nullptr);
-  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
-  emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
-  emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, nullptr);
-  emscripten_set_devicemotion_callback(nullptr, EM_TRUE, nullptr);
+  if (installed_) Hook(selector_.c_str(), nullptr);
 }
 
 void WebInput::Install(const std::string& canvasSelector) {
   if (installed_) return;
   installed_ = true;
   selector_ = canvasSelector;
-  const char* canvas = selector_.c_str();
-  emscripten_set_mousedown_callback(canvas, this, EM_TRUE, OnMouse);
-  // Ups and moves from the whole window: a press dragged off the canvas still ends.
-  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnMouse);
-  emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnMouse);
-  // A finger's events go to the element it went down on, wherever it moves.
-  emscripten_set_touchstart_callback(canvas, this, EM_TRUE, OnTouch);
-  emscripten_set_touchmove_callback(canvas, this, EM_TRUE, OnTouch);
-  emscripten_set_touchend_callback(canvas, this, EM_TRUE, OnTouch);
-  emscripten_set_touchcancel_callback(canvas, this, EM_TRUE, OnTouch);
-  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
-  emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
-  // Not capturing: the window's own blur, not the text element's.
-  emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnBlur);
-  emscripten_set_devicemotion_callback(this, EM_TRUE, OnMotion);
+  Hook(selector_.c_str(), this);
 }
 
 void WebInput::SetMetrics(const CanvasMetrics& metrics, engine::Input& input) {
