@@ -207,6 +207,10 @@ void bixoprincipal::Start() {
   prefs().SetInt(claves::DiasVida, DiasVida);
 }
 
+void bixoprincipal::OnSuspend() {
+  if (EsSala(kPrincipal)) GrabaEnNube();
+}
+
 bool bixoprincipal::CalculaEdad() {
   const double now = engine().NowUtc();
   const std::int32_t nacimiento = prefs().GetInt(claves::Nacimiento);
