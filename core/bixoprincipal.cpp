@@ -349,7 +349,7 @@ void bixoprincipal::BanioTotal() {
     Estado = 10;
     EstadoFlo = 10.0f;
   }
-  log().Write("Lavado total");
+  log().Trace("Lavado total");
   Necesidades(prefs(), log()).Pon({{Necesidad::Suciedad, 100}, {Necesidad::Enfermo, Enfermo}}, Guardado::Ahora);
 }
 
@@ -427,7 +427,7 @@ void bixoprincipal::Update() {
     TActuando -= dt;
     if (TActuando < 0.0f) {
       TActuando = 0.0f;
-      log().Write("YA ");
+      log().Trace("YA ");
     }
   }
   if (Ronroneando > 0.0f) Ronroneando = std::max(Ronroneando - dt, 0.0f);
@@ -514,7 +514,7 @@ void bixoprincipal::Pulsa(float dt) {
   Suenio = Entero(SuenioF);
   Suciedad = Entero(SuciedadF);
   const std::string& nombre = hit->gameObject().Name();
-  log().Write(nombre);
+  log().Trace(nombre);
   if (nombre == kPrincipal) {
     Acaricia(dt);
   } else {
