@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/ClavesGuardadas.h"
+#include "core/Salas.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -125,5 +126,5 @@ void GameGUI::Salir() {
 engine::Sequence GameGUI::Salya() {
   Muestra(PanelFin, false);
   co_await engine::WaitSeconds(0.5);
-  LoadScene("principal");
+  LoadScene(salas::Escena("principal"));
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/ClavesGuardadas.h"
+#include "core/Salas.h"
 #include "engine/Audio.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -174,7 +175,7 @@ void gamemanager::Update() {
     if (pausado) {
       Menu->onCommand("Unpause");
     } else if (Saliendo) {
-      LoadScene("principal");
+      LoadScene(salas::Escena("principal"));
     } else {
       Salir();
     }
@@ -291,12 +292,12 @@ void gamemanager::AnimaFichasFinal() {
 
 engine::Sequence gamemanager::Recarga() {
   co_await engine::WaitSeconds(0.5);
-  LoadScene("juegoparejas");
+  LoadScene(salas::Escena("juegoparejas"));
 }
 
 void gamemanager::Juega() { StartSequence(Recarga()); }
 
-void gamemanager::Sal() { LoadScene("principal"); }
+void gamemanager::Sal() { LoadScene(salas::Escena("principal")); }
 
 void gamemanager::Suena(const std::shared_ptr<const engine::AudioClip>& clip) const {
   if (!clip) return;

@@ -1,6 +1,7 @@
 #include "rooms/InterfaceHabitacion.h"
 
 #include "core/ClavesGuardadas.h"
+#include "core/Salas.h"
 #include "core/bixoprincipal.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
@@ -52,5 +53,5 @@ void InterfaceHabitacion::BotonSalir() {
   prefs().Save();
   soloBeep();
   if (PanelOscuro) PanelOscuro->SetActive(true);
-  LoadScene("principal");
+  LoadScene(salas::Escena("principal"));
 }

@@ -9,6 +9,7 @@
 #include "core/AdnComun.h"
 #include "core/ClavesGuardadas.h"
 #include "core/GameSettings.h"
+#include "core/Salas.h"
 #include "engine/Animator.h"
 #include "engine/Audio.h"
 #include "engine/Camera.h"
@@ -18,7 +19,6 @@
 #include "engine/RenderModel.h"
 #include "engine/Text.h"
 #include "hub/SaludoCriatura.h"
-#include "scenes/Rooms.h"
 
 namespace {
 
@@ -207,7 +207,7 @@ void animabixo::Regenera() {
   FijaAdn(0);
 }
 
-void animabixo::Salir() { LoadScene(scenes::RoomNamed("Intro").scene); }
+void animabixo::Salir() { LoadScene(salas::Escena("Intro")); }
 
 void animabixo::Despegar() { Despega = true; }
 
@@ -261,7 +261,7 @@ void animabixo::GrabaYSale(std::string Nombre) {
   // The main room greets its new pet the first time it opens.
   SaludoCriatura::Pendiente = true;
   if (Loading) Loading->SetActive(true);
-  LoadScene(scenes::RoomNamed("principal").scene);
+  LoadScene(salas::Escena("principal"));
 }
 
 // ---------------------------------------------------------------------------------------
