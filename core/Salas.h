@@ -55,18 +55,12 @@ static_assert(SinRepetir<&Sala::criatura>(), "two rooms with one name for the pe
 static_assert(kSalas[0].escena == "Splash", "a run with no scene asked for starts at the splash");
 static_assert(kSalas[1].escena == "Intro", "the splash loads the scene after it: the start menu");
 
-// The row of that scene, or none.
-constexpr const Sala* Busca(std::string_view escena) {
-  for (const Sala& sala : kSalas) {
-    if (sala.escena == escena) return &sala;
-  }
-  return nullptr;
-}
-
 // The row of that scene, looked up while compiling: a name that is not in the table does not
 // build.
 consteval const Sala& SalaDe(std::string_view escena) {
-  if (const Sala* sala = Busca(escena)) return *sala;
+  for (const Sala& sala : kSalas) {
+    if (sala.escena == escena) return sala;
+  }
   throw std::logic_error("no such room");
 }
 

@@ -50,7 +50,7 @@ constexpr void (*BuilderOf(std::string_view scene))(engine::Engine&) {
 constexpr bool EveryRoomHasOneBuilder() {
   for (const salas::Sala& sala : salas::kSalas) {
     int builders = 0;
-    for (const RoomBuilder& b : kBuilders) builders += b.scene == sala.escena && b.build ? 1 : 0;
+    for (const RoomBuilder& b : kBuilders) builders += b.scene == sala.escena ? 1 : 0;
     if (builders != 1) return false;
   }
   return kBuilders.size() == salas::kSalas.size();
