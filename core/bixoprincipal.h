@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/MiAdn.h"
+#include "core/Salas.h"
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/Physics.h"
@@ -27,13 +28,12 @@ struct Texture;
 // main room, sleep in the bedroom, no touches in the kitchen and the bathroom.
 class bixoprincipal : public engine::Behaviour {
  public:
-  // The creature's object name in each room.
-  static constexpr std::string_view kPrincipal = "criatura";
-  static constexpr std::string_view kCocina = "criaturacocina";
-  static constexpr std::string_view kBanio = "criaturabanio";
-  static constexpr std::string_view kHabitacion = "criaturahabita";
-  static constexpr std::string_view kRealidad = "criaturarealidad";
-  static constexpr std::string_view kJump = "criaturajump";
+  // The creature's object name in the rooms with rules of their own, from the room registry.
+  static constexpr std::string_view kPrincipal = salas::SalaDe("principal").criatura;
+  static constexpr std::string_view kCocina = salas::SalaDe("cocina").criatura;
+  static constexpr std::string_view kBanio = salas::SalaDe("bathroom").criatura;
+  static constexpr std::string_view kHabitacion = salas::SalaDe("habitacion").criatura;
+  static constexpr std::string_view kRealidad = salas::SalaDe("realidad").criatura;
 
   // The bools of the state machine, in the order LimpiaPosturas clears them.
   static constexpr std::string_view kPosturas[] = {"Anda", "Sentado", "Salta", "Cae", "Juega", "Trota",

@@ -1,23 +1,26 @@
 #include "hub/interfacejuegoprin.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "core/ClavesGuardadas.h"
 #include "core/Monedero.h"
+#include "core/Salas.h"
 #include "core/SumaTope.h"
 #include "core/bixoprincipal.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
-#include "scenes/Rooms.h"
 
 namespace {
 
 // The ad presenter and the creature, reached by name.
 constexpr std::string_view kPublicidad = "publicidadadmob";
-constexpr std::string_view kCriatura = "criatura";
+constexpr std::string_view kCriatura = salas::SalaDe("principal").criatura;
 // The room music's object.
 constexpr std::string_view kMusica = "Musica";
 
@@ -88,17 +91,29 @@ std::span<const engine::SentMessage> interfacejuegoprin::SentMessages() const {
   return kSent;
 }
 
-const engine::MessageTableBase* interfacejuegoprin::Messages() const {
+namespace {
+
+// The registry rows the main room leaves for: those that name a message of its own.
+constexpr std::size_t kCuantasConBoton =
+    std::count_if(salas::kSalas.begin(), salas::kSalas.end(), [](const salas::Sala& s) { return !s.boton.empty(); });
+constexpr std::array<std::size_t, kCuantasConBoton> kSalasConBoton = [] {
+  std::array<std::size_t, kCuantasConBoton> filas{};
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < salas::kSalas.size(); ++i) {
+    if (!salas::kSalas[i].boton.empty()) filas[n++] = i;
+  }
+  return filas;
+}();
+
+}  // namespace
+
+template <std::size_t... I>
+const engine::MessageTableBase* interfacejuegoprin::Tabla(std::index_sequence<I...>) {
   using T = interfacejuegoprin;
   static const engine::MessageTable<T> table{
       {"soloBeep", &T::soloBeep},
       {"GestionaMusica", &T::GestionaMusica},
-      {"BotonCocina", &T::BotonCocina},
-      {"BotonBanyo", &T::BotonBanyo},
-      {"BotonHabita", &T::BotonHabita},
-      {"BotonParejas", &T::BotonParejas},
-      {"BotonJuegoJump", &T::BotonJuegoJump},
-      {"BotonRealidad", &T::BotonRealidad},
+      {salas::kSalas[kSalasConBoton[I]].boton, &T::VaASala<kSalasConBoton[I]>}...,
       {"BotonJuegos", &T::BotonJuegos},
       {"CierraOpciones", &T::CierraOpciones},
       {"Salir", &T::Salir},
@@ -123,6 +138,10 @@ const engine::MessageTableBase* interfacejuegoprin::Messages() const {
       {"RuidoCompra", &T::RuidoCompra},
       {"RuidoCancela", &T::RuidoCancela}};
   return &table;
+}
+
+const engine::MessageTableBase* interfacejuegoprin::Messages() const {
+  return Tabla(std::make_index_sequence<kCuantasConBoton>());
 }
 
 const engine::FieldTableBase* interfacejuegoprin::Fields() const {
@@ -249,24 +268,30 @@ void interfacejuegoprin::GestionaMusica() {
 // ---------------------------------------------------------------------------------------
 // Navigation
 
-void interfacejuegoprin::CambiaSala(const scenes::Room& sala) {
-  if (sala.hidesBanner) Publicidad("OcultaTodos");
+void interfacejuegoprin::CambiaSala(const salas::Sala& sala) {
+  if (sala.ocultaBanner) Publicidad("OcultaTodos");
   soloBeep();
-  if (sala.showsInterstitial) Publicidad("MuestraCompleto");
+  if (sala.muestraCompleto) Publicidad("MuestraCompleto");
   Muestra(PanelOscuro, true);
   // Every room after this one reads the needs from the store: they must be what the pet feels
   // now, not what it felt when the main room was last left by its exit.
   SendMessageTo(kCriatura, "GrabaEnNube");
   prefs().Save();
-  LoadScene(sala.scene);
+  LoadScene(sala.escena);
 }
 
-void interfacejuegoprin::BotonCocina() { CambiaSala(scenes::RoomNamed("cocina")); }
-void interfacejuegoprin::BotonBanyo() { CambiaSala(scenes::RoomNamed("bathroom")); }
-void interfacejuegoprin::BotonHabita() { CambiaSala(scenes::RoomNamed("habitacion")); }
-void interfacejuegoprin::BotonParejas() { CambiaSala(scenes::RoomNamed("juegoparejas")); }
-void interfacejuegoprin::BotonJuegoJump() { CambiaSala(scenes::RoomNamed("Jumpgame")); }
-void interfacejuegoprin::BotonRealidad() { CambiaSala(scenes::RoomNamed("realidad")); }
+template <std::size_t I>
+void interfacejuegoprin::VaASala() {
+  CambiaSala(salas::kSalas[I]);
+}
+
+// Each goes where the registry's row that names its message goes.
+void interfacejuegoprin::BotonCocina() { CambiaSala(salas::SalaDelBoton("BotonCocina")); }
+void interfacejuegoprin::BotonBanyo() { CambiaSala(salas::SalaDelBoton("BotonBanyo")); }
+void interfacejuegoprin::BotonHabita() { CambiaSala(salas::SalaDelBoton("BotonHabita")); }
+void interfacejuegoprin::BotonParejas() { CambiaSala(salas::SalaDelBoton("BotonParejas")); }
+void interfacejuegoprin::BotonJuegoJump() { CambiaSala(salas::SalaDelBoton("BotonJuegoJump")); }
+void interfacejuegoprin::BotonRealidad() { CambiaSala(salas::SalaDelBoton("BotonRealidad")); }
 
 void interfacejuegoprin::BotonJuegos() {
   Publicidad("OcultaTodos");
@@ -300,7 +325,7 @@ void interfacejuegoprin::Salir() {
 
 engine::Sequence interfacejuegoprin::Salida() {
   co_await engine::WaitSeconds(1.5);  // game time: a paused game waits longer
-  LoadScene(scenes::RoomNamed("Intro").scene);
+  LoadScene(salas::Escena("Intro"));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -528,5 +553,5 @@ void interfacejuegoprin::RechazayRetorna() {
   // The coins just paid are saved above; the creature given up for them must be gone from
   // the saved game too, or a game closed during the selection brings it back.
   prefs().Save();
-  LoadScene("seleccionaCriatura");
+  LoadScene(salas::Escena("seleccionaCriatura"));
 }

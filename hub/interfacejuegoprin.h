@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Audio.h"
@@ -13,9 +15,9 @@ namespace engine {
 class GameObject;
 class Text;
 }  // namespace engine
-namespace scenes {
-struct Room;
-}  // namespace scenes
+namespace salas {
+struct Sala;
+}  // namespace salas
 
 // The main room's controller: sets the room up when it opens (music, time scale, coin and
 // medicine labels, the chosen background and prop), drives the navigation to every room and
@@ -35,7 +37,9 @@ class interfacejuegoprin : public engine::Behaviour {
   void soloBeep();
   // Mutes the room music ("Musica") when the player switched music off, unmutes it otherwise.
   void GestionaMusica();
-  // Room changes: each flushes the store and loads its scene behind the dimming panel.
+  // Room changes: each flushes the store and loads its scene behind the dimming panel. The
+  // message table has one for every room whose registry row names a message of the main room;
+  // these are the ones the game's own code calls.
   void BotonCocina();
   void BotonBanyo();
   void BotonHabita();
@@ -112,8 +116,14 @@ class interfacejuegoprin : public engine::Behaviour {
 
  private:
   engine::Sequence Salida();
-  // The leave-the-room steps shared by every room change; the room table says which adverts.
-  void CambiaSala(const scenes::Room& sala);
+  // The leave-the-room steps shared by every room change; the room's row says which adverts.
+  void CambiaSala(const salas::Sala& sala);
+  // The room change of registry row `I`: what its row's message calls.
+  template <std::size_t I>
+  void VaASala();
+  // The message table, with one room change for each row `I` of the registry listed.
+  template <std::size_t... I>
+  static const engine::MessageTableBase* Tabla(std::index_sequence<I...>);
   void Publicidad(std::string_view mensaje) const;
   void RestauraOscuro();
   float Ahora() const;

@@ -8,12 +8,12 @@
 #include "core/ClavesGuardadas.h"
 #include "core/Monedero.h"
 #include "core/GameSettings.h"
+#include "core/Salas.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "engine/UiWidgets.h"
-#include "scenes/Rooms.h"
 
 namespace {
 
@@ -174,8 +174,7 @@ void menuini::BtnJugar() {
   SoloBeep();
   MusicaOn();
   if (Loading) Loading->SetActive(true);
-  LoadScene(prefs().HasKey(claves::Nacimiento) ? scenes::RoomNamed("principal").scene
-                                                 : scenes::RoomNamed("seleccionaCriatura").scene);
+  LoadScene(prefs().HasKey(claves::Nacimiento) ? salas::Escena("principal") : salas::Escena("seleccionaCriatura"));
 }
 
 void menuini::BtnOpciones() {

@@ -5,6 +5,7 @@
 
 #include "core/ClavesGuardadas.h"
 #include "core/Monedero.h"
+#include "core/Salas.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -126,5 +127,5 @@ void GameGUI::Salir() {
 engine::Sequence GameGUI::Salya() {
   Muestra(PanelFin, false);
   co_await engine::WaitSeconds(0.5);
-  LoadScene("principal");
+  LoadScene(salas::Escena("principal"));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Salas.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -62,7 +63,7 @@ void Playermovement::FixedUpdate() {
     break;
   }
   if (!isGrounded) return;
-  engine().SendMessage("criaturajump", "AnimaSalta", {}, true);
+  engine().SendMessage(salas::SalaDe("Jumpgame").criatura, "AnimaSalta", {}, true);
   Jump();
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/ClavesGuardadas.h"
 #include "core/Monedero.h"
+#include "core/Salas.h"
 #include "core/SumaTope.h"
 #include "engine/Audio.h"
 #include "engine/Camera.h"
@@ -176,7 +177,7 @@ void gamemanager::Update() {
     if (pausado) {
       Menu->onCommand("Unpause");
     } else if (Saliendo) {
-      LoadScene("principal");
+      LoadScene(salas::Escena("principal"));
     } else {
       Salir();
     }
@@ -298,7 +299,7 @@ void gamemanager::AnimaFichasFinal() {
 
 engine::Sequence gamemanager::Recarga() {
   co_await engine::WaitSeconds(0.5);
-  LoadScene("juegoparejas");
+  LoadScene(salas::Escena("juegoparejas"));
 }
 
 void gamemanager::Juega() {
@@ -308,7 +309,7 @@ void gamemanager::Juega() {
 
 void gamemanager::Sal() {
   Paga();
-  LoadScene("principal");
+  LoadScene(salas::Escena("principal"));
 }
 
 void gamemanager::Suena(const std::shared_ptr<const engine::AudioClip>& clip) const {

@@ -2,6 +2,7 @@
 
 #include "core/ClavesGuardadas.h"
 #include "core/Necesidades.h"
+#include "core/Salas.h"
 #include "core/bixoprincipal.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
@@ -56,5 +57,5 @@ void InterfaceHabitacion::BotonSalir() {
   Necesidades(prefs(), log()).Pon(Necesidad::Suenio, bixoprincipal::Suenio, Guardado::Ahora);
   soloBeep();
   if (PanelOscuro) PanelOscuro->SetActive(true);
-  LoadScene("principal");
+  LoadScene(salas::Escena("principal"));
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/ClavesGuardadas.h"
+#include "core/Salas.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -14,7 +15,7 @@
 namespace {
 
 constexpr std::string_view kNivelAgua = "NivelAgua";
-constexpr std::string_view kCriatura = "criaturabanio";
+constexpr std::string_view kCriatura = salas::SalaDe("bathroom").criatura;
 constexpr float kDistanciaRayo = 50.0f;
 constexpr float kRitmo = 15.0f;       // bar points per second of contact
 constexpr float kDesague = 0.003f;    // water height lost per second of drying
@@ -302,5 +303,5 @@ void botonsponjascr::OnGUI() {
 void botonsponjascr::Salir() {
   if (Loading) Loading->SetActive(true);
   Suena();
-  LoadScene("principal");
+  LoadScene(salas::Escena("principal"));
 }

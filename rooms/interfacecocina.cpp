@@ -1,13 +1,16 @@
 #include "rooms/interfacecocina.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "core/ClavesGuardadas.h"
 #include "core/Monedero.h"
 #include "core/Necesidades.h"
+#include "core/Salas.h"
 #include "core/SumaTope.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
@@ -24,25 +27,13 @@ void Escribe(engine::Text* t, int valor) {
 
 }  // namespace
 
-const std::array<interfacecocina::Alimento, 7>& interfacecocina::Alimentos() {
-  static const std::array<Alimento, 7> alimentos{{{claves::Leche, 100, 10, 0},
-                                                  {claves::Galletas, 250, 20, 0},
-                                                  {claves::Crema, 300, 30, 2},
-                                                  {claves::Donuts, 300, 25, 7},
-                                                  {claves::Cake, 350, 35, 8},
-                                                  {claves::Burguer, 500, 50, 5},
-                                                  {claves::Sandwich, 450, 35, 2}}};
-  return alimentos;
+comidas::Comida interfacecocina::Busca(std::string_view nombre) {
+  if (const comidas::Comida* comida = comidas::Busca(nombre)) return *comida;
+  return {nombre, {}, 0, 10, 0};
 }
 
-interfacecocina::Alimento interfacecocina::Busca(std::string_view nombre) {
-  for (const Alimento& a : Alimentos()) {
-    if (a.nombre == nombre) return a;
-  }
-  return {nombre, 0, 10, 0};
-}
-
-const engine::MessageTableBase* interfacecocina::Messages() const {
+template <std::size_t... I>
+const engine::MessageTableBase* interfacecocina::Tabla(std::index_sequence<I...>) {
   using T = interfacecocina;
   static const engine::MessageTable<T> table{
       {"soloBeep", &T::soloBeep},
@@ -50,17 +41,15 @@ const engine::MessageTableBase* interfacecocina::Messages() const {
       {"BeepCash", &T::BeepCash},
       {"BeepComida100", &T::BeepComida100},
       {"cerrarmenuBeep", &T::cerrarmenuBeep},
-      {"CompraLeche", &T::CompraLeche},
-      {"CompraGalletas", &T::CompraGalletas},
-      {"CompraCrema", &T::CompraCrema},
-      {"CompraDonuts", &T::CompraDonuts},
-      {"CompraCake", &T::CompraCake},
-      {"CompraBurguer", &T::CompraBurguer},
-      {"CompraSandw", &T::CompraSandw},
+      {comidas::kComidas[I].compra, &T::CompraComida<I>}...,
       {"AjustaComida", &T::AjustaComida},
       {"MuestraComida", &T::MuestraComida},
       {"BotonSalir", &T::BotonSalir}};
   return &table;
+}
+
+const engine::MessageTableBase* interfacecocina::Messages() const {
+  return Tabla(std::make_index_sequence<comidas::kComidas.size()>());
 }
 
 const engine::FieldTableBase* interfacecocina::Fields() const {
@@ -125,13 +114,19 @@ void interfacecocina::cerrarmenuBeep() { Suena(CerrarMenu); }
 // ---------------------------------------------------------------------------------------
 // Buying
 
-void interfacecocina::CompraLeche() { Compra(claves::Leche); }
-void interfacecocina::CompraGalletas() { Compra(claves::Galletas); }
-void interfacecocina::CompraCrema() { Compra(claves::Crema); }
-void interfacecocina::CompraDonuts() { Compra(claves::Donuts); }
-void interfacecocina::CompraCake() { Compra(claves::Cake); }
-void interfacecocina::CompraBurguer() { Compra(claves::Burguer); }
-void interfacecocina::CompraSandw() { Compra(claves::Sandwich); }
+template <std::size_t I>
+void interfacecocina::CompraComida() {
+  Compra(comidas::kComidas[I].nombre);
+}
+
+// Each buys the food of the registry's row that names its message.
+void interfacecocina::CompraLeche() { Compra(comidas::ComidaDeCompra("CompraLeche").nombre); }
+void interfacecocina::CompraGalletas() { Compra(comidas::ComidaDeCompra("CompraGalletas").nombre); }
+void interfacecocina::CompraCrema() { Compra(comidas::ComidaDeCompra("CompraCrema").nombre); }
+void interfacecocina::CompraDonuts() { Compra(comidas::ComidaDeCompra("CompraDonuts").nombre); }
+void interfacecocina::CompraCake() { Compra(comidas::ComidaDeCompra("CompraCake").nombre); }
+void interfacecocina::CompraBurguer() { Compra(comidas::ComidaDeCompra("CompraBurguer").nombre); }
+void interfacecocina::CompraSandw() { Compra(comidas::ComidaDeCompra("CompraSandw").nombre); }
 
 int interfacecocina::AjustaMonedas(int precio) {
   Monedero monedero(prefs(), log());
@@ -165,7 +160,7 @@ void interfacecocina::Compra(std::string_view nombre) {
 // Eating
 
 void interfacecocina::AjustaComida(const std::string& nombre) {
-  const Alimento a = Busca(nombre);
+  const comidas::Comida a = Busca(nombre);
   Necesidades necesidades(prefs(), log());
   // Stored with every bite, and saved by the food item with the unit it took from the stock,
   // so closing the game in the kitchen never takes back a meal the creature has eaten.
@@ -199,5 +194,5 @@ void interfacecocina::BotonSalir() {
   Necesidades(prefs(), log()).Pon(Necesidad::Comida, Comida, Guardado::Ahora);
   soloBeep();
   if (PanelOscuro) PanelOscuro->SetActive(true);
-  LoadScene("principal");
+  LoadScene(salas::Escena("principal"));
 }

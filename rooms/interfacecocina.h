@@ -1,10 +1,12 @@
 #pragma once
 
-#include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "core/Comidas.h"
 #include "engine/Audio.h"
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
@@ -14,21 +16,13 @@ class GameObject;
 class Text;
 }  // namespace engine
 
-// The kitchen's controller, on "Interface": sells the seven foods for coins, keeps the
+// The kitchen's controller, on "Interface": sells the registry's foods for coins, keeps the
 // kitchen's working fullness while the room is open, applies each food the creature eats,
 // shows coins and fullness, and goes back to the main room.
 class interfacecocina : public engine::Behaviour {
  public:
-  // One food: its name (also its stock key and its tray object's name), price and gains.
-  struct Alimento {
-    std::string_view nombre;
-    int precio;
-    int comida;
-    int estado;
-  };
-  static const std::array<Alimento, 7>& Alimentos();
-  // The food of this name; a name outside the list eats as fullness 10, mood 0.
-  static Alimento Busca(std::string_view nombre);
+  // The food of this name (core/Comidas.h); a name outside the list eats as fullness 10, mood 0.
+  static comidas::Comida Busca(std::string_view nombre);
 
   std::string_view ClassName() const override { return "interfacecocina"; }
   const engine::MessageTableBase* Messages() const override;
@@ -44,6 +38,8 @@ class interfacecocina : public engine::Behaviour {
   void BeepComida100();
   void cerrarmenuBeep();
 
+  // Buying one food: the message table has one for every food of the registry, by its row's
+  // message; these are the ones the game's own code calls.
   void CompraLeche();
   void CompraGalletas();
   void CompraCrema();
@@ -74,6 +70,12 @@ class interfacecocina : public engine::Behaviour {
 
  private:
   void Compra(std::string_view nombre);
+  // Buying the food of registry row `I`: what its row's message calls.
+  template <std::size_t I>
+  void CompraComida();
+  // The message table, with one purchase for each food `I` of the registry.
+  template <std::size_t... I>
+  static const engine::MessageTableBase* Tabla(std::index_sequence<I...>);
   void Suena(const std::shared_ptr<const engine::AudioClip>& clip) const;
   engine::Behaviour* Vibra() const;
 };

@@ -1,5 +1,6 @@
 #include "rooms/interfacerealidad.h"
 
+#include "core/Salas.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -39,5 +40,5 @@ void interfacerealidad::BotonSalir() {
   SendMessageTo("PlanoFondo", "ApagaCamara");
   soloBeep();
   if (PanelOscuro) PanelOscuro->SetActive(true);
-  LoadScene("principal");
+  LoadScene(salas::Escena("principal"));
 }

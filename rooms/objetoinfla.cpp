@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "core/Salas.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/RectTransform.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr std::string_view kCriatura = "criaturacocina";
+constexpr std::string_view kCriatura = salas::SalaDe("cocina").criatura;
 constexpr std::string_view kInterface = "Interface";
 constexpr float kDistanciaRayo = 50.0f;
 constexpr float kVelocidadInfla = 1.5f;

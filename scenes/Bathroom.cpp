@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Salas.h"
 #include "core/bixoprincipal.h"
 #include "engine/Animator.h"
 #include "engine/Audio.h"
@@ -25,6 +26,7 @@
 #include "scenes/content/BathContent.h"
 #include "scenes/content/CareMeshes.h"
 #include "scenes/content/Meshes.h"
+#include "scenes/content/Music.h"
 #include "scenes/content/RoomSounds.h"
 
 // The creature sits in a round tub in the middle of the view, the faucet at the back of the
@@ -155,9 +157,9 @@ void BuildBathroom(engine::Engine& engine) {
   engine::GameObject& pared = BuildBackdrop(engine, "Pared", content::BathWall());
   // The wall takes the sponge's ray when it leaves the creature, so the foam stops.
   pared.AddComponent<engine::Collider>(engine::BoxShape{{0.0f, 0.0f, 0.0f}, {16.0f, 17.0f, 0.1f}});
-  BuildRoomMusic(engine, content::CareRoomMusic("bathroom"));
+  BuildRoomMusic(engine, content::Music(salas::SalaDe("bathroom").musica));
 
-  bixoprincipal& creature = BuildCreature(engine, std::string(bixoprincipal::kBanio));
+  bixoprincipal& creature = BuildCreature(engine, std::string(salas::SalaDe("bathroom").criatura));
   // Sitting in the tub with its head and shoulders over the rim.
   creature.transform().SetPosition({0.0f, 1.3f, 0.2f});
   // The bath's own postures and the flinch when the sponge is picked up.

@@ -4,7 +4,7 @@
 
 namespace scenes {
 
-// "bathroom": for now its camera and the room's creature.
+// "bathroom": the creature in its tub, the faucet, the sponge and the towel that wash it.
 void BuildBathroom(engine::Engine& engine);
 
 }  // namespace scenes

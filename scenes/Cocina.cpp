@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/Comidas.h"
+#include "core/Salas.h"
 #include "core/bixoprincipal.h"
 #include "engine/Audio.h"
 #include "engine/Image.h"
@@ -20,6 +22,7 @@
 #include "scenes/content/CareMeshes.h"
 #include "scenes/content/KitchenContent.h"
 #include "scenes/content/Meshes.h"
+#include "scenes/content/Music.h"
 #include "scenes/content/RoomSounds.h"
 
 // Layout of the 720x1280 portrait screen, from the top down: the way back top-left, the
@@ -41,16 +44,6 @@ constexpr glm::vec3 kCriaturaCocina{0.0f, 1.0f, 2.6f};
 constexpr float kSeparacion = 1.5f;   // tray units between foods
 constexpr float kInclinacion = 12.0f;  // the throw's aim, degrees below the foods' own up-and-away
 
-struct BotonCompra {
-  const char* metodo;
-  Color color;
-};
-// In the order of the kitchen's food list.
-constexpr BotonCompra kCompras[] = {{"CompraLeche", {0.35f, 0.55f, 0.92f, 1.0f}},  {"CompraGalletas", {0.8f, 0.55f, 0.25f, 1.0f}},
-                                    {"CompraCrema", {0.45f, 0.7f, 0.85f, 1.0f}},   {"CompraDonuts", {0.92f, 0.45f, 0.65f, 1.0f}},
-                                    {"CompraCake", {0.85f, 0.4f, 0.5f, 1.0f}},     {"CompraBurguer", {0.85f, 0.45f, 0.2f, 1.0f}},
-                                    {"CompraSandw", {0.4f, 0.68f, 0.3f, 1.0f}}};
-
 void BuildKitchen(engine::Engine& engine) {
   engine::GameObject& suelo = engine.CreateObject("Suelo");
   suelo.transform().SetPosition({0.0f, -1.25f, 4.0f});
@@ -66,7 +59,7 @@ void BuildTray(engine::Engine& engine) {
   engine::GameObject& bandeja = engine.CreateObject("Bandeja");
   bandeja.transform().SetPosition(kBandeja);
   bandeja.AddComponent<bandejacocina>();
-  const auto& foods = interfacecocina::Alimentos();
+  const auto& foods = comidas::kComidas;
   content::BuildTrayLooks(engine, bandeja, kSeparacion * static_cast<float>(foods.size()) + 0.6f);
   const content::CareSounds& sounds = content::CareRoomSounds();
   const float first = -kSeparacion * static_cast<float>(foods.size() - 1) / 2.0f;
@@ -115,15 +108,17 @@ void BuildKitchenUi(engine::Engine& engine, interfacecocina& c) {
   c.MonedasInfo = &BuildCoinPill(engine, canvas, "MonedasInfo");
 
   // The buy buttons: four above three, each with its food's name and price.
-  const auto& foods = interfacecocina::Alimentos();
+  const auto& foods = comidas::kComidas;
   for (std::size_t i = 0; i < foods.size(); ++i) {
     const int row = i < 4 ? 0 : 1;
     const int inRow = row == 0 ? 4 : 3;
     const int col = row == 0 ? static_cast<int>(i) : static_cast<int>(i) - 4;
     const float x = (static_cast<float>(col) - static_cast<float>(inRow - 1) / 2.0f) * 172.0f;
     const std::string name(foods[i].nombre);
-    ui::Button(engine, canvas, "Boton" + std::string(kCompras[i].metodo), {{0.5f, 1.0f}, {x, -186.0f - 100.0f * static_cast<float>(row)}, {160.0f, 88.0f}},
-               name + "\n" + std::to_string(foods[i].precio), kCompras[i].color, engine::UiBinding::To(c, kCompras[i].metodo),
+    const content::FoodLooks* looks = content::LooksOfFood(foods[i].nombre);
+    const Color color = looks ? looks->button : pal::kAction;
+    ui::Button(engine, canvas, "Boton" + std::string(foods[i].compra), {{0.5f, 1.0f}, {x, -186.0f - 100.0f * static_cast<float>(row)}, {160.0f, 88.0f}},
+               name + "\n" + std::to_string(foods[i].precio), color, engine::UiBinding::To(c, std::string(foods[i].compra)),
                28);
   }
   c.PanelOscuro = &ui::FullScreen(engine, canvas, "PanelOscuro", pal::kDimmer);
@@ -134,10 +129,10 @@ void BuildKitchenUi(engine::Engine& engine, interfacecocina& c) {
 void BuildCocina(engine::Engine& engine) {
   BuildRoomCamera(engine);
   BuildKitchen(engine);
-  bixoprincipal& creature = BuildCreature(engine, std::string(bixoprincipal::kCocina));
+  bixoprincipal& creature = BuildCreature(engine, std::string(salas::SalaDe("cocina").criatura));
   creature.transform().SetPosition(kCriaturaCocina);
   creature.RuidoMastica = content::CareRoomSounds().bocado;
-  BuildRoomMusic(engine, content::CareRoomMusic("cocina"));
+  BuildRoomMusic(engine, content::Music(salas::SalaDe("cocina").musica));
 
   engine::GameObject& interface = engine.CreateObject("Interface");
   interface.AddComponent<engine::AudioSource>();

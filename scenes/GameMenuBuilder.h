@@ -23,7 +23,7 @@ struct GameMenuParts {
 
 // The menu kit's pause and result menus over a minigame, for its scene builder to call:
 //
-//   scenes::GameMenuParts parts = scenes::BuildGameMenu(engine, [&engine] { engine.LoadScene("principal"); });
+//   scenes::GameMenuParts parts = scenes::BuildGameMenu(engine, [&engine] { engine.LoadScene(salas::Escena("principal")); });
 //   ...when the game is over: parts.resultText->text = "Puntos: 120";
 //                             parts.menu->onCommand("unlock");
 //

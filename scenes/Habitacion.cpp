@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Salas.h"
 #include "core/bixoprincipal.h"
 #include "engine/Audio.h"
 #include "engine/Camera.h"
@@ -18,6 +19,7 @@
 #include "scenes/content/BedroomContent.h"
 #include "scenes/content/CareMeshes.h"
 #include "scenes/content/Meshes.h"
+#include "scenes/content/Music.h"
 #include "scenes/content/RoomSounds.h"
 
 // A dark, calm room: the creature asleep on its bed in the middle, its rest over its head, a
@@ -78,9 +80,9 @@ void BuildHabitacion(engine::Engine& engine) {
   BuildBackdrop(engine, "FondoDormitorio", content::BedroomWall());
   BuildBed(engine);
   BuildNightLight(engine);
-  BuildRoomMusic(engine, content::CareRoomMusic("habitacion")).GetComponent<engine::AudioSource>()->volume = 0.45f;
+  BuildRoomMusic(engine, content::Music(salas::SalaDe("habitacion").musica)).GetComponent<engine::AudioSource>()->volume = 0.45f;
 
-  bixoprincipal& creature = BuildCreature(engine, std::string(bixoprincipal::kHabitacion));
+  bixoprincipal& creature = BuildCreature(engine, std::string(salas::SalaDe("habitacion").criatura));
   // Curled up on the quilt.
   creature.transform().SetPosition(kCama + glm::vec3(0.0f, 2.0f, -0.3f));
 

@@ -4,7 +4,7 @@
 
 namespace scenes {
 
-// "habitacion": for now its camera and the room's creature.
+// "habitacion": the bedroom, where the creature sleeps on its bed and gets its rest back.
 void BuildHabitacion(engine::Engine& engine);
 
 }  // namespace scenes

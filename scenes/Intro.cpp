@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/Salas.h"
 #include "engine/Animator.h"
 #include "engine/Audio.h"
 #include "engine/Camera.h"
@@ -192,7 +193,7 @@ void BuildIntro(engine::Engine& engine) {
 
   engine::GameObject& music = engine.CreateObject("MusicaFondo");
   auto& musicSource = music.AddComponent<engine::AudioSource>();
-  musicSource.clip = content::RoomMusic("Intro");
+  musicSource.clip = content::Music(salas::SalaDe("Intro").musica);
   musicSource.loop = true;
   musicSource.Play();
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Salas.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
@@ -91,7 +92,7 @@ engine::GameObject& Pregunta(engine::Engine& e, engine::GameObject& panel, Optio
       ui::Button(e, caja, "BtnSiBorrar", {{0.5f, 0.0f}, {130.0f, 95.0f}, {220.0f, 110.0f}}, "Sí, borrar", kBorrar,
                  engine::UiBinding::To(opciones, "onCommand", std::string("DeleteData")), 38);
   // A fresh start: the menu reads the empty store again (coins, music) as on a first run.
-  BotonDe(si)->onClick.push_back(engine::UiBinding::Call([&e] { e.LoadScene("Intro"); }));
+  BotonDe(si)->onClick.push_back(engine::UiBinding::Call([&e] { e.LoadScene(salas::Escena("Intro")); }));
   Foco(velo, {BotonDe(no), BotonDe(si)});
   velo.SetActive(false);
   return velo;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Salas.h"
 #include "engine/Audio.h"
 #include "engine/Camera.h"
 #include "engine/Image.h"
@@ -15,6 +16,7 @@
 #include "scenes/GameMenuBuilder.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/content/GameSounds.h"
+#include "scenes/content/Music.h"
 #include "scenes/content/PairsContent.h"
 
 namespace scenes {
@@ -100,7 +102,7 @@ void BuildJuegoparejas(engine::Engine& engine) {
   const content::GameSounds& sounds = content::MinigameSounds();
   engine::GameObject& musica = engine.CreateObject("Musica");
   auto& music = musica.AddComponent<engine::AudioSource>();
-  music.clip = content::PairsMusic();
+  music.clip = content::Music(salas::SalaDe("juegoparejas").musica);
   music.loop = true;
   music.volume = 0.5f;
   music.Play();

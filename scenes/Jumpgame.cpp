@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Salas.h"
 #include "core/bixoprincipal.h"
 #include "engine/Animator.h"
 #include "engine/Audio.h"
@@ -20,6 +21,7 @@
 #include "scenes/UiBuilder.h"
 #include "scenes/content/GameSounds.h"
 #include "scenes/content/JumperContent.h"
+#include "scenes/content/Music.h"
 
 namespace scenes {
 
@@ -107,7 +109,7 @@ engine::GameObject& BuildJumper(engine::Engine& engine) {
   movement.Salta = sounds.bote;
   movement.SaltaMuelle = sounds.muelle;
 
-  bixoprincipal& creature = BuildCreature(engine, std::string(bixoprincipal::kJump));
+  bixoprincipal& creature = BuildCreature(engine, std::string(salas::SalaDe("Jumpgame").criatura));
   engine::GameObject& criatura = creature.gameObject();
   criatura.transform().SetParent(&o.transform(), false);
   // Its feet (a unit below its middle) where the ground ray ends, about the size of a platform.
@@ -126,7 +128,7 @@ void BuildJumpgame(engine::Engine& engine) {
 
   engine::GameObject& musica = engine.CreateObject("Musica");
   auto& music = musica.AddComponent<engine::AudioSource>();
-  music.clip = content::JumperMusic();
+  music.clip = content::Music(salas::SalaDe("Jumpgame").musica);
   music.loop = true;
   music.volume = 0.5f;
   music.Play();

@@ -3,6 +3,7 @@
 #include <string>
 #include <tuple>
 
+#include "core/Salas.h"
 #include "core/bixoprincipal.h"
 #include "engine/Camera.h"
 #include "engine/ParticleSystem.h"
@@ -142,7 +143,7 @@ void BuildPrincipal(engine::Engine& engine) {
   camera.transform().SetPosition({0.0f, 1.4f, -6.5f});
   BuildRoom(engine);
 
-  bixoprincipal& creature = BuildCreature(engine, std::string(bixoprincipal::kPrincipal));
+  bixoprincipal& creature = BuildCreature(engine, std::string(salas::SalaDe("principal").criatura));
   creature.Tapa = &BuildChest(engine);
   BuildHearts(engine);
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Salas.h"
 #include "core/bixoprincipal.h"
 #include "core/NivelEstado.h"
 #include "core/controlboton.h"
@@ -304,7 +305,7 @@ void BuildPrincipalUi(engine::Engine& engine, bixoprincipal& creature) {
   // The room music; the controller mutes it by the player's setting when the room opens.
   engine::GameObject& musica = engine.CreateObject("Musica");
   auto& music = musica.AddComponent<engine::AudioSource>();
-  music.clip = content::RoomMusic("principal");
+  music.clip = content::Music(salas::SalaDe("principal").musica);
   music.loop = true;
   music.volume = 0.6f;
   music.Play();

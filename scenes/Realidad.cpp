@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/Salas.h"
 #include "core/bixoprincipal.h"
 #include "engine/Audio.h"
 #include "engine/Camera.h"
@@ -77,7 +78,7 @@ void BuildRealidad(engine::Engine& engine) {
                                          Material("MatPlanoFondo", Liso("SinImagen", {0.32f, 0.34f, 0.38f, 1.0f})));
   auto& fondo = plano.AddComponent<transparente>();
 
-  BuildCreature(engine, std::string(bixoprincipal::kRealidad));
+  BuildCreature(engine, std::string(salas::SalaDe("realidad").criatura));
 
   // The mirror: a dark frame and, just in front of it, the surface the read-back shows on.
   Superficie(engine, "MarcoEspejo", kEspejoPosicion + glm::vec3(0.0f, 0.0f, 0.05f), kEspejoAncho + 0.3f,

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
-#include <span>
-#include <stdexcept>
 #include <string_view>
 
+#include "core/Salas.h"
+#include "engine/Engine.h"
 #include "scenes/Bathroom.h"
 #include "scenes/Cocina.h"
 #include "scenes/Habitacion.h"
@@ -19,47 +18,43 @@
 
 namespace scenes {
 
-// One scene of the game: its name, what builds it, and how the main room leaves for it.
-struct Room {
-  std::string_view scene;                   // the scene's name, as loads ask for it
-  void (*build)(engine::Engine&) = nullptr;  // builds its objects; none: an empty scene
-  bool hidesBanner = false;                 // leaving the main room for it hides every advert first
-  bool showsInterstitial = false;           // leaving the main room for it shows a full-screen advert
+// What builds one room of the registry (core/Salas.h), by its scene name.
+struct RoomBuilder {
+  std::string_view scene;
+  void (*build)(engine::Engine&);
 };
 
-// Every scene in build order. The splash loads the scene after it by index, so it comes
-// first and "Intro" right after it. A new room is one line here and one builder.
-inline constexpr std::array kRooms{
-    Room{"Splash", &BuildSplash},
-    Room{"Intro", &BuildIntro},
-    Room{"seleccionaCriatura", &BuildSeleccionaCriatura},
-    Room{"principal", &BuildPrincipal},
-    Room{"cocina", &BuildCocina, true, true},
-    Room{"bathroom", &BuildBathroom, false, true},
-    Room{"habitacion", &BuildHabitacion, true, true},
-    Room{"realidad", &BuildRealidad, true, false},
-    Room{"juegoparejas", &BuildJuegoparejas, true, true},
-    Room{"Jumpgame", &BuildJumpgame, true, true},
+// One builder per room; the order is the registry's, not this table's.
+inline constexpr std::array kBuilders{
+    RoomBuilder{salas::Escena("Splash"), &BuildSplash},
+    RoomBuilder{salas::Escena("Intro"), &BuildIntro},
+    RoomBuilder{salas::Escena("seleccionaCriatura"), &BuildSeleccionaCriatura},
+    RoomBuilder{salas::Escena("principal"), &BuildPrincipal},
+    RoomBuilder{salas::Escena("cocina"), &BuildCocina},
+    RoomBuilder{salas::Escena("bathroom"), &BuildBathroom},
+    RoomBuilder{salas::Escena("habitacion"), &BuildHabitacion},
+    RoomBuilder{salas::Escena("realidad"), &BuildRealidad},
+    RoomBuilder{salas::Escena("juegoparejas"), &BuildJuegoparejas},
+    RoomBuilder{salas::Escena("Jumpgame"), &BuildJumpgame},
 };
 
-constexpr bool NamesAreUnique() {
-  for (std::size_t i = 0; i < kRooms.size(); ++i) {
-    for (std::size_t j = i + 1; j < kRooms.size(); ++j) {
-      if (kRooms[i].scene == kRooms[j].scene) return false;
-    }
+// The builder of that scene, or none.
+constexpr void (*BuilderOf(std::string_view scene))(engine::Engine&) {
+  for (const RoomBuilder& b : kBuilders) {
+    if (b.scene == scene) return b.build;
   }
-  return true;
+  return nullptr;
 }
-static_assert(NamesAreUnique(), "two rooms with one scene name");
-static_assert(kRooms[1].scene == "Intro", "the splash loads the scene after it: the start menu");
 
-// The room of that scene, looked up while compiling: a name that is not in the table does
-// not build.
-consteval const Room& RoomNamed(std::string_view scene) {
-  for (const Room& room : kRooms) {
-    if (room.scene == scene) return room;
+// Every room has exactly one builder, so every load by name builds something.
+constexpr bool EveryRoomHasOneBuilder() {
+  for (const salas::Sala& sala : salas::kSalas) {
+    int builders = 0;
+    for (const RoomBuilder& b : kBuilders) builders += b.scene == sala.escena ? 1 : 0;
+    if (builders != 1) return false;
   }
-  throw std::logic_error("no such room");
+  return kBuilders.size() == salas::kSalas.size();
 }
+static_assert(EveryRoomHasOneBuilder(), "a room of the registry without a builder, or with two");
 
 }  // namespace scenes

@@ -9,10 +9,7 @@ namespace scenes {
 
 engine::SceneRegistry BuildSceneOrder() {
   engine::SceneRegistry order;
-  for (const Room& room : kRooms) {
-    // A room with nothing to build yet is empty, so every load by name succeeds.
-    order.Add(std::string(room.scene), room.build ? engine::SceneBuilder(room.build) : nullptr);
-  }
+  for (const salas::Sala& sala : salas::kSalas) order.Add(std::string(sala.escena), BuilderOf(sala.escena));
   // Every room has the shared interface sounds, and its sounds follow the options' sound switch.
   return WithSoundSwitch(order);
 }

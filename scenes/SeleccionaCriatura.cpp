@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/Salas.h"
 #include "engine/Animator.h"
 #include "engine/Audio.h"
 #include "engine/Camera.h"
@@ -201,7 +202,7 @@ void BuildSeleccionaCriatura(engine::Engine& engine) {
 
   engine::GameObject& musica = engine.CreateObject("Musica");
   auto& music = musica.AddComponent<engine::AudioSource>();
-  music.clip = content::RoomMusic("seleccionaCriatura");
+  music.clip = content::Music(salas::SalaDe("seleccionaCriatura").musica);
   music.loop = true;
   music.Play();
 

@@ -11,6 +11,7 @@
 #include "core/GameSettings.h"
 #include "core/Monedero.h"
 #include "core/Necesidades.h"
+#include "core/Salas.h"
 #include "engine/Animator.h"
 #include "engine/Audio.h"
 #include "engine/Camera.h"
@@ -20,7 +21,6 @@
 #include "engine/RenderModel.h"
 #include "engine/Text.h"
 #include "hub/SaludoCriatura.h"
-#include "scenes/Rooms.h"
 
 namespace {
 
@@ -209,7 +209,7 @@ void animabixo::Regenera() {
   FijaAdn(0);
 }
 
-void animabixo::Salir() { LoadScene(scenes::RoomNamed("Intro").scene); }
+void animabixo::Salir() { LoadScene(salas::Escena("Intro")); }
 
 void animabixo::Despegar() { Despega = true; }
 
@@ -266,7 +266,7 @@ void animabixo::GrabaYSale(std::string Nombre) {
   // The main room greets its new pet the first time it opens.
   SaludoCriatura::Pendiente = true;
   if (Loading) Loading->SetActive(true);
-  LoadScene(scenes::RoomNamed("principal").scene);
+  LoadScene(salas::Escena("principal"));
 }
 
 // ---------------------------------------------------------------------------------------

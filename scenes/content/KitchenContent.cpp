@@ -182,14 +182,20 @@ void Sandwich(engine::Engine& e, engine::GameObject& o) {
 
 }  // namespace
 
+const FoodLooks* LooksOfFood(std::string_view food) {
+  static constexpr FoodLooks kLooks[] = {
+      {"Leche", &Leche, {0.35f, 0.55f, 0.92f, 1.0f}},    {"Galletas", &Galletas, {0.8f, 0.55f, 0.25f, 1.0f}},
+      {"Crema", &Crema, {0.45f, 0.7f, 0.85f, 1.0f}},     {"Donuts", &Donuts, {0.92f, 0.45f, 0.65f, 1.0f}},
+      {"Cake", &Cake, {0.85f, 0.4f, 0.5f, 1.0f}},        {"Burguer", &Burguer, {0.85f, 0.45f, 0.2f, 1.0f}},
+      {"Sandwich", &Sandwich, {0.4f, 0.68f, 0.3f, 1.0f}}};
+  for (const FoodLooks& looks : kLooks) {
+    if (looks.food == food) return &looks;
+  }
+  return nullptr;
+}
+
 void BuildFoodLooks(engine::Engine& e, std::string_view food, engine::GameObject& item) {
-  if (food == "Leche") Leche(e, item);
-  if (food == "Galletas") Galletas(e, item);
-  if (food == "Crema") Crema(e, item);
-  if (food == "Donuts") Donuts(e, item);
-  if (food == "Cake") Cake(e, item);
-  if (food == "Burguer") Burguer(e, item);
-  if (food == "Sandwich") Sandwich(e, item);
+  if (const FoodLooks* looks = LooksOfFood(food)) looks->build(e, item);
 }
 
 void BuildTrayLooks(engine::Engine& e, engine::GameObject& tray, float length) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "scenes/content/GameSounds.h"
+#include "scenes/content/RoomSounds.h"
 #include "scenes/content/Sounds.h"
 
 namespace content {
@@ -106,6 +108,15 @@ std::shared_ptr<const engine::AudioClip> RoomMusic(std::string_view room) {
   auto clip = std::make_shared<const engine::AudioClip>(Render("Musica " + tune->first, tune->second));
   cache.emplace(tune->first, clip);
   return clip;
+}
+
+std::shared_ptr<const engine::AudioClip> Music(std::string_view tune) {
+  if (tune.empty()) return nullptr;
+  if (Tunes().contains(tune)) return RoomMusic(tune);
+  if (auto loop = CareRoomMusic(tune)) return loop;
+  if (tune == "juegoparejas") return PairsMusic();
+  if (tune == "Jumpgame") return JumperMusic();
+  return nullptr;
 }
 
 }  // namespace content

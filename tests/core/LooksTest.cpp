@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/PoseCriatura.h"
+#include "core/Salas.h"
 #include "core/SemblanteCriatura.h"
 #include "engine/RenderModel.h"
 #include "tests/core/CreatureFixture.h"
@@ -154,13 +155,14 @@ TEST(Looks, TheLooksDrawNothingFromTheGamesRandomGenerator) {
 }
 
 TEST(Looks, ShowInEveryRoomWithTheCreature) {
-  for (const char* room : {"principal", "cocina", "bathroom", "habitacion", "realidad", "Jumpgame"}) {
+  for (const salas::Sala& sala : salas::kSalas) {
+    if (sala.criatura.empty()) continue;
     Semblante fx;
     fx.prefs.SetInt("Suciedad", 10);
     fx.prefs.SetInt("Enfermo", 50);
-    fx.Abre(room);
-    EXPECT_NE(fx.Capa("MatSuciedad"), nullptr) << room;
-    EXPECT_NE(fx.Capa("MatEnfermo"), nullptr) << room;
+    fx.Abre(sala.escena);
+    EXPECT_NE(fx.Capa("MatSuciedad"), nullptr) << sala.escena;
+    EXPECT_NE(fx.Capa("MatEnfermo"), nullptr) << sala.escena;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Salas.h"
 #include "engine/Text.h"
 #include "tests/core/CreatureFixture.h"
 
@@ -261,10 +262,12 @@ TEST(Decay, AStepLowersEachNeedByItsRateAndStopsAtZero) {
 }
 
 TEST(Decay, OtherRoomsDoNotDecay) {
-  for (const char* room : {"cocina", "bathroom", "realidad", "Jumpgame"}) {
-    SCOPED_TRACE(room);
+  for (const salas::Sala& sala : salas::kSalas) {
+    // The main room decays, and the bedroom gives rest back.
+    if (sala.criatura.empty() || sala.escena == "principal" || sala.escena == "habitacion") continue;
+    SCOPED_TRACE(sala.escena);
     Sala fx;
-    bixoprincipal& c = fx.Abre(room);
+    bixoprincipal& c = fx.Abre(sala.escena);
     fx.StepSeconds(12.0);
     c.ActualizaEstados();
     ExpectCorriendo(c, {60, 63, 61, 62});

@@ -13,12 +13,14 @@
 
 #include "core/ClavesGuardadas.h"
 #include "core/PoseCriatura.h"
+#include "core/Salas.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Physics.h"
 #include "engine/RenderModel.h"
 #include "engine/Text.h"
 #include "scenes/content/CreatureContent.h"
 #include "scenes/content/CreatureShapes.h"
+#include "scenes/content/Music.h"
 #include "scenes/CreatureBuilder.h"
 #include "tests/core/CreatureFixture.h"
 
@@ -26,12 +28,30 @@ namespace {
 
 using creature_tests::Sala;
 
-TEST(SceneOrder, HoldsEveryRoomInBuildOrder) {
+// The splash and the menus load scenes by index, so the order is the registry's.
+TEST(SceneOrder, HoldsEveryRoomOfTheRegistryInItsOrder) {
   const engine::SceneRegistry order = scenes::BuildSceneOrder();
-  const std::vector<std::string> names = {"Splash", "Intro", "seleccionaCriatura", "principal", "cocina",
-                                          "bathroom", "habitacion", "realidad", "juegoparejas", "Jumpgame"};
-  ASSERT_EQ(order.Count(), names.size());
-  for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(order.NameAt(i), names[i]);
+  ASSERT_EQ(order.Count(), salas::kSalas.size());
+  for (std::size_t i = 0; i < salas::kSalas.size(); ++i) EXPECT_EQ(order.NameAt(i), salas::kSalas[i].escena);
+}
+
+// Each room plays the tune its row names, and a row names only tunes there are.
+TEST(SceneOrder, EveryRoomPlaysTheMusicOfItsRow) {
+  for (const salas::Sala& sala : salas::kSalas) {
+    if (sala.musica.empty()) continue;
+    SCOPED_TRACE(sala.escena);
+    const auto tune = content::Music(sala.musica);
+    ASSERT_NE(tune, nullptr) << "no tune " << sala.musica;
+    Sala fx;
+    fx.Load(sala.escena);
+    fx.Step();
+    bool plays = false;
+    for (const engine::GameObject* o : fx.engine.Objects()) {
+      const auto* source = o->GetComponent<engine::AudioSource>();
+      plays = plays || (source && source->loop && source->clip == tune);
+    }
+    EXPECT_TRUE(plays);
+  }
 }
 
 TEST(Principal, BuildsTheCreatureWithEverythingItLooksUp) {
@@ -95,19 +115,14 @@ TEST(Principal, BuildsTheCreatureWithEverythingItLooksUp) {
   EXPECT_NE(hit->gameObject().Name(), "Baul");
 }
 
+// The creature's rules in a room go by its object's name, so it must be the name of the room's row.
 TEST(Rooms, EachRoomHasACameraAndItsOwnCreature) {
-  struct Case {
-    const char* room;
-    const char* creature;
-  };
-  const std::vector<Case> cases = {{"principal", "criatura"},         {"cocina", "criaturacocina"},
-                                   {"bathroom", "criaturabanio"},     {"habitacion", "criaturahabita"},
-                                   {"realidad", "criaturarealidad"}, {"Jumpgame", "criaturajump"}};
-  for (const Case& k : cases) {
-    SCOPED_TRACE(k.room);
+  for (const salas::Sala& sala : salas::kSalas) {
+    if (sala.criatura.empty()) continue;
+    SCOPED_TRACE(sala.escena);
     Sala fx;
-    const bixoprincipal& c = fx.Abre(k.room);
-    EXPECT_EQ(c.gameObject().Name(), k.creature);
+    const bixoprincipal& c = fx.Abre(sala.escena);
+    EXPECT_EQ(c.gameObject().Name(), sala.criatura);
     EXPECT_NE(fx.engine.MainCamera(), nullptr);
     // The rooms' creature is wired with the same content.
     EXPECT_EQ(c.Aspectos.size(), 3u);

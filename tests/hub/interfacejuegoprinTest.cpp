@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Salas.h"
 #include "core/bixoprincipal.h"
 #include "core/controlboton.h"
 #include "engine/Audio.h"
@@ -498,6 +499,23 @@ TEST(interfacejuegoprin, EachRoomButtonSavesTheNeedsDimsAsksForItsAdvertsAndLoad
     EXPECT_EQ(fx.engine.CurrentScene(), "principal");
     fx.Step();
     EXPECT_EQ(fx.engine.CurrentScene(), k.scene);
+  }
+}
+
+// Every room whose row names a message of the main room is reached by that message, with the
+// adverts its row asks for: a room added to the registry needs no handler of its own.
+TEST(interfacejuegoprin, EachRowsMessageLeavesForItsRoomWithItsAdverts) {
+  for (const salas::Sala& sala : salas::kSalas) {
+    if (sala.boton.empty()) continue;
+    SCOPED_TRACE(sala.boton);
+    SalaPrincipal fx;
+    fx.Abre();
+    fx.anuncios.clear();
+    fx.Llama(sala.boton);
+    EXPECT_EQ(fx.Pedidos("OcultaTodos"), sala.ocultaBanner ? 1 : 0);
+    EXPECT_EQ(fx.Pedidos("MuestraCompleto"), sala.muestraCompleto ? 1 : 0);
+    fx.Step();
+    EXPECT_EQ(fx.engine.CurrentScene(), sala.escena);
   }
 }
 

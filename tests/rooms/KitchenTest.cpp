@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/Comidas.h"
 #include "core/bixoprincipal.h"
 #include "engine/Animator.h"
 #include "engine/Audio.h"
@@ -15,6 +16,7 @@
 #include "rooms/bandejacocina.h"
 #include "rooms/interfacecocina.h"
 #include "rooms/objetoinfla.h"
+#include "scenes/content/KitchenContent.h"
 #include "tests/rooms/RoomsFixture.h"
 
 namespace {
@@ -72,6 +74,27 @@ TEST(KitchenStore, EveryFoodHasItsPriceAndItsGains) {
     Cocina(fx).AjustaComida(k.food);
     EXPECT_EQ(interfacecocina::Comida, 10 + k.fullness);
     EXPECT_EQ(fx.prefs.GetInt("Estado"), 50 + k.mood);
+  }
+}
+
+// Each food of the list reaches the player: its buy button, by its own message, buys that food
+// at its price, and it rides the tray with looks of its own.
+TEST(KitchenStore, EveryFoodOfTheListHasItsButtonItsTrayPlaceAndItsLooks) {
+  for (const comidas::Comida& comida : comidas::kComidas) {
+    SCOPED_TRACE(comida.nombre);
+    Sala fx;
+    fx.prefs.SetInt("Monedas", 1000);
+    fx.Abre("cocina");
+    const int stock = fx.prefs.GetInt(comida.nombre);
+    fx.Toca(fx.EnPantalla("Boton" + std::string(comida.compra)));
+    EXPECT_EQ(fx.prefs.GetInt("Monedas"), 1000 - comida.precio);
+    EXPECT_EQ(fx.prefs.GetInt(comida.nombre), stock + 1);
+    const engine::GameObject* item = fx.engine.Find(comida.nombre);
+    ASSERT_NE(item, nullptr);
+    ASSERT_NE(fx.engine.Find("Bandeja"), nullptr);
+    EXPECT_EQ(item->transform().Parent(), &fx.engine.Find("Bandeja")->transform());
+    EXPECT_NE(item->GetComponent<objetoinfla>(), nullptr);
+    EXPECT_NE(content::LooksOfFood(comida.nombre), nullptr) << "a food on the tray with nothing to see";
   }
 }
 
