@@ -520,6 +520,7 @@ void interfacejuegoprin::BotonCompraMedicina(int pts) {
 
 void interfacejuegoprin::AplicaMedicina() {
   const int dosis = prefs().GetInt(claves::Medicina);
+  // A damaged, negative stock holds no dose: it must not give one for nothing.
   if (dosis <= 0 || bixoprincipal::Enfermo < 50) {
     RuidoCancela();
     return;

@@ -120,6 +120,9 @@ TEST(AdPresenter, AFullScreenAdvertShowsOnceLoadedAndTheNextIsAskedForWhenItClos
   fx.Step();
   fx.P().MuestraCompleto();
   EXPECT_TRUE(fx.Logged("Interstitial is not ready yet."));
+  fx.P().ShowRewardBasedVideo();
+  EXPECT_TRUE(fx.Logged("Reward based video ad is not ready yet."));
+  EXPECT_EQ(fx.ads.Showing(), "none");
   fx.ads.SetMode(Mode::Ready);
   fx.Step();
   const engine::AdId first = fx.P().interstitial;

@@ -3,6 +3,9 @@
 // does nothing but its sound.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "ads/PlayV4VCAdButton.h"
 #include "ads/puntos/PlayV4VCAdButton.h"
 #include "engine/Audio.h"
@@ -185,6 +188,35 @@ TEST(PlayV4VCAdButtonPuntos, AFinishedVideoPays95PointsSavedAndHidesThePopupFive
   EXPECT_TRUE(fx.button->InfoPuntos->ActiveSelf());
   fx.StepSeconds(0.2);
   EXPECT_FALSE(fx.button->InfoPuntos->ActiveSelf());
+}
+
+// A video service with only its default placement ready, which notes what it is asked to show.
+class SoloPorDefecto final : public engine::AdService {
+ public:
+  engine::AdId Create(engine::AdFormat, const std::string&, engine::AdListener) override { return 1; }
+  void Load(engine::AdId, const engine::AdRequest&) override {}
+  bool IsLoaded(engine::AdId) const override { return false; }
+  void Show(engine::AdId) override {}
+  void Hide(engine::AdId) override {}
+  void Destroy(engine::AdId) override {}
+  bool IsReady(std::string_view placement) const override { return placement.empty(); }
+  void ShowVideo(const std::string& placement, engine::VideoCallback) override { shown.push_back(placement); }
+  bool Advance(const engine::Input&, float) override { return false; }
+
+  std::vector<std::string> shown;
+};
+
+TEST(PlayV4VCAdButtonPuntos, AsksAboutTheDefaultPlacementAndShowsItsOwn) {
+  Puntos fx;
+  SoloPorDefecto service;
+  fx.engine.SetAdService(&service);
+  fx.button->PerformButtonPressLogic();
+  EXPECT_EQ(service.shown, std::vector<std::string>{"rewardedVideo"});
+  // The coin button asks about its own placement, which this service has not ready.
+  Monedas coins;
+  coins.engine.SetAdService(&service);
+  coins.button->PerformButtonPressLogic();
+  EXPECT_EQ(service.shown.size(), 1u);
 }
 
 TEST(PlayV4VCAdButtonPuntos, ASkippedVideoPaysNothing) {

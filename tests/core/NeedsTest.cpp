@@ -259,6 +259,20 @@ TEST(Decay, AStepLowersEachNeedByItsRateAndStopsAtZero) {
   c.ActualizaEstados();
   EXPECT_EQ(c.Comida, 45);
   EXPECT_EQ(comida.valores, std::vector<int>{0});
+
+  // Cleanliness and rest tell their buttons on the tens, and only then.
+  c.SuciedadF = 45.5f;
+  c.SuenioF = 35.5f;
+  fx.engine.Frame(0.1f);
+  c.ActualizaEstados();
+  EXPECT_TRUE(banyo.valores.empty());
+  EXPECT_TRUE(suenyo.valores.empty());
+  c.SuciedadF = 40.5f;
+  c.SuenioF = 30.5f;
+  fx.engine.Frame(0.1f);
+  c.ActualizaEstados();
+  EXPECT_EQ(banyo.valores, std::vector<int>{40});
+  EXPECT_EQ(suenyo.valores, std::vector<int>{30});
 }
 
 TEST(Decay, OtherRoomsDoNotDecay) {
@@ -288,6 +302,10 @@ TEST(Wash, CleansAndAddsSicknessByTheGenes) {
       {10, 45, 100, 100, 11, 60},  // the edges are in range
       {10, -5, 90, 87, 11, 60},
       {10, 46, 89, 101, 14, 60},
+      {10, 1, 101, 95, 12, 60},  // each gene just outside its range on its own
+      {10, 1, 89, 95, 12, 60},
+      {10, 1, 95, 86, 12, 60},
+      {10, 46, 95, 95, 12, 60},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(std::to_string(k.enfermo) + " " + std::to_string(k.sepOjos) + " " + std::to_string(k.tamOjos) +

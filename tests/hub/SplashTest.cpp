@@ -13,7 +13,8 @@ namespace {
 
 using testing_support::EngineFixture;
 
-// A splash scene of the test's own, followed by "Siguiente".
+// A splash scene of the test's own, followed by "Siguiente". Leaving it destroys the images a
+// test holds, so each check after time has passed first asserts the splash is still on.
 struct SplashFixture : EngineFixture {
   explicit SplashFixture(std::function<void(engine::Engine&, SplashImages&)> build) {
     AddScene("Splash", [build](engine::Engine& e) {
@@ -53,19 +54,22 @@ TEST(SplashImages, ShowsEachImageForItsTimesWithItsSoundsThenMovesOn) {
     s.splashImages = {a, b};  // b keeps the defaults: 1 s + 1 s
   });
   fx.Step();
+  ASSERT_EQ(fx.engine.CurrentScene(), "Splash");
   EXPECT_TRUE(a->gameObject().ActiveSelf());
   EXPECT_TRUE(a->m_image->Enabled());
   EXPECT_FALSE(b->gameObject().ActiveSelf());
   EXPECT_EQ(fx.engine.audio().CountPlayed("entra"), 1u);
   fx.StepSeconds(0.5);
+  ASSERT_EQ(fx.engine.CurrentScene(), "Splash");
   EXPECT_EQ(fx.engine.audio().CountPlayed("sale"), 1u);
   EXPECT_FALSE(b->gameObject().ActiveSelf());
   fx.StepSeconds(0.25);
+  ASSERT_EQ(fx.engine.CurrentScene(), "Splash");
   EXPECT_TRUE(b->gameObject().ActiveSelf());
   // An image without an audio source plays nothing and otherwise behaves the same.
   EXPECT_EQ(fx.engine.audio().CountPlayed("entra"), 1u);
   fx.StepSeconds(1.9);
-  EXPECT_EQ(fx.engine.CurrentScene(), "Splash");
+  ASSERT_EQ(fx.engine.CurrentScene(), "Splash");
   EXPECT_TRUE(a->gameObject().ActiveSelf());  // images stay as their effect left them
   fx.StepSeconds(0.15);
   EXPECT_EQ(fx.engine.CurrentScene(), "Siguiente");
@@ -84,19 +88,43 @@ TEST(BaseImage, AFadeReachesItsEndValuesAfterItsTimeAndStaysThere) {
     s.splashImages = {f};
   });
   fx.Step();
+  ASSERT_EQ(fx.engine.CurrentScene(), "Splash");
   EXPECT_TRUE(f->m_on);
   EXPECT_EQ(velo->color, (engine::Color{0, 0, 0, 1}));
   fx.StepSeconds(0.5);
+  ASSERT_EQ(fx.engine.CurrentScene(), "Splash");
   EXPECT_NEAR(velo->fillAmount, 0.5f, 0.02f);
   EXPECT_NEAR(velo->color.r, 0.5f, 0.02f);
   fx.StepSeconds(0.5);
+  ASSERT_EQ(fx.engine.CurrentScene(), "Splash");
   EXPECT_FALSE(f->m_on);
   EXPECT_EQ(velo->color, f->endColor);
   EXPECT_FLOAT_EQ(velo->fillAmount, 1.0f);
   fx.StepSeconds(1.0);
+  ASSERT_EQ(fx.engine.CurrentScene(), "Splash");
   EXPECT_EQ(velo->color, f->endColor);
   EXPECT_FLOAT_EQ(f->hide(), 1.0f);  // a fade's hide only plays its sound
   EXPECT_EQ(velo->color, f->endColor);
+}
+
+TEST(BaseImage, ASlideThatPlaysOnStartPaintsItsImageWithTheStartColourOnWaking) {
+  for (const bool onStart : {true, false}) {
+    SCOPED_TRACE(onStart);
+    BaseImage* slide = nullptr;
+    engine::Image* velo = nullptr;
+    SplashFixture fx([&](engine::Engine& e, SplashImages& s) {
+      slide = &Imagen(e, "Logo");
+      velo = &e.CreateObject("Velo").AddComponent<engine::Image>();
+      velo->color = {1.0f, 1.0f, 1.0f, 1.0f};
+      slide->image = velo;
+      slide->startColor = {0.2f, 0.4f, 0.6f, 1.0f};
+      slide->playOnStart = onStart;
+      s.splashImages = {slide};
+    });
+    fx.Step();
+    ASSERT_EQ(fx.engine.CurrentScene(), "Splash");
+    EXPECT_EQ(velo->color, onStart ? slide->startColor : (engine::Color{1.0f, 1.0f, 1.0f, 1.0f}));
+  }
 }
 
 TEST(BaseImage, ASlideDrivesTheAnimatorAndWithoutOneOnlyShowsTheImage) {
@@ -110,11 +138,14 @@ TEST(BaseImage, ASlideDrivesTheAnimatorAndWithoutOneOnlyShowsTheImage) {
     s.splashImages = {con, sin};
   });
   fx.Step();
+  ASSERT_EQ(fx.engine.CurrentScene(), "Splash");
   ASSERT_NE(con->m_animator, nullptr);
   EXPECT_TRUE(con->m_animator->GetBool("SlideOut"));
   fx.StepSeconds(1.0);
+  ASSERT_EQ(fx.engine.CurrentScene(), "Splash");
   EXPECT_FALSE(con->m_animator->GetBool("SlideOut"));
   fx.StepSeconds(1.0);
+  ASSERT_EQ(fx.engine.CurrentScene(), "Splash");
   EXPECT_TRUE(sin->m_image->Enabled());
   EXPECT_EQ(sin->m_animator, nullptr);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/bixoprincipal.h"
 #include "engine/Audio.h"
@@ -77,13 +78,33 @@ TEST(Tienda, ItemNumbersOutsideTheShopAreRefusedWithALine) {
   fx.prefs.SetInt("Fondo", -1);  // every bit, even the sign
   fx.prefs.SetInt("Props", -1);
   interfacejuegoprin& c = fx.Abre();
+  using Op = void (interfacejuegoprin::*)(int);
+  struct Case {
+    Op op;
+    int n;
+    std::string line;  // what the log says of it; a prop chosen says nothing
+  };
+  std::vector<Case> cases;
   for (const int n : {0, -3, 32, 99}) {
-    c.CompraFondo(n);
-    c.CompraProp(n);
-    c.SetFondo(n);
-    c.SetProp(n);
+    const std::string s = std::to_string(n);
+    cases.push_back({&interfacejuegoprin::CompraFondo, n, "shop: there is no item " + s + " of Fondo"});
+    cases.push_back({&interfacejuegoprin::CompraProp, n, "shop: there is no item " + s + " of Props"});
+    cases.push_back({&interfacejuegoprin::SetFondo, n, "shop: there is no background " + s});
+    cases.push_back({&interfacejuegoprin::SetProp, n, ""});
   }
-  c.SetFondo(5);  // owned by the bits, but the room has backgrounds 1 to 4 only
+  // Owned by the bits, but the room has backgrounds 1 to 4 only.
+  cases.push_back({&interfacejuegoprin::SetFondo, 5, "shop: there is no background 5"});
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::to_string(k.n) + " " + k.line);
+    fx.engine.audio().ClearPlayed();
+    fx.engine.log().Clear();
+    (c.*k.op)(k.n);
+    EXPECT_EQ(fx.Sonidos("BeepRuidoCancel"), 1u);
+    EXPECT_EQ(fx.Sonidos("BeepRuidoCompra"), 0u);
+    if (!k.line.empty()) {
+      EXPECT_TRUE(fx.engine.log().Contains(k.line));
+    }
+  }
   EXPECT_EQ(fx.prefs.GetInt("Monedas"), 100000);
   EXPECT_FALSE(fx.prefs.HasKey("FondoActual"));
   EXPECT_FALSE(fx.prefs.HasKey("PropActual"));
@@ -128,7 +149,9 @@ TEST(Tienda, MedicineIsGivenOnlyToACreatureAtLeastHalfSick) {
     int dosis;
     bool dada;
   };
-  for (const Case& k : {Case{49, 1, false}, Case{50, 1, true}, Case{51, 1, true}, Case{80, 0, false}}) {
+  // A damaged, negative stock holds no dose either.
+  for (const Case& k :
+       {Case{49, 1, false}, Case{50, 1, true}, Case{51, 1, true}, Case{80, 0, false}, Case{80, -2, false}}) {
     SCOPED_TRACE(std::to_string(k.enfermo) + " sick, " + std::to_string(k.dosis) + " doses");
     Tienda fx;
     fx.prefs.SetInt("Enfermo", k.enfermo);
@@ -138,7 +161,7 @@ TEST(Tienda, MedicineIsGivenOnlyToACreatureAtLeastHalfSick) {
     EXPECT_EQ(fx.prefs.GetInt("Medicina"), k.dada ? k.dosis - 1 : k.dosis);
     EXPECT_EQ(fx.prefs.GetInt("Enfermo"), k.dada ? k.enfermo - 50 : k.enfermo);
     EXPECT_EQ(bixoprincipal::Enfermo, k.dada ? k.enfermo - 50 : k.enfermo);
-    EXPECT_EQ(c.InfoMed->text, k.dada || k.dosis == 0 ? " " : std::to_string(k.dosis));
+    EXPECT_EQ(c.InfoMed->text, k.dada || k.dosis <= 0 ? " " : std::to_string(k.dosis));
     EXPECT_EQ(fx.Sonidos("BeepRuidoCancel"), k.dada ? 0u : 1u);
   }
 }

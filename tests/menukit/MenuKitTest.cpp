@@ -311,6 +311,27 @@ TEST(Music, OnePlayerCarriesItsClipAcrossScenesAndSwitchesOnlyForAnother) {
   EXPECT_EQ(players, 1);
 }
 
+TEST(ButtonToggle, TheSelectKeyPressedTwiceWithinATenthOfASecondClicksOnce) {
+  int clicks = 0;
+  KitFixture fx(0, [&clicks](engine::Engine& e) {
+    engine::GameObject& canvas = scenes::ui::Canvas(e);
+    engine::GameObject& boton =
+        scenes::ui::Button(e, canvas, "Boton", {}, "1", {1, 1, 1, 1}, engine::UiBinding::Call([&clicks] { ++clicks; }));
+    e.CreateObject("Foco").AddComponent<ButtonToggle>().buttons = {boton.GetComponent<engine::Button>()};
+  });
+  fx.Load("Menu");
+  fx.Step();
+  // Presses 5 frames (0.083 s) and 7 frames (0.117 s) after the one that clicked.
+  fx.Press("SelectButton");
+  EXPECT_EQ(clicks, 1);
+  fx.Step(3);
+  fx.Press("SelectButton");
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(fx.engine.log().Contains("m_buttonPress"));
+  fx.Press("SelectButton");
+  EXPECT_EQ(clicks, 2);
+}
+
 TEST(ClickEvents, EveryButtonUnderItClicksAtTheStoredVolume) {
   KitFixture fx(0, [](engine::Engine& e) {
     engine::GameObject& canvas = scenes::ui::Canvas(e);

@@ -2,15 +2,19 @@
 // board's edges, the sliding platforms, the birds, and a run that repeats itself exactly.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/ClavesGuardadas.h"
+#include "engine/Animator.h"
 #include "engine/Physics.h"
 #include "engine/Text.h"
 #include "minigames/GameControl.h"
 #include "minigames/GameGUI.h"
 #include "minigames/Playermovement.h"
+#include "minigames/control.h"
 #include "minigames/pajarovuela.h"
 #include "minigames/plataformamueve.h"
 #include "scenes/Jumpgame.h"
@@ -59,12 +63,14 @@ TEST(GameControl, TheFirstBatchIsFourStillPlatformsThreeApart) {
 TEST(GameControl, HighBatchesSlideSomePlatformsAndSendStarsAndBirds) {
   Jumper j;
   j.game().platformsSpawnedUpTo = 60.0f;
-  j.game().SpawnPlatforms(400.0f);
+  j.game().SpawnPlatforms(3000.0f);
   int moving = 0;
   for (const engine::GameObject* p : j.game().platforms) moving += p->GetComponent<plataformamueve>()->Enabled();
-  // About 3 in 10 of the 114 platforms slide.
-  EXPECT_GT(moving, 15);
-  EXPECT_LT(moving, 60);
+  // 3 in 10 of the 981 platforms slide: about 294, give or take 14; 2 or 4 in 10 would be
+  // near 196 or 392.
+  ASSERT_EQ(j.game().platforms.size(), 981u);
+  EXPECT_GT(moving, 250);
+  EXPECT_LT(moving, 340);
   j.Step();
   EXPECT_FALSE(j.engine.FindAll<pajarovuela>().empty());
   EXPECT_NE(j.engine.Find("Estrella"), nullptr);
@@ -73,6 +79,39 @@ TEST(GameControl, HighBatchesSlideSomePlatformsAndSendStarsAndBirds) {
   j.game().platformsSpawnedUpTo = 0.0f;
   j.game().SpawnPlatforms(50.0f);
   for (const engine::GameObject* p : j.game().platforms) EXPECT_FALSE(p->GetComponent<plataformamueve>()->Enabled());
+}
+
+TEST(GameControl, TheLookAheadShrinksByOneARecyclingInTheFiveSecondMarksAfterFifteenDownToFive) {
+  Jumper j;
+  j.game().BotonPlay();
+  GameControl& g = j.game();
+  engine::GameObject& jumper = j.jumper();
+  float height = jumper.transform().Position().y;
+  // Holds the jumper still at its height until the clock reads `until`.
+  const auto hold = [&](double until) {
+    while (j.engine.time().TimeSinceSceneLoad() < until) {
+      jumper.transform().SetPosition({0.0f, height, jumper.transform().Position().z});
+      jumper.GetComponent<engine::Rigidbody>()->velocity = glm::vec3(0.0f);
+      j.Step();
+    }
+  };
+  struct Case {
+    double at;      // when the jumper passes the recycling mark
+    int lookAhead;  // what the new batch is aimed past the mark with
+    int after;
+  };
+  const Case cases[] = {{10.5, 10, 10}, {14.5, 10, 10}, {15.5, 10, 9}, {15.6, 9, 8}, {16.5, 8, 8},
+                        {19.5, 8, 8},   {20.2, 8, 7},   {20.3, 7, 6},  {20.4, 6, 5},  {20.5, 5, 5}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.at);
+    hold(k.at);
+    height = g.nextPlatformCheck + 0.5f;
+    hold(k.at + 1.0 / 60.0);
+    ASSERT_EQ(GameControl::gameState, GameState::playing);
+    EXPECT_NEAR(g.nextPlatformCheck, height + 10.0f, 0.05f) << "recycled";
+    EXPECT_FLOAT_EQ(g.platformsSpawnedUpTo, g.nextPlatformCheck + static_cast<float>(k.lookAhead) + 2.0f);
+    EXPECT_EQ(g.Plataformas, k.after);
+  }
 }
 
 TEST(Playermovement, BouncesToTheSameSpeedEveryTime) {
@@ -171,6 +210,40 @@ TEST(GameGUI, PaysOnceAndKeepsTheOldBestOnThePanel) {
   EXPECT_EQ(j.gui().BestScorePan->text, "30");
   EXPECT_TRUE(j.gui().NewRecordTxt->ActiveSelf());
   EXPECT_EQ(j.engine.log().CountContaining("Final:"), 1u);
+}
+
+TEST(control, HoldingARunsAndHoldingBStopsAndEachHeldFrameLogsTheStatesTag) {
+  Jumper j;
+  auto& c = *static_cast<control*>(j.engine.FindBehaviour("control"));
+  ASSERT_NE(c.anim, nullptr);
+  const auto corre = [&c] { return c.anim->GetBool("Corre"); };
+  // The lines that are a whole number: the tags logged.
+  const auto tags = [&j] {
+    std::vector<std::string> out;
+    for (const auto& line : j.engine.log().Lines()) {
+      const char* end = line.text.data() + line.text.size();
+      int n = 0;
+      const auto [ptr, ec] = std::from_chars(line.text.data(), end, n);
+      if (!line.text.empty() && ec == std::errc() && ptr == end) out.push_back(line.text);
+    }
+    return out;
+  };
+  EXPECT_FALSE(corre());
+  j.engine.log().Clear();
+  j.engine.input().PressKey(engine::Key::A);
+  j.Step(3);
+  EXPECT_TRUE(corre());
+  ASSERT_EQ(tags().size(), 3u);
+  EXPECT_EQ(tags().back(), std::to_string(control::TagHash(c.anim->CurrentTag())));
+  j.engine.input().ReleaseKey(engine::Key::A);
+  j.Step(3);
+  EXPECT_TRUE(corre()) << "letting go changes nothing";
+  EXPECT_EQ(tags().size(), 3u);
+  j.engine.input().PressKey(engine::Key::B);
+  j.Step(2);
+  EXPECT_FALSE(corre());
+  EXPECT_EQ(tags().size(), 5u);
+  j.engine.input().ReleaseKey(engine::Key::B);
 }
 
 TEST(Input, HoldingASideOfTheScreenTiltsThatWay) {

@@ -108,6 +108,24 @@ TEST(gamemanager, ACutShortMismatchCostsAPointButNeverBelowNothing) {
   EXPECT_EQ(p.engine.log().CountContaining("Fallo"), 2u);
 }
 
+TEST(gamemanager, ATapOnAFaceUpTilesFaceMakesTheNextTileTheSecondOfTheAttempt) {
+  Pairs p;
+  p.Open();
+  const auto pairs = PairsOf(p);
+  Tap(p, pairs[0][0]);
+  Tap(p, pairs[0][1]);
+  ASSERT_EQ(p.game().Aciertos, 1);
+  p.StepSeconds(1.0);  // face up now: the ray meets its face
+  Tap(p, pairs[0][1]);
+  EXPECT_EQ(p.game().Cuenta, 1);
+  EXPECT_EQ(p.game().Tiradas, 1);
+  // So the next tile is compared with the first tile of the last attempt, and is no pair.
+  Tap(p, pairs[1][0]);
+  EXPECT_EQ(p.game().Tiradas, 2);
+  EXPECT_TRUE(p.game().Fallo);
+  EXPECT_EQ(p.engine.log().CountContaining("No Pareja"), 1u);
+}
+
 TEST(ficha, TurnsUpTurnsBackRocksAndLocks) {
   Pairs p;
   p.Open();

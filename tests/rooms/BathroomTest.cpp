@@ -1,10 +1,13 @@
 // The bathroom: the faucet fills the tub, then the sponge and the towel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "engine/Animator.h"
+#include "engine/Audio.h"
+#include "engine/Math.h"
 #include "engine/ParticleSystem.h"
 #include "rooms/TexturaPantalla.h"
 #include "rooms/animagrifo.h"
@@ -18,6 +21,7 @@ using rooms_tests::Sala;
 
 botonsponjascr& Banio(Sala& fx) { return fx.Del<botonsponjascr>("Esponja"); }
 animagrifo& Grifo(Sala& fx) { return fx.Del<animagrifo>("grifo"); }
+bool Callada(Sala& fx) { return fx.engine.Find("grifo")->GetComponent<engine::AudioSource>()->mute; }
 float Nivel(Sala& fx) { return fx.engine.Find("NivelAgua")->transform().Position().y; }
 glm::vec2 Criatura(Sala& fx) { return fx.EnPantalla("criaturabanio") + glm::vec2(0.0f, 40.0f); }
 
@@ -58,10 +62,12 @@ TEST(Faucet, ATapFillsTheTubAndItClosesItselfWhenFull) {
   animagrifo& g = Grifo(fx);
   EXPECT_TRUE(g.abierto);
   EXPECT_FALSE(g.ConoInfo->ActiveSelf());
+  EXPECT_FALSE(Callada(fx)) << "the water is heard while it runs";
   fx.StepSeconds(5.0);
   EXPECT_NEAR(Nivel(fx), -0.009f + 0.002f * 5.0f, 0.0002f);
   fx.StepSeconds(9.0);
   EXPECT_FALSE(g.abierto);
+  EXPECT_TRUE(Callada(fx));
   EXPECT_TRUE(fx.Del<TexturaPantalla>("Esponja").Enabled());
   EXPECT_GE(Nivel(fx), g.nivelAgua);
   EXPECT_LT(Nivel(fx), g.nivelAgua + 0.002f / 60.0f + 1e-6f);
@@ -77,6 +83,26 @@ TEST(Faucet, AQuickDoubleTapLeavesItClosed) {
   const float level = Nivel(fx);
   fx.StepSeconds(2.0);
   EXPECT_FLOAT_EQ(Nivel(fx), level);
+}
+
+TEST(Faucet, ATapWhileTheHandleStillTurnsClosesItAndClosingSilencesTheWater) {
+  Sala fx;
+  fx.Abre("bathroom");
+  fx.StepSeconds(1.0);
+  animagrifo& g = Grifo(fx);
+  fx.Toca(fx.EnPantalla("grifo"));
+  ASSERT_TRUE(g.abierto);
+  fx.StepSeconds(1.0);  // the handle has turned
+  fx.Toca(fx.EnPantalla("grifo"));
+  EXPECT_FALSE(g.abierto);
+  EXPECT_TRUE(Callada(fx));
+  // Closed, but the closing turn still plays: the tap closes it again rather than opening.
+  fx.Toca(fx.EnPantalla("grifo"));
+  EXPECT_FALSE(g.abierto);
+  EXPECT_TRUE(Callada(fx));
+  fx.StepSeconds(1.0);
+  fx.Toca(fx.EnPantalla("grifo"));
+  EXPECT_TRUE(g.abierto) << "once the handle rests, a tap opens it";
 }
 
 TEST(SpongeBath, AScrubLetGoBeforeItsEndStartsAgainFromNothing) {
@@ -190,6 +216,18 @@ TEST(SpongeBath, TheWaterTiltsWithThePhoneOnceThereIsWaterEnough) {
   const glm::quat q = b.Agua->transform().Rotation();
   const glm::quat want = glm::normalize(glm::quat(std::sqrt(0.5f), 0.0f, 0.2f, 0.0f));
   EXPECT_NEAR(std::abs(glm::dot(q, want)), 1.0f, 1e-5f);
+  // Tipped forward and sideways: the look has a pitch and a roll, and the water keeps only
+  // its turn about the vertical.
+  fx.engine.input().SetAcceleration({0.3f, -0.8f, -0.5f});
+  fx.Step();
+  const glm::quat look = engine::LookRotation({0.8f, 0.3f, -0.5f});
+  ASSERT_GT(std::abs(look.x), 0.05f);
+  ASSERT_GT(std::abs(look.z), 0.05f);
+  const glm::quat tipped = b.Agua->transform().LocalRotation();
+  EXPECT_FLOAT_EQ(tipped.x, 0.0f);
+  EXPECT_FLOAT_EQ(tipped.z, 0.0f);
+  const glm::quat kept = glm::normalize(glm::quat(look.w, 0.0f, std::clamp(look.y, -0.2f, 0.2f), 0.0f));
+  EXPECT_NEAR(std::abs(glm::dot(glm::normalize(tipped), kept)), 1.0f, 1e-5f);
 }
 
 TEST(SpongeBath, LeavingEarlyStoresNothing) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "core/Comidas.h"
@@ -116,13 +117,23 @@ TEST(KitchenStore, FullnessAndMoodStopAtAHundredAndTheFullSoundPlaysOnce) {
   EXPECT_TRUE(fx.Del<botonvibra>("ComidaInfo").Enabled());
 }
 
-TEST(KitchenStore, AMoodNeverStoredIsANewCreaturesMoodPlusTheGain) {
-  Sala fx;
-  fx.Abre("cocina");
-  Cocina(fx).AjustaComida("Leche");
-  EXPECT_EQ(fx.prefs.GetInt("Estado", -1), 60);
-  Cocina(fx).AjustaComida("Donuts");
-  EXPECT_EQ(fx.prefs.GetInt("Estado", -1), 67);
+// A mood never stored is a new creature's (60); one stored below nothing counts as nothing.
+TEST(KitchenStore, TheMoodBeforeAFoodsGainIsANewCreaturesOrHeldAtNothing) {
+  struct Case {
+    const char* food;
+    bool stored;
+    int mood;
+    int expected;
+  };
+  for (const Case& k : std::vector<Case>{
+           {"Leche", false, 0, 60}, {"Donuts", false, 0, 67}, {"Leche", true, -30, 0}, {"Cake", true, -30, 8}}) {
+    SCOPED_TRACE(std::string(k.food) + " on " + (k.stored ? std::to_string(k.mood) : "nothing"));
+    Sala fx;
+    if (k.stored) fx.prefs.SetInt("Estado", k.mood);
+    fx.Abre("cocina");
+    Cocina(fx).AjustaComida(k.food);
+    EXPECT_EQ(fx.prefs.GetInt("Estado", -1), k.expected);
+  }
 }
 
 TEST(KitchenStore, EachBiteIsStoredSoClosingTheGameKeepsTheMeal) {
@@ -164,28 +175,33 @@ TEST(KitchenTray, TenPixelsNeverScrollAndElevenStartADrag) {
 }
 
 TEST(KitchenTray, ADragStopsAtFiveUnitsAndAReleaseKeepsFourPointNine) {
-  Sala fx;
-  fx.Abre("cocina");
-  bandejacocina& tray = fx.Del<bandejacocina>("Bandeja");
-  fx.Pulsa({10.0f, 40.0f});
-  fx.Mueve({30.0f, 40.0f});
-  fx.Mueve({710.0f, 40.0f});  // 700 px: 4.375 units
-  fx.Mueve({710.0f, 40.0f});
-  EXPECT_FLOAT_EQ(tray.transform().Position().x, 4.375f);
-  fx.Suelta();
-  fx.Pulsa({10.0f, 40.0f});
-  fx.Mueve({30.0f, 40.0f});
-  fx.Mueve({330.0f, 40.0f});  // 320 px more: 6.375 units in all
-  fx.Mueve({330.0f, 40.0f});
-  EXPECT_FLOAT_EQ(tray.transform().Position().x, 5.0f);
-  fx.Suelta();
-  EXPECT_FLOAT_EQ(tray.scrollPosition.x, 4.9f * 160.0f);
-  EXPECT_FLOAT_EQ(tray.transform().Position().x, 5.0f) << "the release does not move the tray";
-  fx.Pulsa({300.0f, 40.0f});
-  fx.Mueve({320.0f, 40.0f});
-  fx.Mueve({320.0f, 40.0f});
-  EXPECT_FLOAT_EQ(tray.transform().Position().x, 4.9f) << "the next drag brings it back";
-  fx.Suelta();
+  // To the right, and the same strokes mirrored across the 720 px screen to the left.
+  for (const float side : {1.0f, -1.0f}) {
+    SCOPED_TRACE(side);
+    const auto at = [side](float x) { return glm::vec2(side > 0.0f ? x : 720.0f - x, 40.0f); };
+    Sala fx;
+    fx.Abre("cocina");
+    bandejacocina& tray = fx.Del<bandejacocina>("Bandeja");
+    fx.Pulsa(at(10.0f));
+    fx.Mueve(at(30.0f));
+    fx.Mueve(at(710.0f));  // 700 px: 4.375 units
+    fx.Mueve(at(710.0f));
+    EXPECT_FLOAT_EQ(tray.transform().Position().x, side * 4.375f);
+    fx.Suelta();
+    fx.Pulsa(at(10.0f));
+    fx.Mueve(at(30.0f));
+    fx.Mueve(at(330.0f));  // 320 px more: 6.375 units in all
+    fx.Mueve(at(330.0f));
+    EXPECT_FLOAT_EQ(tray.transform().Position().x, side * 5.0f);
+    fx.Suelta();
+    EXPECT_FLOAT_EQ(tray.scrollPosition.x, side * 4.9f * 160.0f);
+    EXPECT_FLOAT_EQ(tray.transform().Position().x, side * 5.0f) << "the release does not move the tray";
+    fx.Pulsa(at(300.0f));
+    fx.Mueve(at(320.0f));
+    fx.Mueve(at(320.0f));
+    EXPECT_FLOAT_EQ(tray.transform().Position().x, side * 4.9f) << "the next drag brings it back";
+    fx.Suelta();
+  }
 }
 
 TEST(KitchenTray, AScreenWithNoDensityStillScrolls) {
@@ -218,6 +234,24 @@ TEST(KitchenFood, TheFoodInTheMiddleThrobsAndTheOthersKeepTheirSize) {
   EXPECT_NEAR(highest, 1.5f, 0.03f);
   EXPECT_NEAR(lowest, 0.5f, 0.03f);
   EXPECT_EQ(milk.transform().LocalScale(), milk.Origen);
+}
+
+TEST(KitchenFood, AFoodLeavingTheMiddleSnapsBackToItsSizeThatFrame) {
+  Sala fx;
+  fx.Abre("cocina");
+  objetoinfla& donut = fx.Del<objetoinfla>("Donuts");
+  fx.Step(20);
+  ASSERT_GT(donut.transform().LocalScale().y, donut.Origen.y + 0.2f) << "it throbs in the middle";
+  // One food along: the tray moves on the frame after the drag starts.
+  fx.Pulsa({240.0f, 40.0f});
+  fx.Mueve({260.0f, 40.0f});
+  fx.Mueve({480.0f, 40.0f});
+  const auto enMedio = [&donut] { return std::abs(donut.transform().Position().x) < 0.2f; };
+  ASSERT_TRUE(enMedio());
+  fx.Mueve({480.0f, 40.0f});
+  ASSERT_FALSE(enMedio());
+  EXPECT_EQ(donut.transform().LocalScale(), donut.Origen);
+  fx.Suelta();
 }
 
 TEST(KitchenFood, ATapThrowsTheFoodToTheMouthAndItComesBack) {

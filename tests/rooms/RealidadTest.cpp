@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <memory>
 
+#include "engine/Audio.h"
 #include "engine/RenderModel.h"
 #include "engine/Transform.h"
 #include "platform/services/SyntheticCameras.h"
@@ -113,18 +114,23 @@ TEST(Realidad, TheBackKeyStopsTheCameraBeforeTheMainRoomOpens) {
 }
 
 TEST(Realidad, TheExitButtonDimsTheScreenAndLeaves) {
-  Camaras fx(2);
-  fx.Abre();
-  auto* salida = dynamic_cast<interfacerealidad*>(fx.engine.FindBehaviour("interfacerealidad"));
-  ASSERT_NE(salida, nullptr);
-  ASSERT_NE(salida->PanelOscuro, nullptr);
-  EXPECT_FALSE(salida->PanelOscuro->ActiveSelf());
-  fx.engine.Invoke(*salida, "BotonSalir");
-  EXPECT_TRUE(salida->PanelOscuro->ActiveSelf());
-  EXPECT_FALSE(fx.camaras.Running());
-  EXPECT_EQ(fx.engine.audio().CountPlayed("Beep"), 1u);
-  fx.Step();
-  EXPECT_EQ(fx.engine.CurrentScene(), "principal");
+  // With the room's audio source switched off the exit is silent, and leaves all the same.
+  for (const bool sonido : {true, false}) {
+    SCOPED_TRACE(sonido);
+    Camaras fx(2);
+    fx.Abre();
+    auto* salida = dynamic_cast<interfacerealidad*>(fx.engine.FindBehaviour("interfacerealidad"));
+    ASSERT_NE(salida, nullptr);
+    ASSERT_NE(salida->PanelOscuro, nullptr);
+    salida->gameObject().GetComponent<engine::AudioSource>()->SetEnabled(sonido);
+    EXPECT_FALSE(salida->PanelOscuro->ActiveSelf());
+    fx.engine.Invoke(*salida, "BotonSalir");
+    EXPECT_TRUE(salida->PanelOscuro->ActiveSelf());
+    EXPECT_FALSE(fx.camaras.Running());
+    EXPECT_EQ(fx.engine.audio().CountPlayed("Beep"), sonido ? 1u : 0u);
+    fx.Step();
+    EXPECT_EQ(fx.engine.CurrentScene(), "principal");
+  }
 }
 
 TEST(Realidad, OneCameraHidesTheSwitch) {

@@ -106,7 +106,9 @@ expect-pref Galletas 1
 expect-pref Crema 1
 expect-pref Cake 1
 expect-pref Sandwich 2
-# Leaving stores the fullness; the main room's creature shows the kitchen's.
+# Leaving stores the kitchen's own fullness, whatever the store holds by then; the main
+# room's creature shows it.
+set-pref Comida int 0
 tap-object BotonVolver
 expect-scene principal
 expect-pref Comida 100
