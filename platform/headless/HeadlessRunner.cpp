@@ -99,6 +99,7 @@ bool RunsFrames(ScriptVerb verb) {
     case ScriptVerb::Save:
     case ScriptVerb::Quit:
     case ScriptVerb::Kill:
+    case ScriptVerb::Objects:
     case ScriptVerb::ExpectScene:
     case ScriptVerb::ExpectPref:
     case ScriptVerb::ExpectNoPref:
@@ -504,6 +505,9 @@ Result HeadlessRunner::Run(const ScriptCommand& c) {
       return Ok();
     case ScriptVerb::Quit:
       return {Outcome::Quit, {}};
+    case ScriptVerb::Objects:
+      ListObjects();
+      return Ok();
     case ScriptVerb::Kill:
       // A crash or a killed tab at exactly this point: nothing after it runs, no clean quit
       // saves. What the next start finds is what the game had made durable by itself.
@@ -547,6 +551,21 @@ Result HeadlessRunner::Run(const ScriptCommand& c) {
       return ExpectText(c.text, false);
   }
   return Fail("unhandled command");
+}
+
+void HeadlessRunner::ListObjects() const {
+  engine::Log& log = engine_.log();
+  log.Write("objects in \"" + engine_.CurrentScene() + "\":");
+  for (const engine::GameObject* o : engine_.Objects()) {
+    if (o->Destroyed() || !o->ActiveInHierarchy() || o->Name().empty()) continue;
+    std::string line = "  " + o->Name();
+    std::string behaviours;
+    for (const engine::Behaviour* b : o->GetComponents<engine::Behaviour>()) {
+      behaviours += (behaviours.empty() ? "" : ", ") + std::string(b->ClassName());
+    }
+    if (!behaviours.empty()) line += " (" + behaviours + ")";
+    log.Write(line);
+  }
 }
 
 }  // namespace platform

@@ -90,6 +90,9 @@ class HeadlessRunner {
   Result UnexpectedErrors(std::string_view when);
   Result ExpectField(const ScriptCommand& command) const;
   Result ExpectText(const std::string& text, bool present) const;
+  // Logs the scene's active objects by name, each with its behaviours: what tap-object,
+  // send and expect-field can name.
+  void ListObjects() const;
 
   engine::Engine& engine_;
   HeadlessSettings settings_;

@@ -42,6 +42,7 @@ constexpr VerbInfo kVerbs[] = {
     {"save", ScriptVerb::Save, "save"},
     {"quit", ScriptVerb::Quit, "quit"},
     {"kill", ScriptVerb::Kill, "kill"},
+    {"objects", ScriptVerb::Objects, "objects"},
     {"load-scene", ScriptVerb::LoadScene, "load-scene NAME"},
     {"screenshot", ScriptVerb::Screenshot, "screenshot PATH"},
     {"expect-scene", ScriptVerb::ExpectScene, "expect-scene NAME"},
@@ -262,6 +263,7 @@ bool ReadArguments(LineReader& in, ScriptCommand& c) {
     case ScriptVerb::Save:
     case ScriptVerb::Quit:
     case ScriptVerb::Kill:
+    case ScriptVerb::Objects:
       return true;
     case ScriptVerb::DownObject:
     case ScriptVerb::TapObject:

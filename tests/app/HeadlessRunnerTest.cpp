@@ -345,6 +345,12 @@ TEST(HeadlessRunner, QuitEndsTheScriptAndScreenshotsAreLogged) {
   EXPECT_TRUE(fx.passed);
 }
 
+TEST(HeadlessRunner, ObjectsListsTheActiveNamedObjectsWithTheirBehaviours) {
+  RunnerFixture fx;
+  EXPECT_EQ(fx.Play("frames 1\nobjects\nexpect-log objects in\nexpect-log   Contador ("), "");
+  EXPECT_TRUE(fx.passed);
+}
+
 TEST(HeadlessRunner, CommandsFromAStreamRunAsTheyCome) {
   RunnerFixture fx;
   std::istringstream in("# typed by hand\nsend Contador Suma 2\nframes 1\nexpect-text cuenta 2\nbogus\nframes 1\n");
