@@ -32,6 +32,7 @@ bool WebRunner::Open() {
     return false;
   }
   renderer_ = std::make_unique<GlesRenderer>(log);
+  if (!options_.fullScale) renderer_->SetSceneResolutions(SceneResolutionsByQuality());
   const CanvasMetrics& metrics = canvas_->Metrics();
   renderer_->SetDrawableSize(metrics.drawable.x, metrics.drawable.y);
   input_.Install(options_.canvas);
