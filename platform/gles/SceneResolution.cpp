@@ -17,9 +17,10 @@ glm::ivec2 SceneSize(glm::ivec2 screen, const SceneResolution& resolution) {
 }
 
 std::vector<SceneResolution> SceneResolutionsByQuality() {
-  // The highest keeps 80 % of each side, and a megapixel at most: 576 x 1024 of a 720 x 1280
-  // screen, 750 x 1333 of a 1080 x 1920 one (half its pixels).
-  return {{0.5f, 350'000}, {0.67f, 600'000}, {0.8f, 1'000'000}};
+  // The highest is a budget of a megapixel: a 720 x 1280 screen is drawn whole (a software
+  // renderer pays about as much for the stretch as it saves there), a 1080 x 1920 phone at
+  // 750 x 1333, half its pixels. The lower levels also scale smaller screens down.
+  return {{0.5f, 350'000}, {0.75f, 600'000}, {1.0f, 1'000'000}};
 }
 
 }  // namespace platform

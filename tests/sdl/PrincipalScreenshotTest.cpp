@@ -143,14 +143,14 @@ namespace {
 // room (breathing, blinking, pulsing tiles) redraws a small part of the screen.
 TEST(PrincipalScreenshot, APartlyRedrawnFrameIsTheFrameDrawnWhole) {
   // Both ways of keeping the picture: in a texture of its own, or in the back buffer itself;
-  // with the room drawn at the screen's size, and drawn smaller and stretched (the game's).
+  // with the room drawn at the screen's size, and drawn smaller and stretched.
   for (const bool scaled : {false, true}) {
   for (const bool backBufferKept : {false, true}) {
     SCOPED_TRACE(std::string(backBufferKept ? "back buffer kept" : "kept picture") + (scaled ? ", scaled" : ""));
     RoomInAWindow fx;
     sdl_test::GlTestWindow gl(fx.engine);
     if (!gl.window) GTEST_SKIP() << "no OpenGL ES 2 context on this machine: " << gl.error;
-    if (scaled) gl.renderer->SetSceneResolutions(platform::SceneResolutionsByQuality());
+    if (scaled) gl.renderer->SetSceneResolutions({{0.75f, 0}});
     fx.Load("principal");
     fx.Step(2);
     gl.renderer->SetBackBufferKept(backBufferKept);

@@ -43,11 +43,12 @@ TEST(SceneResolution, KeepsTheScreensShapeWithinBothCaps) {
   }
 }
 
-TEST(SceneResolution, EveryQualityDrawsFewerPixelsOnAPhoneThanTheOneAboveIt) {
+TEST(SceneResolution, EveryQualityDrawsFewerPixelsThanTheOneAboveAndAPhoneAtMostHalfAtTheHighest) {
   const std::vector<SceneResolution> levels = platform::SceneResolutionsByQuality();
   ASSERT_EQ(levels.size(), 3u);  // the options' three steps
   for (const glm::ivec2 screen : {glm::ivec2(720, 1280), glm::ivec2(1080, 1920)}) {
-    long above = static_cast<long>(screen.x) * screen.y;
+    const long all = static_cast<long>(screen.x) * screen.y;
+    long above = all + 1;
     for (auto it = levels.rbegin(); it != levels.rend(); ++it) {
       const glm::ivec2 size = SceneSize(screen, *it);
       const long pixels = static_cast<long>(size.x) * size.y;
@@ -55,6 +56,9 @@ TEST(SceneResolution, EveryQualityDrawsFewerPixelsOnAPhoneThanTheOneAboveIt) {
       above = pixels;
     }
   }
+  const glm::ivec2 phone = SceneSize({1080, 1920}, levels.back());
+  EXPECT_LE(static_cast<long>(phone.x) * phone.y, 1080L * 1920L / 2);
+  EXPECT_GE(phone.x, 1080 * 2 / 3) << "too soft to stretch";
 }
 
 struct CubeAndLabel : testing_support::EngineFixture {
