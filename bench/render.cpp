@@ -179,6 +179,7 @@ struct Room {
     description = runner->window()->Description();
     game.SetRenderer(nullptr);  // the rules' warm-up needs no pictures
     game.LoadSceneNow(sceneName);
+    if (quality >= 0) game.quality().SetLevel(quality);
     // The jumper is measured in play, with its platforms.
     if (engine::Behaviour* jumper = game.FindBehaviour("GameControl")) game.Invoke(*jumper, "BotonPlay");
     for (int i = 0; i < kLogicWarmUp; ++i) {

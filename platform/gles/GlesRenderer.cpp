@@ -175,6 +175,9 @@ void GlesRenderer::Render(engine::Engine& engine) {
   stats_ = {};
   presented_ = true;
   if (viewport.x <= 0 || viewport.y <= 0) return;
+  // Meshes with no texture get their own cheaper shader from the second frame on: built
+  // for the first, it would make the first picture wait for one more program and variant.
+  if (frame_ == 1) scene_.SetPlainShader(true);
   glViewport(0, 0, viewport.x, viewport.y);
   Gather(engine);
   PrepareFonts(engine);
