@@ -86,6 +86,8 @@ class GlesRenderer : public engine::FrameRenderer {
   const RenderStats& LastFrameStats() const { return stats_; }
   // The 3D pass, for its lighting and face-culling settings.
   SceneRenderer& scene() { return scene_; }
+  // The textures and meshes on the GPU (a frame reader copies into them).
+  GlResourceCache& resources() { return cache_; }
   // The UI batch (benchmarks watch the quads it is given).
   UiBatch& ui() { return batch_; }
   // On: frames are drawn into a picture kept from one frame to the next, and only the part

@@ -93,6 +93,7 @@ void DesktopRunner::Attach() {
   renderer_->SetDrawableSize(drawable.x, drawable.y);
   input_.SetMetrics({drawable, window_->WindowSize(), window_->Dpi()}, engine_->input());
   engine_->SetRenderer(renderer_.get());
+  frameReader_.SetTextures(&renderer_->resources());
   engine_->SetFrameReader(&frameReader_);
   log.Write("window: " + std::to_string(drawable.x) + "x" + std::to_string(drawable.y) + " pixels, " +
             window_->Description());

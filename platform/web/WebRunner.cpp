@@ -39,6 +39,7 @@ bool WebRunner::Open() {
   input_.SetMetrics(metrics, engine_->input());
   audio_ = std::make_unique<WebAudioOut>(log);
   engine_->SetRenderer(renderer_.get());
+  frameReader_.SetTextures(&renderer_->resources());
   engine_->SetFrameReader(&frameReader_);
   engine_->audio().SetOutput(audio_.get());
   log.Write("page: " + std::to_string(metrics.drawable.x) + "x" + std::to_string(metrics.drawable.y) +
