@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <string>
 
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_access.hpp>
@@ -14,21 +15,34 @@ namespace platform {
 
 namespace {
 
-const char* const kMeshVertexShader = R"(
+// The vertex shader of meshes, lit by the room's light; `textured`: with the material's
+// texture coordinates too (its offset and scale, then its texture matrix).
+std::string MeshVertexShader(bool textured) {
+  std::string source = R"(
 attribute vec3 a_position;
 attribute vec3 a_normal;
-attribute vec2 a_uv;
 uniform mat4 u_mvp;
 uniform mat3 u_normalMatrix;
 uniform vec3 u_lightDir;
 uniform float u_ambient;
+varying float v_light;
+)";
+  if (textured) {
+    source += R"(
+attribute vec2 a_uv;
 uniform vec4 u_uvTransform;
 uniform mat4 u_texMatrix;
 varying vec2 v_uv;
-varying float v_light;
-void main() {
+)";
+  }
+  source += "void main() {\n";
+  if (textured) {
+    source += R"(
   vec2 uv = a_uv * u_uvTransform.xy + u_uvTransform.zw;
   v_uv = (u_texMatrix * vec4(uv - 0.5, 0.0, 1.0)).xy + 0.5;
+)";
+  }
+  source += R"(
   vec3 n = u_normalMatrix * a_normal;
   float len = length(n);
   float diffuse = len > 0.0 ? max(dot(n / len, u_lightDir), 0.0) : 1.0;
@@ -36,6 +50,8 @@ void main() {
   gl_Position = u_mvp * vec4(a_position, 1.0);
 }
 )";
+  return source;
+}
 
 const char* const kMeshFragmentShader = R"(
 precision mediump float;
@@ -51,23 +67,6 @@ void main() {
 
 // Meshes with no texture: their colour, lit, with no texture fetched (under a software
 // renderer the fetch is most of a pixel's cost).
-const char* const kPlainVertexShader = R"(
-attribute vec3 a_position;
-attribute vec3 a_normal;
-uniform mat4 u_mvp;
-uniform mat3 u_normalMatrix;
-uniform vec3 u_lightDir;
-uniform float u_ambient;
-varying float v_light;
-void main() {
-  vec3 n = u_normalMatrix * a_normal;
-  float len = length(n);
-  float diffuse = len > 0.0 ? max(dot(n / len, u_lightDir), 0.0) : 1.0;
-  v_light = u_ambient + (1.0 - u_ambient) * diffuse;
-  gl_Position = u_mvp * vec4(a_position, 1.0);
-}
-)";
-
 const char* const kPlainFragmentShader = R"(
 precision mediump float;
 uniform vec4 u_color;
@@ -162,7 +161,7 @@ SceneRenderer::MeshUniforms SceneRenderer::FindUniforms(const GlProgram& program
 
 SceneRenderer::SceneRenderer(engine::Log& log, GlResourceCache& cache, const QuadIndices& quadIndices)
     : log_(&log), cache_(&cache), quadIndices_(&quadIndices) {
-  if (meshProgram_.Build("mesh", kMeshVertexShader, kMeshFragmentShader, log)) mesh_ = FindUniforms(meshProgram_);
+  if (meshProgram_.Build("mesh", MeshVertexShader(true).c_str(), kMeshFragmentShader, log)) mesh_ = FindUniforms(meshProgram_);
   if (particleProgram_.Build("particle", kParticleVertexShader, kParticleFragmentShader, log)) {
     particleViewProjection_ = particleProgram_.Uniform("u_viewProjection");
     particleTexture_ = particleProgram_.Uniform("u_texture");
@@ -174,7 +173,7 @@ SceneRenderer::SceneRenderer(engine::Log& log, GlResourceCache& cache, const Qua
 void SceneRenderer::SetPlainShader(bool on) {
   if (on && !plainTried_) {
     plainTried_ = true;
-    if (plainProgram_.Build("plain mesh", kPlainVertexShader, kPlainFragmentShader, *log_)) {
+    if (plainProgram_.Build("plain mesh", MeshVertexShader(false).c_str(), kPlainFragmentShader, *log_)) {
       plain_ = FindUniforms(plainProgram_);
     }
   }
