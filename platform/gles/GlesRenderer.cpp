@@ -183,6 +183,7 @@ void GlesRenderer::Render(engine::Engine& engine) {
   PrepareFonts(engine);
   scaled_ = ScaleScene(engine, viewport);
   const PixelRect all{{0, 0}, viewport};
+  sceneCover_ = scaled_ ? SceneCover(viewport) : all;
 
   drewInPlace_ = false;
   if (partial_ && backBufferKept_) {
@@ -303,10 +304,28 @@ void GlesRenderer::DrawPasses(engine::Engine& engine, const PixelRect* clip, GLu
     DrawScene();
     glBindFramebuffer(GL_FRAMEBUFFER, frame);
     glViewport(0, 0, lastViewport_.x, lastViewport_.y);
-    if (clip) glScissor(clip->min.x, clip->min.y, clip->max.x - clip->min.x, clip->max.y - clip->min.y);
-    if (!copy_.Draw(sceneTarget_.Texture())) {
-      log_->Write("renderer: the smaller picture of the room cannot be stretched here; it is drawn at the screen's size");
-      sceneResolutions_.clear();
+    // Stretched only over what the meshes cover; the rest is the camera's background, a
+    // clear (nearly free, where the stretch costs a whole layer of pixels).
+    const PixelRect area = clip ? *clip : PixelRect{{0, 0}, lastViewport_};
+    const PixelRect shown{glm::max(area.min, sceneCover_.min), glm::min(area.max, sceneCover_.max)};
+    glEnable(GL_SCISSOR_TEST);
+    if (shown.Empty() || shown.min != area.min || shown.max != area.max) {
+      const engine::Color c = cameras_.front()->backgroundColor.Clamped();
+      glScissor(area.min.x, area.min.y, area.max.x - area.min.x, area.max.y - area.min.y);
+      glClearColor(c.r, c.g, c.b, 1.0f);
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
+    if (!shown.Empty()) {
+      glScissor(shown.min.x, shown.min.y, shown.max.x - shown.min.x, shown.max.y - shown.min.y);
+      if (!copy_.Draw(sceneTarget_.Texture())) {
+        log_->Write("renderer: the smaller picture of the room cannot be stretched here; it is drawn at the screen's size");
+        sceneResolutions_.clear();
+      }
+    }
+    if (clip) {
+      glScissor(clip->min.x, clip->min.y, clip->max.x - clip->min.x, clip->max.y - clip->min.y);
+    } else {
+      glDisable(GL_SCISSOR_TEST);
     }
   } else {
     DrawScene();
@@ -344,6 +363,64 @@ bool GlesRenderer::EnsureTarget(glm::ivec2 size) {
   return true;
 }
 
+PixelRect GlesRenderer::SceneCover(glm::ivec2 viewport) {
+  const PixelRect all{{0, 0}, viewport};
+  // With particles or several cameras (or none) anything may show anywhere.
+  if (cameras_.size() != 1 || !particles_.empty()) return all;
+  const glm::mat4 view = cameras_.front()->ViewMatrix();
+  const glm::mat4 projection = cameras_.front()->ProjectionMatrix();
+  PixelRect cover;
+  for (const engine::MeshRenderer* renderer : renderers_) {
+    const GpuMesh* mesh = cache_.Mesh(renderer->mesh);
+    if (!mesh) continue;
+    const PixelRect r = ScreenBounds(*mesh, renderer->transform().LocalToWorld(), view, projection, glm::vec2(viewport));
+    cover = cover.Empty() ? r : PixelRect{glm::min(cover.min, r.min), glm::max(cover.max, r.max)};
+  }
+  return {glm::clamp(cover.min, glm::ivec2(0), viewport), glm::clamp(cover.max, glm::ivec2(0), viewport)};
+}
+
+PixelRect GlesRenderer::ScreenBounds(const GpuMesh& gpu, const glm::mat4& model, const glm::mat4& view,
+                                     const glm::mat4& projection, glm::vec2 size) const {
+  const PixelRect all{{0, 0}, glm::ivec2(size)};
+  const GpuMesh* mesh = &gpu;
+  const glm::mat4 viewProjection = projection * view;
+  // Its box on the screen: the corners of the box around its vertices, each drawn where
+  // the vertex shader puts a vertex there would be.
+  const glm::mat4 toClip = viewProjection * model;
+  glm::vec2 lo(1e30f);
+  glm::vec2 hi(-1e30f);
+  bool behind = false;
+  for (int corner = 0; corner < 8; ++corner) {
+    const glm::vec3 at((corner & 1) ? mesh->boundsMax.x : mesh->boundsMin.x,
+                       (corner & 2) ? mesh->boundsMax.y : mesh->boundsMin.y,
+                       (corner & 4) ? mesh->boundsMax.z : mesh->boundsMin.z);
+    const glm::vec4 clip = toClip * glm::vec4(at, 1.0f);
+    if (clip.w <= 1e-4f) {
+      behind = true;
+      break;
+    }
+    const glm::vec2 pixel = (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * size;
+    lo = glm::min(lo, pixel);
+    hi = glm::max(hi, pixel);
+  }
+  if (!behind && !cameras_.empty()) {
+    // Its bounding sphere's picture is tighter still for what is round (the creature).
+    const glm::mat4 toView = view * model;
+    const glm::mat3 linear(toView);
+    const float stretch = std::max({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
+    const std::optional<glm::vec4> sphere =
+        SphereOnScreen(glm::vec3(toView * glm::vec4(mesh->boundsCenter, 1.0f)), mesh->boundsRadius * stretch,
+                       projection, cameras_.back()->orthographic, size);
+    if (sphere) {
+      lo = glm::max(lo, glm::vec2(sphere->x, sphere->y));
+      hi = glm::min(hi, glm::vec2(sphere->z, sphere->w));
+    }
+  }
+  return behind ? all
+                : PixelRect{glm::ivec2(glm::floor(glm::max(lo, glm::vec2(-1.0f)))) - 2,
+                            glm::ivec2(glm::ceil(glm::min(hi, size + 1.0f))) + 2};
+}
+
 std::vector<PixelRect> GlesRenderer::Changed(engine::Engine& engine, glm::ivec2 viewport) {
   damage_.Begin();
   // What has no bounds here redraws everything: particles, several cameras.
@@ -379,41 +456,7 @@ std::vector<PixelRect> GlesRenderer::Changed(engine::Engine& engine, glm::ivec2 
         std::visit([&](const auto& v) { print.Add(v); }, value);
       }
     }
-    // Its box on the screen: the corners of the box around its vertices, each drawn where
-    // the vertex shader puts a vertex there would be.
-    const glm::mat4 toClip = viewProjection * model;
-    glm::vec2 lo(1e30f);
-    glm::vec2 hi(-1e30f);
-    bool behind = false;
-    for (int corner = 0; corner < 8; ++corner) {
-      const glm::vec3 at((corner & 1) ? mesh->boundsMax.x : mesh->boundsMin.x,
-                         (corner & 2) ? mesh->boundsMax.y : mesh->boundsMin.y,
-                         (corner & 4) ? mesh->boundsMax.z : mesh->boundsMin.z);
-      const glm::vec4 clip = toClip * glm::vec4(at, 1.0f);
-      if (clip.w <= 1e-4f) {
-        behind = true;
-        break;
-      }
-      const glm::vec2 pixel = (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * size;
-      lo = glm::min(lo, pixel);
-      hi = glm::max(hi, pixel);
-    }
-    if (!behind && !cameras_.empty()) {
-      // Its bounding sphere's picture is tighter still for what is round (the creature).
-      const glm::mat4 toView = view * model;
-      const glm::mat3 linear(toView);
-      const float stretch = std::max({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
-      const std::optional<glm::vec4> sphere =
-          SphereOnScreen(glm::vec3(toView * glm::vec4(mesh->boundsCenter, 1.0f)), mesh->boundsRadius * stretch,
-                         projection, cameras_.back()->orthographic, size);
-      if (sphere) {
-        lo = glm::max(lo, glm::vec2(sphere->x, sphere->y));
-        hi = glm::min(hi, glm::vec2(sphere->z, sphere->w));
-      }
-    }
-    const PixelRect rect = behind ? all
-                                  : PixelRect{glm::ivec2(glm::floor(glm::max(lo, glm::vec2(-1.0f)))) - 2,
-                                              glm::ivec2(glm::ceil(glm::min(hi, size + 1.0f))) + 2};
+    const PixelRect rect = ScreenBounds(*mesh, model, view, projection, size);
     damage_.Add(renderer, print.Value(), rect);
     rendererBounds_[i] = rect;
   }

@@ -135,6 +135,12 @@ class GlesRenderer : public engine::FrameRenderer {
   bool EnsureTarget(glm::ivec2 size);
   // Whether this frame's 3D pass is drawn smaller than `viewport`, into sceneTarget_.
   bool ScaleScene(engine::Engine& engine, glm::ivec2 viewport);
+  // Where a mesh may draw, as a rectangle of the screen (the whole of it when that cannot be
+  // told): the smaller 3D pass is stretched only there.
+  PixelRect SceneCover(glm::ivec2 viewport);
+  // The rectangle of the screen a mesh can draw in, seen through `view` and `projection`.
+  PixelRect ScreenBounds(const GpuMesh& mesh, const glm::mat4& model, const glm::mat4& view, const glm::mat4& projection,
+                         glm::vec2 size) const;
   std::vector<PixelRect> Changed(engine::Engine& engine, glm::ivec2 viewport);
   void AddGuiDamage(engine::Engine& engine, glm::vec2 toPixels);
   // Bakes the atlases this frame's texts need side by side, before any is drawn.
@@ -173,6 +179,7 @@ class GlesRenderer : public engine::FrameRenderer {
   glm::ivec2 sceneSize_{0};
   bool scaled_ = false;
   bool sceneValid_ = false;
+  PixelRect sceneCover_;
   DamageTracker damage_;
   int lastRedrawn_ = 0;
 
