@@ -45,6 +45,11 @@ const Flag kFlags[] = {
        o.vsync = false;
        return std::string();
      }},
+    {"--full-scale", "", "window: draw the rooms at the screen's full size (for screenshots to compare) instead of the quality's",
+     [](GameOptions& o, std::string_view) {
+       o.fullScale = true;
+       return std::string();
+     }},
     {"--data-dir", "DIR", "the folder of the saved game (default $XDG_DATA_HOME/zuduvo or ~/.local/share/zuduvo)",
      [](GameOptions& o, std::string_view v) {
        o.dataDir = std::filesystem::path(v);

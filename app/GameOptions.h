@@ -19,6 +19,7 @@ struct GameOptions {
   bool help = false;
   bool headless = false;
   bool vsync = true;                       // window: wait for the screen between frames
+  bool fullScale = false;                  // window: the 3D pass at the screen's size, whatever the quality
   std::filesystem::path dataDir;           // empty: the platform's default data folder
   std::optional<std::string> scene;        // start here instead of the first scene
   std::optional<std::string> scriptFile;   // the play script ("-": standard input); headless with none: standard input

@@ -281,6 +281,7 @@ int RunGame(const GameOptions& options, engine::SceneRegistry scenes) {
     desktop.width = options.screenWidth;
     desktop.height = options.screenHeight;
     desktop.vsync = options.vsync;
+    desktop.fullScale = options.fullScale;
     window = std::make_unique<platform::DesktopRunner>(engine, desktop);
     if (options.recordFile) {
       if (!window->Open()) return NoWindow();

@@ -13,7 +13,10 @@
 // are written for bench_reference_frame, which draws the same work the plainest way.
 //
 // Flags of its own, besides Google Benchmark's: --frames=N frames per benchmark (300),
-// --geometry=FILE, --scene=NAME (another room than "principal").
+// --geometry=FILE, --scene=NAME (another room than "principal"), --size=WxH (the window's
+// pixels, 720x1280 unless told), --full-scale (the 3D pass at the window's size instead of
+// the graphics quality's), --quality=N (the graphics quality level saved, 0 the lowest; the
+// highest unless told). The table gives medians.
 #include <GLES2/gl2.h>
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -47,8 +50,10 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int kWidth = 720;
-constexpr int kHeight = 1280;
+int width = 720;
+int height = 1280;
+bool fullScale = false;
+int quality = -1;  // the graphics quality level saved for the game; -1: none (the highest)
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr double kStartUtc = 1'800'000'000.0;
 // Past the first decay window, as bench_frame does, so the steady state is measured.
@@ -162,9 +167,11 @@ struct Room {
     game.SetClockSource([this] { return utc; });
     game.random().Seed(7);
     AdoptCreature(prefs, utc);
+    if (quality >= 0) prefs.SetInt(claves::CalidadGrafica, quality);
     platform::DesktopOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
+    options.width = width;
+    options.height = height;
+    options.fullScale = fullScale;
     options.vsync = false;
     options.hidden = true;
     runner = std::make_unique<platform::DesktopRunner>(game, options);
@@ -172,6 +179,7 @@ struct Room {
     description = runner->window()->Description();
     game.SetRenderer(nullptr);  // the rules' warm-up needs no pictures
     game.LoadSceneNow(sceneName);
+    if (quality >= 0) game.quality().SetLevel(quality);
     // The jumper is measured in play, with its platforms.
     if (engine::Behaviour* jumper = game.FindBehaviour("GameControl")) game.Invoke(*jumper, "BotonPlay");
     for (int i = 0; i < kLogicWarmUp; ++i) {
@@ -399,8 +407,8 @@ void AddSceneTriangles(engine::Engine& game, bench_reference::FrameGeometry& out
 // Draws one frame with the UI batch watched and writes its work to `path`.
 bool WriteGeometry(Room& r, const std::string& path) {
   bench_reference::FrameGeometry g;
-  g.width = kWidth;
-  g.height = kHeight;
+  g.width = width;
+  g.height = height;
   platform::UiBatch& ui = r.runner->renderer()->ui();
   ui.SetQuadObserver([&g](GLuint, const platform::UiQuad& q) {
     g.quads.push_back({q.min.x, q.min.y, q.max.x, q.max.y, q.uvMin.x, q.uvMin.y, q.uvMax.x, q.uvMax.y, q.color.r,
@@ -430,8 +438,9 @@ bool WriteGeometry(Room& r, const std::string& path) {
 
 void PrintTable() {
   if (whole.total.empty() || passes.total.empty()) return;
-  std::printf("\n%s at %dx%d, vsync off, every frame finished (glFinish); %s\n", sceneName.c_str(), kWidth, kHeight,
-              room ? room->description.c_str() : "");
+  const glm::ivec2 scene = room ? room->runner->renderer()->LastSceneSize() : glm::ivec2(0);
+  std::printf("\n%s at %dx%d (3D pass at %dx%d), vsync off, every frame finished (glFinish); %s\n", sceneName.c_str(),
+              width, height, scene.x, scene.y, room ? room->description.c_str() : "");
   std::printf("frame: %d scene triangles in %d draws, %d UI quads in %d draws, %d camera(s)\n", stats.sceneTriangles,
               stats.sceneDrawCalls, stats.uiQuads, stats.uiDrawCalls, stats.cameras);
   std::printf("%-34s %10s %10s %8s\n", "ms per frame", "median", "mean", "fps");
@@ -468,6 +477,15 @@ int main(int argc, char** argv) {
       geometry = std::string(arg.substr(std::strlen("--geometry=")));
     } else if (i > 0 && arg.starts_with("--scene=")) {
       sceneName = std::string(arg.substr(std::strlen("--scene=")));
+    } else if (i > 0 && arg.starts_with("--size=")) {
+      if (std::sscanf(argv[i] + std::strlen("--size="), "%dx%d", &width, &height) != 2 || width < 1 || height < 1) {
+        std::fprintf(stderr, "bench_render: --size=WxH, in pixels\n");
+        return 2;
+      }
+    } else if (i > 0 && arg.starts_with("--quality=")) {
+      quality = std::atoi(argv[i] + std::strlen("--quality="));
+    } else if (i > 0 && arg == "--full-scale") {
+      fullScale = true;
     } else if (i > 0 && arg.starts_with("--frames=")) {
       framesPerBenchmark = std::max(1, std::atoi(argv[i] + std::strlen("--frames=")));
     } else {

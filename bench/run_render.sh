@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The main room's render and start-up figures against their references, built in Release.
 #
-#   bench/run_render.sh [BUILD_DIR] [--frames=N] [--runs=N] [--scene=NAME]
+#   bench/run_render.sh [BUILD_DIR] [--frames=N] [--runs=N] [--scene=NAME] [--size=WxH]
 #
 # BUILD_DIR defaults to build-bench in the source tree. Under SDL_VIDEODRIVER=offscreen
 # (Mesa's software GL) and SDL_AUDIODRIVER=dummy unless they are set. Prints:
@@ -19,11 +19,13 @@ build="$src/build-bench"
 frames=300
 runs=20
 scene=principal
+size=720x1280
 for arg in "$@"; do
   case "$arg" in
     --frames=*) frames="${arg#--frames=}" ;;
     --runs=*) runs="${arg#--runs=}" ;;
     --scene=*) scene="${arg#--scene=}" ;;
+    --size=*) size="${arg#--size=}" ;;
     *) build="$arg" ;;
   esac
 done
@@ -39,7 +41,7 @@ trap 'rm -rf "$work"' EXIT
 geometry="$work/frame.txt"
 
 echo "== game frame"
-"$build/bench/bench_render" --frames="$frames" --geometry="$geometry" --scene="$scene" | tee "$work/game.txt"
+"$build/bench/bench_render" --frames="$frames" --geometry="$geometry" --scene="$scene" --size="$size" | tee "$work/game.txt"
 echo "== reference frame"
 "$build/bench/bench_reference_frame" "$geometry" --frames="$frames" | tee "$work/reference.txt"
 "$build/bench/bench_reference_frame" "$geometry" --frames="$frames" --textured | tee "$work/textured.txt"

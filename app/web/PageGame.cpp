@@ -22,13 +22,19 @@ PrefsBackendFactory StoreIn(const std::filesystem::path& folder) {
   if (folder != kPageDataFolder) return SqliteStoreIn(folder);
   return [file = folder / "prefs.sqlite3"](engine::Log& log) { return platform::MakePageStore(file, log); };
 }
+
+platform::WebOptions RunnerOptions(const GameOptions& options) {
+  platform::WebOptions runner;
+  runner.fullScale = options.fullScale;
+  return runner;
+}
 }  // namespace
 
 PageGame::PageGame(const GameOptions& options)
     : options_(options),
       scene_(options.scene.value_or(std::string(scenes::kFirstScene))),
       session_(scenes::BuildSceneOrder(), options, StoreIn(DataFolderOf(options))),
-      runner_(session_.engine(), {}),
+      runner_(session_.engine(), RunnerOptions(options)),
       opener_(session_.engine().log()),
       share_(session_.engine().log()),
       cameras_(session_.engine().log()) {

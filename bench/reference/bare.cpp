@@ -57,6 +57,9 @@ int main(int argc, char** argv) {
       for (SDL_Event event; SDL_PollEvent(&event);) quit = quit || event.type == SDL_QUIT;
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
       SDL_GL_SwapWindow(window);
+      // As the game's window does: an offscreen surface's swap sends nothing to the driver,
+      // and a clear never sent costs nothing.
+      glFlush();
       ++frames;
       due = std::max(due + period, Clock::now());
       std::this_thread::sleep_until(due);

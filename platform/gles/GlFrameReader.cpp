@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/RenderModel.h"
+#include "platform/gles/GlResourceCache.h"
 
 namespace platform {
 
@@ -51,10 +52,11 @@ bool GlFrameReader::ReadInto(int x, int y, int width, int height, engine::Textur
   }
   const Rect r = OnScreen(x, y, std::min(width, into.width), std::min(height, into.height));
   if (r.Empty()) return false;
-  const std::vector<std::uint8_t> rgba = ReadRgba(r);
   // The rectangle's own (0, 0) lands at the texture's (0, 0); both run bottom-up.
   const int dx = r.x - x;
   const int dy = r.y - y;
+  if (textures_ && dx == 0 && dy == 0 && textures_->CopyFromFrame(into, r.x, r.y, r.width, r.height)) return true;
+  const std::vector<std::uint8_t> rgba = ReadRgba(r);
   const std::size_t rowBytes = static_cast<std::size_t>(r.width) * 4;
   for (int row = 0; row < r.height; ++row) {
     const std::size_t to = (static_cast<std::size_t>(row + dy) * static_cast<std::size_t>(into.width) +

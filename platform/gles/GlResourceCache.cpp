@@ -96,6 +96,16 @@ GLuint GlResourceCache::Texture(const std::shared_ptr<engine::Texture>& texture)
   return entry.id ? entry.id : white_;
 }
 
+bool GlResourceCache::CopyFromFrame(engine::Texture& texture, int x, int y, int width, int height) {
+  const auto it = textures_.find(&texture);
+  if (it == textures_.end() || !it->second.id || it->second.revision != texture.revision) return false;
+  if (it->second.source.expired() || (PowerOfTwo(texture.width) && PowerOfTwo(texture.height))) return false;
+  glBindTexture(GL_TEXTURE_2D, it->second.id);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, x, y, width, height);
+  it->second.revision = ++texture.revision;
+  return true;
+}
+
 GLuint GlResourceCache::Upload(const engine::Texture& texture, GLuint reuse) {
   texture.Pixels();  // one left to be painted when first drawn is painted now
   const std::size_t expected =

@@ -45,6 +45,11 @@ class GlResourceCache {
   // The uploaded mesh, or nullptr when it has nothing to draw.
   const GpuMesh* Mesh(const std::shared_ptr<engine::Mesh>& mesh);
   GLuint WhiteTexture() const { return white_; }
+  // Copies the rectangle (x, y, width, height) of the bound frame buffer into the GL texture
+  // already made for `texture`, at its (0, 0), on the GPU, and bumps its revision with the
+  // copy current: `texture.pixels` are left as they were. False, copying nothing, when
+  // `texture` has not been drawn yet or keeps smaller levels (those would go stale).
+  bool CopyFromFrame(engine::Texture& texture, int x, int y, int width, int height);
   // Frees the GL objects of textures and meshes that no longer exist.
   void Sweep();
   // Uploads done since the start (for the render statistics).

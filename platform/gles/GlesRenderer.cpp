@@ -117,7 +117,7 @@ std::vector<int> GlesRenderer::FontSizesShown(const engine::Engine& engine) {
   return sizes;
 }
 
-GlesRenderer::~GlesRenderer() { ReleaseTarget(); }
+GlesRenderer::~GlesRenderer() = default;
 
 bool GlesRenderer::Ok() const { return scene_.Ok() && batch_.Ok(); }
 
@@ -175,17 +175,23 @@ void GlesRenderer::Render(engine::Engine& engine) {
   stats_ = {};
   presented_ = true;
   if (viewport.x <= 0 || viewport.y <= 0) return;
+  // Meshes with no texture get their own cheaper shader from the second frame on: built
+  // for the first, it would make the first picture wait for one more program and variant.
+  if (frame_ == 1) scene_.SetPlainShader(true);
   glViewport(0, 0, viewport.x, viewport.y);
   Gather(engine);
   PrepareFonts(engine);
+  scaled_ = ScaleScene(engine, viewport);
+  const PixelRect all{{0, 0}, viewport};
+  sceneCover_ = scaled_ ? SceneCover(viewport) : all;
 
   drewInPlace_ = false;
   if (partial_ && backBufferKept_) {
     // Straight into the back buffer, which still holds the frame shown before.
     std::vector<PixelRect> changed = Changed(engine, viewport);
-    if (!backValid_ || backSize_ != viewport) changed = {PixelRect{{0, 0}, viewport}};
-    ReleaseTarget();
-    lastRedrawn_ = DrawChanged(engine, changed);
+    if (!backValid_ || backSize_ != viewport || (scaled_ && !sceneValid_)) changed = {all};
+    target_.Release();
+    lastRedrawn_ = DrawChanged(engine, changed, 0);
     backValid_ = true;
     backSize_ = viewport;
     drewInPlace_ = true;
@@ -194,10 +200,10 @@ void GlesRenderer::Render(engine::Engine& engine) {
   } else if (partial_ && EnsureTarget(viewport)) {
     backValid_ = false;
     std::vector<PixelRect> changed = Changed(engine, viewport);
-    if (!targetValid_) changed = {PixelRect{{0, 0}, viewport}};
-    glBindFramebuffer(GL_FRAMEBUFFER, targetFbo_);
+    if (!targetValid_ || (scaled_ && !sceneValid_)) changed = {all};
+    glBindFramebuffer(GL_FRAMEBUFFER, target_.Framebuffer());
     glViewport(0, 0, viewport.x, viewport.y);
-    lastRedrawn_ = DrawChanged(engine, changed);
+    lastRedrawn_ = DrawChanged(engine, changed, target_.Framebuffer());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     targetValid_ = true;
     // The same picture as the one on the screen: it stays there, unswapped, unless a
@@ -209,8 +215,9 @@ void GlesRenderer::Render(engine::Engine& engine) {
     backValid_ = false;  // it is swapped
     damage_.Reset();
     lastRedrawn_ = viewport.x * viewport.y;
-    DrawPasses(engine, nullptr);
+    DrawPasses(engine, nullptr, 0);
   }
+  sceneValid_ = scaled_;
 
   stats_.cameras = static_cast<int>(cameras_.size());
   stats_.sceneDrawCalls = scene_.DrawCalls();
@@ -230,40 +237,98 @@ void GlesRenderer::Render(engine::Engine& engine) {
   if (++frame_ % kSweepInterval == 0) cache_.Sweep();
 }
 
-int GlesRenderer::DrawChanged(engine::Engine& engine, const std::vector<PixelRect>& changed) {
+bool GlesRenderer::ScaleScene(engine::Engine& engine, glm::ivec2 viewport) {
+  sceneSize_ = viewport;
+  if (!sceneResolutions_.empty()) {
+    const auto level = static_cast<std::size_t>(std::max(engine.quality().Level(), 0));
+    sceneSize_ = SceneSize(viewport, sceneResolutions_[std::min(level, sceneResolutions_.size() - 1)]);
+  }
+  if (sceneSize_ == viewport) {
+    sceneTarget_.Release();
+    sceneValid_ = false;
+    return false;
+  }
+  bool remade = false;
+  if (!sceneTarget_.Ensure(sceneSize_, GL_LINEAR, remade)) {
+    log_->Write("renderer: no smaller picture to draw the rooms into here; they are drawn at the screen's size");
+    sceneResolutions_.clear();
+    sceneSize_ = viewport;
+    sceneValid_ = false;
+    return false;
+  }
+  if (remade) sceneValid_ = false;
+  return true;
+}
+
+int GlesRenderer::DrawChanged(engine::Engine& engine, const std::vector<PixelRect>& changed, GLuint frame) {
   int redrawn = 0;
   for (const PixelRect& r : changed) {
     // Inside the scissor every pixel comes out as a whole frame would draw it.
     glEnable(GL_SCISSOR_TEST);
     glScissor(r.min.x, r.min.y, r.max.x - r.min.x, r.max.y - r.min.y);
-    DrawPasses(engine, &r);
+    DrawPasses(engine, &r, frame);
     glDisable(GL_SCISSOR_TEST);
     redrawn += r.Area();
   }
   return redrawn;
 }
 
-void GlesRenderer::DrawPasses(engine::Engine& engine, const PixelRect* clip) {
+void GlesRenderer::DrawPasses(engine::Engine& engine, const PixelRect* clip, GLuint frame) {
   // Scissored to `clip`, only what reaches into it is drawn: the rest would not change a
   // pixel there, and each draw costs something even when the scissor throws all of it away.
   clip_ = clip;
+  // A smaller 3D pass is redrawn over the part the stretched picture samples in `clip`: its
+  // pixels there, and one more all round (linear filtering reads the neighbours).
+  PixelRect sceneClip{{0, 0}, sceneSize_};
+  PixelRect reach = clip ? *clip : PixelRect{{0, 0}, lastViewport_};
+  if (clip && scaled_) {
+    const glm::dvec2 scale = glm::dvec2(sceneSize_) / glm::dvec2(lastViewport_);
+    sceneClip.min = glm::max(glm::ivec2(glm::floor(glm::dvec2(clip->min) * scale)) - 1, glm::ivec2(0));
+    sceneClip.max = glm::min(glm::ivec2(glm::ceil(glm::dvec2(clip->max) * scale)) + 1, sceneSize_);
+    reach = {glm::ivec2(glm::floor(glm::dvec2(sceneClip.min) / scale)) - 1,
+             glm::ivec2(glm::ceil(glm::dvec2(sceneClip.max) / scale)) + 1};
+  }
   passRenderers_.clear();
   passUi_.clear();
   for (std::size_t i = 0; i < renderers_.size(); ++i) {
-    if (!clip || Overlap(rendererBounds_[i], *clip)) passRenderers_.push_back(renderers_[i]);
+    if (!clip || Overlap(rendererBounds_[i], reach)) passRenderers_.push_back(renderers_[i]);
   }
   for (const UiElement& element : ui_) {
     if (!clip || Overlap(element.bounds, *clip)) passUi_.push_back(element);
   }
   scene_.ResetCounters();
-  if (cameras_.empty()) {
-    glDepthMask(GL_TRUE);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  }
-  for (std::size_t i = 0; i < cameras_.size(); ++i) {
-    SceneRenderer::Clear(*cameras_[i], i == 0);
-    scene_.Draw(*cameras_[i], passRenderers_, particles_);
+  if (scaled_) {
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneTarget_.Framebuffer());
+    glViewport(0, 0, sceneSize_.x, sceneSize_.y);
+    if (clip) glScissor(sceneClip.min.x, sceneClip.min.y, sceneClip.max.x - sceneClip.min.x, sceneClip.max.y - sceneClip.min.y);
+    DrawScene();
+    glBindFramebuffer(GL_FRAMEBUFFER, frame);
+    glViewport(0, 0, lastViewport_.x, lastViewport_.y);
+    // Stretched only over what the meshes cover; the rest is the camera's background, a
+    // clear (nearly free, where the stretch costs a whole layer of pixels).
+    const PixelRect area = clip ? *clip : PixelRect{{0, 0}, lastViewport_};
+    const PixelRect shown{glm::max(area.min, sceneCover_.min), glm::min(area.max, sceneCover_.max)};
+    glEnable(GL_SCISSOR_TEST);
+    if (shown.Empty() || shown.min != area.min || shown.max != area.max) {
+      const engine::Color c = cameras_.front()->backgroundColor.Clamped();
+      glScissor(area.min.x, area.min.y, area.max.x - area.min.x, area.max.y - area.min.y);
+      glClearColor(c.r, c.g, c.b, 1.0f);
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
+    if (!shown.Empty()) {
+      glScissor(shown.min.x, shown.min.y, shown.max.x - shown.min.x, shown.max.y - shown.min.y);
+      if (!copy_.Draw(sceneTarget_.Texture())) {
+        log_->Write("renderer: the smaller picture of the room cannot be stretched here; it is drawn at the screen's size");
+        sceneResolutions_.clear();
+      }
+    }
+    if (clip) {
+      glScissor(clip->min.x, clip->min.y, clip->max.x - clip->min.x, clip->max.y - clip->min.y);
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
+  } else {
+    DrawScene();
   }
   if (afterScenePass_) afterScenePass_();
 
@@ -274,48 +339,86 @@ void GlesRenderer::DrawPasses(engine::Engine& engine, const PixelRect* clip) {
   batch_.End();
 }
 
+void GlesRenderer::DrawScene() {
+  if (cameras_.empty()) {
+    glDepthMask(GL_TRUE);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  for (std::size_t i = 0; i < cameras_.size(); ++i) {
+    SceneRenderer::Clear(*cameras_[i], i == 0);
+    scene_.Draw(*cameras_[i], passRenderers_, particles_);
+  }
+}
+
 bool GlesRenderer::EnsureTarget(glm::ivec2 size) {
-  if (targetFbo_ && targetSize_ == size) return true;
-  ReleaseTarget();
-  glGenTextures(1, &targetTexture_);
-  glBindTexture(GL_TEXTURE_2D, targetTexture_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glGenRenderbuffers(1, &targetDepth_);
-  glBindRenderbuffer(GL_RENDERBUFFER, targetDepth_);
-  // The depth the window has (24 bits) where the driver offers it, so surfaces close together
-  // (a rug on the floor) resolve as they do on the screen.
-  const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-  const bool depth24 = extensions && std::string_view(extensions).find("GL_OES_depth24") != std::string_view::npos;
-  constexpr GLenum kDepth24 = 0x81A6;  // GL_DEPTH_COMPONENT24_OES
-  glRenderbufferStorage(GL_RENDERBUFFER, depth24 ? kDepth24 : GL_DEPTH_COMPONENT16, size.x, size.y);
-  glGenFramebuffers(1, &targetFbo_);
-  glBindFramebuffer(GL_FRAMEBUFFER, targetFbo_);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, targetTexture_, 0);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, targetDepth_);
-  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  if (!complete) {
+  bool remade = false;
+  if (!target_.Ensure(size, GL_NEAREST, remade)) {
     log_->Write("renderer: no picture to keep between frames here; every frame is drawn whole");
-    ReleaseTarget();
     partial_ = false;
+    targetValid_ = false;
     return false;
   }
-  targetSize_ = size;
-  targetValid_ = false;
+  if (remade) targetValid_ = false;
   return true;
 }
 
-void GlesRenderer::ReleaseTarget() {
-  if (targetFbo_) glDeleteFramebuffers(1, &targetFbo_);
-  if (targetDepth_) glDeleteRenderbuffers(1, &targetDepth_);
-  if (targetTexture_) glDeleteTextures(1, &targetTexture_);
-  targetFbo_ = targetDepth_ = targetTexture_ = 0;
-  targetSize_ = {0, 0};
-  targetValid_ = false;
+PixelRect GlesRenderer::SceneCover(glm::ivec2 viewport) {
+  const PixelRect all{{0, 0}, viewport};
+  // With particles or several cameras (or none) anything may show anywhere.
+  if (cameras_.size() != 1 || !particles_.empty()) return all;
+  const glm::mat4 view = cameras_.front()->ViewMatrix();
+  const glm::mat4 projection = cameras_.front()->ProjectionMatrix();
+  PixelRect cover;
+  for (const engine::MeshRenderer* renderer : renderers_) {
+    const GpuMesh* mesh = cache_.Mesh(renderer->mesh);
+    if (!mesh) continue;
+    const PixelRect r = ScreenBounds(*mesh, renderer->transform().LocalToWorld(), view, projection, glm::vec2(viewport));
+    cover = cover.Empty() ? r : PixelRect{glm::min(cover.min, r.min), glm::max(cover.max, r.max)};
+  }
+  return {glm::clamp(cover.min, glm::ivec2(0), viewport), glm::clamp(cover.max, glm::ivec2(0), viewport)};
+}
+
+PixelRect GlesRenderer::ScreenBounds(const GpuMesh& gpu, const glm::mat4& model, const glm::mat4& view,
+                                     const glm::mat4& projection, glm::vec2 size) const {
+  const PixelRect all{{0, 0}, glm::ivec2(size)};
+  const GpuMesh* mesh = &gpu;
+  const glm::mat4 viewProjection = projection * view;
+  // Its box on the screen: the corners of the box around its vertices, each drawn where
+  // the vertex shader puts a vertex there would be.
+  const glm::mat4 toClip = viewProjection * model;
+  glm::vec2 lo(1e30f);
+  glm::vec2 hi(-1e30f);
+  bool behind = false;
+  for (int corner = 0; corner < 8; ++corner) {
+    const glm::vec3 at((corner & 1) ? mesh->boundsMax.x : mesh->boundsMin.x,
+                       (corner & 2) ? mesh->boundsMax.y : mesh->boundsMin.y,
+                       (corner & 4) ? mesh->boundsMax.z : mesh->boundsMin.z);
+    const glm::vec4 clip = toClip * glm::vec4(at, 1.0f);
+    if (clip.w <= 1e-4f) {
+      behind = true;
+      break;
+    }
+    const glm::vec2 pixel = (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * size;
+    lo = glm::min(lo, pixel);
+    hi = glm::max(hi, pixel);
+  }
+  if (!behind && !cameras_.empty()) {
+    // Its bounding sphere's picture is tighter still for what is round (the creature).
+    const glm::mat4 toView = view * model;
+    const glm::mat3 linear(toView);
+    const float stretch = std::max({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
+    const std::optional<glm::vec4> sphere =
+        SphereOnScreen(glm::vec3(toView * glm::vec4(mesh->boundsCenter, 1.0f)), mesh->boundsRadius * stretch,
+                       projection, cameras_.back()->orthographic, size);
+    if (sphere) {
+      lo = glm::max(lo, glm::vec2(sphere->x, sphere->y));
+      hi = glm::min(hi, glm::vec2(sphere->z, sphere->w));
+    }
+  }
+  return behind ? all
+                : PixelRect{glm::ivec2(glm::floor(glm::max(lo, glm::vec2(-1.0f)))) - 2,
+                            glm::ivec2(glm::ceil(glm::min(hi, size + 1.0f))) + 2};
 }
 
 std::vector<PixelRect> GlesRenderer::Changed(engine::Engine& engine, glm::ivec2 viewport) {
@@ -353,41 +456,7 @@ std::vector<PixelRect> GlesRenderer::Changed(engine::Engine& engine, glm::ivec2 
         std::visit([&](const auto& v) { print.Add(v); }, value);
       }
     }
-    // Its box on the screen: the corners of the box around its vertices, each drawn where
-    // the vertex shader puts a vertex there would be.
-    const glm::mat4 toClip = viewProjection * model;
-    glm::vec2 lo(1e30f);
-    glm::vec2 hi(-1e30f);
-    bool behind = false;
-    for (int corner = 0; corner < 8; ++corner) {
-      const glm::vec3 at((corner & 1) ? mesh->boundsMax.x : mesh->boundsMin.x,
-                         (corner & 2) ? mesh->boundsMax.y : mesh->boundsMin.y,
-                         (corner & 4) ? mesh->boundsMax.z : mesh->boundsMin.z);
-      const glm::vec4 clip = toClip * glm::vec4(at, 1.0f);
-      if (clip.w <= 1e-4f) {
-        behind = true;
-        break;
-      }
-      const glm::vec2 pixel = (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * size;
-      lo = glm::min(lo, pixel);
-      hi = glm::max(hi, pixel);
-    }
-    if (!behind && !cameras_.empty()) {
-      // Its bounding sphere's picture is tighter still for what is round (the creature).
-      const glm::mat4 toView = view * model;
-      const glm::mat3 linear(toView);
-      const float stretch = std::max({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
-      const std::optional<glm::vec4> sphere =
-          SphereOnScreen(glm::vec3(toView * glm::vec4(mesh->boundsCenter, 1.0f)), mesh->boundsRadius * stretch,
-                         projection, cameras_.back()->orthographic, size);
-      if (sphere) {
-        lo = glm::max(lo, glm::vec2(sphere->x, sphere->y));
-        hi = glm::min(hi, glm::vec2(sphere->z, sphere->w));
-      }
-    }
-    const PixelRect rect = behind ? all
-                                  : PixelRect{glm::ivec2(glm::floor(glm::max(lo, glm::vec2(-1.0f)))) - 2,
-                                              glm::ivec2(glm::ceil(glm::min(hi, size + 1.0f))) + 2};
+    const PixelRect rect = ScreenBounds(*mesh, model, view, projection, size);
     damage_.Add(renderer, print.Value(), rect);
     rendererBounds_[i] = rect;
   }
@@ -464,7 +533,8 @@ void GlesRenderer::PrepareFonts(engine::Engine& engine) {
 }
 
 void GlesRenderer::Present() {
-  if (!copy_.Draw(targetTexture_)) {
+  glDisable(GL_SCISSOR_TEST);
+  if (!copy_.Draw(target_.Texture())) {
     // Without its shader the kept picture cannot be shown: back to whole frames.
     log_->Write("renderer: the kept picture cannot be shown here; every frame is drawn whole");
     partial_ = false;

@@ -10,8 +10,10 @@
 #include "platform/gles/DamageTracker.h"
 #include "platform/gles/FontLibrary.h"
 #include "platform/gles/GlResourceCache.h"
+#include "platform/gles/OffscreenTarget.h"
 #include "platform/gles/PictureCopy.h"
 #include "platform/gles/QuadIndices.h"
+#include "platform/gles/SceneResolution.h"
 #include "platform/gles/SceneRenderer.h"
 #include "platform/gles/Screenshot.h"
 #include "platform/gles/UiBatch.h"
@@ -66,6 +68,14 @@ class GlesRenderer : public engine::FrameRenderer {
 
   // The frame buffer's size in pixels; until set, the engine's screen size is used.
   void SetDrawableSize(int width, int height);
+  // The size the 3D pass is drawn at for each graphics quality level (lowest first; the
+  // last serves the levels past it): drawn into a picture of that size and stretched over
+  // the screen with linear filtering, before the UI is drawn at the screen's own size.
+  // Empty (the default): the 3D pass is drawn at the screen's size, straight into the frame,
+  // as screenshots and the tests that compare pictures want it.
+  void SetSceneResolutions(std::vector<SceneResolution> byLevel) { sceneResolutions_ = std::move(byLevel); }
+  // The size the last frame's 3D pass was drawn at.
+  glm::ivec2 LastSceneSize() const { return sceneSize_; }
   // Saves the frame drawn last (call before the swap) as a 24-bit PNG; false with a log line.
   bool SaveScreenshot(const std::filesystem::path& path, engine::Log& log);
   // Saves a screenshot right after the next frame is drawn; `done` hears whether it worked.
@@ -76,6 +86,8 @@ class GlesRenderer : public engine::FrameRenderer {
   const RenderStats& LastFrameStats() const { return stats_; }
   // The 3D pass, for its lighting and face-culling settings.
   SceneRenderer& scene() { return scene_; }
+  // The textures and meshes on the GPU (a frame reader copies into them).
+  GlResourceCache& resources() { return cache_; }
   // The UI batch (benchmarks watch the quads it is given).
   UiBatch& ui() { return batch_; }
   // On: frames are drawn into a picture kept from one frame to the next, and only the part
@@ -116,10 +128,19 @@ class GlesRenderer : public engine::FrameRenderer {
     std::function<void(bool)> done;
   };
   void Gather(engine::Engine& engine);
-  void DrawPasses(engine::Engine& engine, const PixelRect* clip);
-  int DrawChanged(engine::Engine& engine, const std::vector<PixelRect>& changed);
+  // Both passes into the bound frame buffer `frame` (scissored to `clip` when given).
+  void DrawPasses(engine::Engine& engine, const PixelRect* clip, GLuint frame);
+  int DrawChanged(engine::Engine& engine, const std::vector<PixelRect>& changed, GLuint frame);
+  void DrawScene();
   bool EnsureTarget(glm::ivec2 size);
-  void ReleaseTarget();
+  // Whether this frame's 3D pass is drawn smaller than `viewport`, into sceneTarget_.
+  bool ScaleScene(engine::Engine& engine, glm::ivec2 viewport);
+  // Where a mesh may draw, as a rectangle of the screen (the whole of it when that cannot be
+  // told): the smaller 3D pass is stretched only there.
+  PixelRect SceneCover(glm::ivec2 viewport);
+  // The rectangle of the screen a mesh can draw in, seen through `view` and `projection`.
+  PixelRect ScreenBounds(const GpuMesh& mesh, const glm::mat4& model, const glm::mat4& view, const glm::mat4& projection,
+                         glm::vec2 size) const;
   std::vector<PixelRect> Changed(engine::Engine& engine, glm::ivec2 viewport);
   void AddGuiDamage(engine::Engine& engine, glm::vec2 toPixels);
   // Bakes the atlases this frame's texts need side by side, before any is drawn.
@@ -151,10 +172,14 @@ class GlesRenderer : public engine::FrameRenderer {
   glm::ivec2 backSize_{0};
   bool drewInPlace_ = false;
   std::vector<PixelRect> lastChanged_;
-  GLuint targetFbo_ = 0;
-  GLuint targetTexture_ = 0;
-  GLuint targetDepth_ = 0;
-  glm::ivec2 targetSize_{0};
+  OffscreenTarget target_;  // the picture kept between partly redrawn frames
+  // The 3D pass drawn smaller than the screen, and whether it holds the last frame's.
+  std::vector<SceneResolution> sceneResolutions_;
+  OffscreenTarget sceneTarget_;
+  glm::ivec2 sceneSize_{0};
+  bool scaled_ = false;
+  bool sceneValid_ = false;
+  PixelRect sceneCover_;
   DamageTracker damage_;
   int lastRedrawn_ = 0;
 

@@ -54,7 +54,6 @@ bool PictureCopy::Draw(GLuint texture) {
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
-  glDisable(GL_SCISSOR_TEST);
   // Pixel for pixel: no blending, and no dithering to nudge a colour by one.
   glDisable(GL_BLEND);
   glDisable(GL_DITHER);

@@ -7,9 +7,11 @@
 
 namespace platform {
 
-// Copies a picture kept in a texture onto the whole bound frame buffer, pixel for pixel:
-// one triangle over the screen and the plainest shader, since under a software renderer
-// the copy is paid for every pixel of every frame shown. Built on first use.
+// Copies a picture kept in a texture onto the whole bound frame buffer (within the scissor,
+// when one is on): pixel for pixel when the texture has the frame's size, stretched by the
+// texture's own filtering when it is smaller. Two triangles over the screen and the plainest
+// shader, since under a software renderer the copy is paid for every pixel of every frame
+// shown. Built on first use.
 class PictureCopy {
  public:
   explicit PictureCopy(engine::Log& log) : log_(&log) {}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <string>
 
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_access.hpp>
@@ -14,21 +15,34 @@ namespace platform {
 
 namespace {
 
-const char* const kMeshVertexShader = R"(
+// The vertex shader of meshes, lit by the room's light; `textured`: with the material's
+// texture coordinates too (its offset and scale, then its texture matrix).
+std::string MeshVertexShader(bool textured) {
+  std::string source = R"(
 attribute vec3 a_position;
 attribute vec3 a_normal;
-attribute vec2 a_uv;
 uniform mat4 u_mvp;
 uniform mat3 u_normalMatrix;
 uniform vec3 u_lightDir;
 uniform float u_ambient;
+varying float v_light;
+)";
+  if (textured) {
+    source += R"(
+attribute vec2 a_uv;
 uniform vec4 u_uvTransform;
 uniform mat4 u_texMatrix;
 varying vec2 v_uv;
-varying float v_light;
-void main() {
+)";
+  }
+  source += "void main() {\n";
+  if (textured) {
+    source += R"(
   vec2 uv = a_uv * u_uvTransform.xy + u_uvTransform.zw;
   v_uv = (u_texMatrix * vec4(uv - 0.5, 0.0, 1.0)).xy + 0.5;
+)";
+  }
+  source += R"(
   vec3 n = u_normalMatrix * a_normal;
   float len = length(n);
   float diffuse = len > 0.0 ? max(dot(n / len, u_lightDir), 0.0) : 1.0;
@@ -36,6 +50,8 @@ void main() {
   gl_Position = u_mvp * vec4(a_position, 1.0);
 }
 )";
+  return source;
+}
 
 const char* const kMeshFragmentShader = R"(
 precision mediump float;
@@ -46,6 +62,17 @@ varying float v_light;
 void main() {
   vec4 c = texture2D(u_texture, v_uv) * u_color;
   gl_FragColor = vec4(c.rgb * v_light, c.a);
+}
+)";
+
+// Meshes with no texture: their colour, lit, with no texture fetched (under a software
+// renderer the fetch is most of a pixel's cost).
+const char* const kPlainFragmentShader = R"(
+precision mediump float;
+uniform vec4 u_color;
+varying float v_light;
+void main() {
+  gl_FragColor = vec4(u_color.rgb * v_light, u_color.a);
 }
 )";
 
@@ -118,25 +145,39 @@ const glm::mat4* TextureMatrix(const engine::Material& m) {
 
 }  // namespace
 
+SceneRenderer::MeshUniforms SceneRenderer::FindUniforms(const GlProgram& program) {
+  MeshUniforms u;
+  u.program = program.Id();
+  u.mvp = program.Uniform("u_mvp");
+  u.normalMatrix = program.Uniform("u_normalMatrix");
+  u.lightDir = program.Uniform("u_lightDir");
+  u.ambient = program.Uniform("u_ambient");
+  u.color = program.Uniform("u_color");
+  u.uvTransform = program.Uniform("u_uvTransform");
+  u.texMatrix = program.Uniform("u_texMatrix");
+  u.texture = program.Uniform("u_texture");
+  return u;
+}
+
 SceneRenderer::SceneRenderer(engine::Log& log, GlResourceCache& cache, const QuadIndices& quadIndices)
-    : cache_(&cache), quadIndices_(&quadIndices) {
-  if (meshProgram_.Build("mesh", kMeshVertexShader, kMeshFragmentShader, log)) {
-    const GLuint id = meshProgram_.Id();
-    mesh_.mvp = glGetUniformLocation(id, "u_mvp");
-    mesh_.normalMatrix = glGetUniformLocation(id, "u_normalMatrix");
-    mesh_.lightDir = glGetUniformLocation(id, "u_lightDir");
-    mesh_.ambient = glGetUniformLocation(id, "u_ambient");
-    mesh_.color = glGetUniformLocation(id, "u_color");
-    mesh_.uvTransform = glGetUniformLocation(id, "u_uvTransform");
-    mesh_.texMatrix = glGetUniformLocation(id, "u_texMatrix");
-    mesh_.texture = glGetUniformLocation(id, "u_texture");
-  }
+    : log_(&log), cache_(&cache), quadIndices_(&quadIndices) {
+  if (meshProgram_.Build("mesh", MeshVertexShader(true).c_str(), kMeshFragmentShader, log)) mesh_ = FindUniforms(meshProgram_);
   if (particleProgram_.Build("particle", kParticleVertexShader, kParticleFragmentShader, log)) {
     particleViewProjection_ = particleProgram_.Uniform("u_viewProjection");
     particleTexture_ = particleProgram_.Uniform("u_texture");
     particleTextured_ = particleProgram_.Uniform("u_textured");
   }
   glGenBuffers(1, &particleBuffer_);
+}
+
+void SceneRenderer::SetPlainShader(bool on) {
+  if (on && !plainTried_) {
+    plainTried_ = true;
+    if (plainProgram_.Build("plain mesh", MeshVertexShader(false).c_str(), kPlainFragmentShader, *log_)) {
+      plain_ = FindUniforms(plainProgram_);
+    }
+  }
+  plainOn_ = on && plainProgram_.Id() != 0;
 }
 
 SceneRenderer::~SceneRenderer() {
@@ -196,11 +237,16 @@ void SceneRenderer::Draw(const engine::Camera& camera, std::span<engine::MeshRen
   } else {
     glDisable(GL_CULL_FACE);
   }
-  glUseProgram(meshProgram_.Id());
   const glm::vec3 toLight = -glm::normalize(lighting.direction);
-  glUniform3f(mesh_.lightDir, toLight.x, toLight.y, toLight.z);
-  glUniform1f(mesh_.ambient, std::clamp(lighting.ambient, 0.0f, 1.0f));
-  glUniform1i(mesh_.texture, 0);
+  const float ambient = std::clamp(lighting.ambient, 0.0f, 1.0f);
+  for (MeshUniforms* u : {&mesh_, &plain_}) {
+    if (!u->program) continue;
+    glUseProgram(u->program);
+    glUniform3f(u->lightDir, toLight.x, toLight.y, toLight.z);
+    glUniform1f(u->ambient, ambient);
+    if (u->texture >= 0) glUniform1i(u->texture, 0);
+  }
+  current_ = nullptr;
   glActiveTexture(GL_TEXTURE0);
   UseAttributes(Bit(Attribute::Position) | Bit(Attribute::Normal) | Bit(Attribute::Uv));
 
@@ -224,14 +270,21 @@ void SceneRenderer::DrawItems(const std::vector<Item>& items, const glm::mat4& v
     const engine::Material& m = *item.material;
     const glm::mat4 mvp = viewProjection * item.model;
     const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
-    const glm::mat4* texMatrix = TextureMatrix(m);
-    glUniformMatrix4fv(mesh_.mvp, 1, GL_FALSE, glm::value_ptr(mvp));
-    glUniformMatrix3fv(mesh_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    glUniformMatrix4fv(mesh_.texMatrix, 1, GL_FALSE, glm::value_ptr(texMatrix ? *texMatrix : kIdentity));
-    glUniform4f(mesh_.color, m.color.r, m.color.g, m.color.b, m.color.a);
-    glUniform4f(mesh_.uvTransform, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
-                m.mainTextureOffset.y);
-    glBindTexture(GL_TEXTURE_2D, cache_->Texture(m.mainTexture));
+    const MeshUniforms& u = plainOn_ && !m.mainTexture ? plain_ : mesh_;
+    if (current_ != &u) {
+      glUseProgram(u.program);
+      current_ = &u;
+    }
+    glUniformMatrix4fv(u.mvp, 1, GL_FALSE, glm::value_ptr(mvp));
+    glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    glUniform4f(u.color, m.color.r, m.color.g, m.color.b, m.color.a);
+    if (&u == &mesh_) {
+      const glm::mat4* texMatrix = TextureMatrix(m);
+      glUniformMatrix4fv(u.texMatrix, 1, GL_FALSE, glm::value_ptr(texMatrix ? *texMatrix : kIdentity));
+      glUniform4f(u.uvTransform, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
+                  m.mainTextureOffset.y);
+      glBindTexture(GL_TEXTURE_2D, cache_->Texture(m.mainTexture));
+    }
     // A mirroring scale turns the winding round.
     glFrontFace(item.mirrored ? GL_CCW : GL_CW);
     for (const GpuMesh::Piece& piece : item.mesh->pieces) {

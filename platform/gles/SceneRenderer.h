@@ -38,6 +38,12 @@ class SceneRenderer {
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
   bool Ok() const { return meshProgram_.Id() != 0 && particleProgram_.Id() != 0; }
+  // On: meshes with no texture are drawn by a shader of their own that fetches none; off
+  // (the default), they sample a white texture with the textured meshes' shader. Its program
+  // is built the first time it is turned on: the renderer waits until the first frame is
+  // shown, which then builds one program and one driver shader variant fewer.
+  void SetPlainShader(bool on);
+  bool PlainShader() const { return plainOn_; }
   SceneLighting lighting;
   bool cullBackFaces = true;
 
@@ -73,14 +79,24 @@ class SceneRenderer {
   void DrawParticles(const engine::Camera& camera, std::span<engine::ParticleSystem* const> particles,
                      const glm::mat4& viewProjection);
 
+  struct MeshUniforms {
+    GLuint program = 0;
+    GLint mvp = -1, normalMatrix = -1, lightDir = -1, ambient = -1, color = -1, uvTransform = -1, texMatrix = -1,
+          texture = -1;
+  };
+  static MeshUniforms FindUniforms(const GlProgram& program);
+
+  engine::Log* log_ = nullptr;
   GlResourceCache* cache_ = nullptr;
   const QuadIndices* quadIndices_ = nullptr;
   GlProgram meshProgram_;
+  GlProgram plainProgram_;
   GlProgram particleProgram_;
-  struct {
-    GLint mvp = -1, normalMatrix = -1, lightDir = -1, ambient = -1, color = -1, uvTransform = -1, texMatrix = -1,
-          texture = -1;
-  } mesh_;
+  MeshUniforms mesh_;
+  MeshUniforms plain_;
+  const MeshUniforms* current_ = nullptr;
+  bool plainTried_ = false;
+  bool plainOn_ = false;
   GLint particleViewProjection_ = -1;
   GLint particleTexture_ = -1;
   GLint particleTextured_ = -1;

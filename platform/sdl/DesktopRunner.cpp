@@ -82,6 +82,7 @@ bool DesktopRunner::OpenWindow(std::unique_ptr<FontLibrary> fonts) {
     return false;
   }
   renderer_ = std::make_unique<GlesRenderer>(log, std::move(fonts));
+  if (!options_.fullScale) renderer_->SetSceneResolutions(SceneResolutionsByQuality());
   return true;
 }
 
@@ -92,6 +93,7 @@ void DesktopRunner::Attach() {
   renderer_->SetDrawableSize(drawable.x, drawable.y);
   input_.SetMetrics({drawable, window_->WindowSize(), window_->Dpi()}, engine_->input());
   engine_->SetRenderer(renderer_.get());
+  frameReader_.SetTextures(&renderer_->resources());
   engine_->SetFrameReader(&frameReader_);
   log.Write("window: " + std::to_string(drawable.x) + "x" + std::to_string(drawable.y) + " pixels, " +
             window_->Description());

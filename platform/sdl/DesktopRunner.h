@@ -21,6 +21,9 @@ struct DesktopOptions {
   int height = 1280;
   bool vsync = true;
   bool hidden = false;          // no visible window (screenshot runs)
+  // The rooms' 3D pass at the screen's size; otherwise at the size the graphics quality
+  // gives it (SceneResolutionsByQuality), stretched under the UI.
+  bool fullScale = false;
   float maxFrameTime = 0.1f;    // a longer stall counts as this much (seconds)
   float fixedFrameTime = 0.0f;  // above 0: every frame is this long, whatever the clock says
   // Called every frame after the events are read and before the engine's frame, to feed

@@ -85,6 +85,13 @@ float SdlWindow::Dpi() const {
   return dpi;
 }
 
-void SdlWindow::Swap() { SDL_GL_SwapWindow(window_); }
+void SdlWindow::Swap() {
+  SDL_GL_SwapWindow(window_);
+  // Swapping an offscreen surface (the offscreen video driver's) is a no-op that does not
+  // even hand the frame's commands to the driver: frames stepped back to back, as a script
+  // steps them, then pile up in a software driver's queue without bound (a gigabyte in half
+  // a minute). A flush sends each frame on; after a real swap it costs nothing.
+  glFlush();
+}
 
 }  // namespace platform

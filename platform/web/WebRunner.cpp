@@ -32,12 +32,14 @@ bool WebRunner::Open() {
     return false;
   }
   renderer_ = std::make_unique<GlesRenderer>(log);
+  if (!options_.fullScale) renderer_->SetSceneResolutions(SceneResolutionsByQuality());
   const CanvasMetrics& metrics = canvas_->Metrics();
   renderer_->SetDrawableSize(metrics.drawable.x, metrics.drawable.y);
   input_.Install(options_.canvas);
   input_.SetMetrics(metrics, engine_->input());
   audio_ = std::make_unique<WebAudioOut>(log);
   engine_->SetRenderer(renderer_.get());
+  frameReader_.SetTextures(&renderer_->resources());
   engine_->SetFrameReader(&frameReader_);
   engine_->audio().SetOutput(audio_.get());
   log.Write("page: " + std::to_string(metrics.drawable.x) + "x" + std::to_string(metrics.drawable.y) +

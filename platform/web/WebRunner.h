@@ -17,6 +17,10 @@ namespace platform {
 struct WebOptions {
   std::string canvas = "#canvas";  // CSS selector of the page's canvas
   float maxFrameTime = 0.1f;       // a longer stall (a hidden tab) counts as this much
+  // The rooms' 3D pass at the canvas's size; otherwise at the size the graphics quality
+  // gives it (SceneResolutionsByQuality), stretched under the UI, which keeps the canvas's
+  // device pixels.
+  bool fullScale = false;
 };
 
 // The page's frame loop: the canvas's WebGL context with the GLES 2 renderer, the page's

@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <iostream>
@@ -102,6 +104,28 @@ TEST(GlesRenderer, DrawsTheCubeInFrontOfTheCameraAndTheLabelAndSavesAPng) {
               << stats.uiDrawCalls << " UI with " << stats.uiQuads << " quads); " << png << "\n"
               << "video driver " << SDL_GetCurrentVideoDriver() << ", " << gl.window->Description() << "\n";
   }
+}
+
+// The first frame draws untextured meshes with the textured shader and a white texture (one
+// program fewer to build before the first picture); from the second on they have a shader
+// of their own that fetches no texture. Both give the same pixels.
+TEST(GlesRenderer, UntexturedMeshesLookTheSameWithTheirOwnShaderFromTheSecondFrame) {
+  RoomFixture fx;
+  sdl_test::GlTestWindow gl(fx.engine);
+  if (!gl.window) GTEST_SKIP() << "no OpenGL ES 2 context on this machine: " << gl.error;
+  fx.Load("t");
+  fx.Step();
+  EXPECT_FALSE(gl.renderer->scene().PlainShader()) << "built for the first frame";
+  const platform::ScreenPixels first = gl.renderer->ReadPixels();
+  fx.Step();
+  EXPECT_TRUE(gl.renderer->scene().PlainShader());
+  const platform::ScreenPixels second = gl.renderer->ReadPixels();
+  ASSERT_EQ(first.rgb.size(), second.rgb.size());
+  int most = 0;
+  for (std::size_t k = 0; k < first.rgb.size(); ++k) most = std::max(most, std::abs(int{first.rgb[k]} - int{second.rgb[k]}));
+  EXPECT_LE(most, 1);
+  const glm::vec3 center = fx.camera->WorldToScreenPoint(fx.cube->transform().Position());
+  EXPECT_GT(second.At(static_cast<int>(center.x), static_cast<int>(center.y))[0], 100) << "the cube is drawn";
 }
 
 // Mirroring flips a mesh's winding: the renderer must turn its face culling round to match.

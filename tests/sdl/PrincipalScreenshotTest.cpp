@@ -142,12 +142,15 @@ namespace {
 // Redrawing only what changed gives the very picture a whole redraw gives, while the calm
 // room (breathing, blinking, pulsing tiles) redraws a small part of the screen.
 TEST(PrincipalScreenshot, APartlyRedrawnFrameIsTheFrameDrawnWhole) {
-  // Both ways of keeping the picture: in a texture of its own, or in the back buffer itself.
+  // Both ways of keeping the picture: in a texture of its own, or in the back buffer itself;
+  // with the room drawn at the screen's size, and drawn smaller and stretched.
+  for (const bool scaled : {false, true}) {
   for (const bool backBufferKept : {false, true}) {
-    SCOPED_TRACE(backBufferKept ? "back buffer kept" : "kept picture");
+    SCOPED_TRACE(std::string(backBufferKept ? "back buffer kept" : "kept picture") + (scaled ? ", scaled" : ""));
     RoomInAWindow fx;
     sdl_test::GlTestWindow gl(fx.engine);
     if (!gl.window) GTEST_SKIP() << "no OpenGL ES 2 context on this machine: " << gl.error;
+    if (scaled) gl.renderer->SetSceneResolutions({{0.75f, 0}});
     fx.Load("principal");
     fx.Step(2);
     gl.renderer->SetBackBufferKept(backBufferKept);
@@ -183,6 +186,10 @@ TEST(PrincipalScreenshot, APartlyRedrawnFrameIsTheFrameDrawnWhole) {
     EXPECT_GT(largest, 0) << "something moves in the calm room";
     // The creature fills half the screen's width, so its breathing box is a good part of it.
     EXPECT_LT(largest, 720 * 1280 / 2) << "a calm frame redraws only a part of the screen";
+    if (scaled) {
+      EXPECT_LT(gl.renderer->LastSceneSize().x, 720);
+    }
+  }
   }
 }
 

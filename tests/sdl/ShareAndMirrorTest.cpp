@@ -1,13 +1,16 @@
 // Reading the drawn frame back: the shared picture leaves the interface out, the mirror
 // holds the frame's bottom-left corner, and the camera image shows on the plane, mirrored
 // for the second camera.
+#include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ads/ShareScreenShot.h"
 #include "core/GameSettings.h"
@@ -89,25 +92,51 @@ TEST(ShareReadBack, ThePictureIsTheRoomWithoutItsInterface) {
   EXPECT_TRUE(fx.engine.Find("CanvasPrincipal") != nullptr) << "the interface is back";
 }
 
+// The GL texture's pixels, rows from the bottom, RGBA.
+std::vector<std::uint8_t> TexturePixels(GLuint texture, int width, int height) {
+  GLuint fbo = 0;
+  glGenFramebuffers(1, &fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDeleteFramebuffers(1, &fbo);
+  return rgba;
+}
+
+// Read back into the texture's pixels (a reader on its own), or copied on the GPU into the
+// texture the renderer draws the mirror with (the game's reader), its pixels left alone.
 TEST(MirrorReadBack, HoldsTheBottomLeftCornerOfTheFrameJustDrawn) {
-  ReadBack fx;
-  sdl_test::GlTestWindow gl(fx.engine);
-  if (!gl.window) GTEST_SKIP() << "no OpenGL ES 2 context on this machine: " << gl.error;
-  fx.Load("realidad");
-  fx.Step(3);
-  const platform::ScreenPixels frame = gl.renderer->ReadPixels();
-  const engine::Texture& mirror = *espejo::RenderedTexture;
-  ASSERT_EQ(mirror.width, 400);
-  ASSERT_EQ(mirror.height, 300);
-  int differ = 0;
-  for (int y = 0; y < 300; y += 7) {
-    for (int x = 0; x < 400; x += 7) {
-      const std::size_t i = (static_cast<std::size_t>(y) * 400 + static_cast<std::size_t>(x)) * 4;
-      const Rgb texel{mirror.pixels[i], mirror.pixels[i + 1], mirror.pixels[i + 2]};
-      differ += sdl_test::Near(texel, frame.At(x, y), 0) ? 0 : 1;
+  for (const bool onTheGpu : {false, true}) {
+    SCOPED_TRACE(onTheGpu ? "copied on the GPU" : "read back");
+    ReadBack fx;
+    sdl_test::GlTestWindow gl(fx.engine);
+    if (!gl.window) GTEST_SKIP() << "no OpenGL ES 2 context on this machine: " << gl.error;
+    if (onTheGpu) fx.reader.SetTextures(&gl.renderer->resources());
+    fx.Load("realidad");
+    fx.Step(3);
+    const platform::ScreenPixels frame = gl.renderer->ReadPixels();
+    const engine::Texture& mirror = *espejo::RenderedTexture;
+    ASSERT_EQ(mirror.width, 400);
+    ASSERT_EQ(mirror.height, 300);
+    const std::vector<std::uint8_t> texels =
+        onTheGpu ? TexturePixels(gl.renderer->resources().Texture(espejo::RenderedTexture), 400, 300) : mirror.pixels;
+    ASSERT_EQ(texels.size(), 400u * 300u * 4u);
+    // On the GPU the texture's own pixels keep the black it starts with: nothing came back.
+    const bool readBack = std::any_of(mirror.pixels.begin(), mirror.pixels.end(), [](std::uint8_t b) { return b != 0 && b != 255; });
+    EXPECT_EQ(readBack, !onTheGpu);
+    int differ = 0;
+    for (int y = 0; y < 300; y += 7) {
+      for (int x = 0; x < 400; x += 7) {
+        const std::size_t i = (static_cast<std::size_t>(y) * 400 + static_cast<std::size_t>(x)) * 4;
+        const Rgb texel{texels[i], texels[i + 1], texels[i + 2]};
+        differ += sdl_test::Near(texel, frame.At(x, y), 0) ? 0 : 1;
+      }
     }
+    EXPECT_EQ(differ, 0);
   }
-  EXPECT_EQ(differ, 0);
 }
 
 TEST(CameraPlane, ShowsTheImageAndMirrorsItForTheSecondCamera) {
