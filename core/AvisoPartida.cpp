@@ -62,8 +62,13 @@ std::vector<std::string> AvisoPartida::Texto(const engine::StoreNotice& aviso) {
       } else {
         lineas.push_back("No se pudo leer nada: empieza de cero.");
       }
-      lineas.push_back("Copia del original guardada en:");
-      AnadePartido(lineas, aviso.keptCopy);
+      // The daily copies may hold what was lost; the menu is where any player reaches them.
+      lineas.push_back("Tus copias diarias siguen en el menú");
+      lineas.push_back("de inicio: «Copias de seguridad».");
+      if (!aviso.keptCopy.empty()) {
+        lineas.push_back("Copia del original guardada en:");
+        AnadePartido(lineas, aviso.keptCopy);
+      }
       break;
     case Kind::ForeignLog:
       lineas = {"Archivo ajeno apartado", "Junto a tu partida había un diario de", "otra copia del juego. No se ha usado:",
@@ -79,6 +84,16 @@ std::vector<std::string> AvisoPartida::Texto(const engine::StoreNotice& aviso) {
     case Kind::NotSaved:
       lineas = {"No se pudo guardar", Motivo(aviso), "El juego lo intentará de nuevo."};
       break;
+    case Kind::CopyNotMade:
+      lineas = {"No se hizo la copia de hoy", Motivo(aviso), "Tu partida sí se guarda; la copia", "se intentará en el próximo inicio."};
+      break;
+    case Kind::Locked:
+      lineas = {"No se pudo guardar", "Otro programa tiene la partida bloqueada.", "El juego lo intentará de nuevo."};
+      break;
+    case Kind::Missing:
+      lineas = {"No se encontró tu mascota", "La partida guardada de esta página ya no", "está en el navegador.",
+                "Puedes recuperarla desde el menú de", "inicio: «Copias de seguridad»."};
+      break;
   }
   return lineas;
 }
@@ -87,11 +102,13 @@ void AvisoPartida::Update() {
   Bloquea();
   engine::PrefStore& store = prefs();
   if (!store.HasNotices()) return;
-  for (const engine::StoreNotice& aviso : store.TakeNotices()) {
-    // Back from a store that could not be read: every creature must read the real one.
-    if (aviso.kind == Kind::Recovered) engine().LoadScene(engine().CurrentScene());
-    if (!mostrados_.insert(aviso.kind).second) continue;
-    pendientes_.push_back(Texto(aviso));
+  // (A saved game read late reloads the scene by itself: the store asks the engine.)
+  for (engine::StoreNotice& aviso : store.TakeNotices()) {
+    if (!mostrados_.insert(aviso.kind).second) {
+      store.NoticeShown(aviso);  // the player has this news already
+      continue;
+    }
+    pendientes_.push_back({Texto(aviso), std::move(aviso)});
   }
   if (abierto_.empty()) Cierra();
 }
@@ -112,7 +129,8 @@ void AvisoPartida::Cierra() {
   if (engine::GameObject* bloqueo = engine().FindById(bloqueo_)) engine().Destroy(*bloqueo);
   bloqueo_ = 0;
   if (!pendientes_.empty()) {
-    abierto_ = std::move(pendientes_.front());
+    abierto_ = std::move(pendientes_.front().lineas);
+    prefs().NoticeShown(pendientes_.front().aviso);
     pendientes_.pop_front();
   }
   Bloquea();
