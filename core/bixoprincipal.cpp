@@ -221,6 +221,19 @@ bool bixoprincipal::CalculaEdad() {
   // The difference goes through single precision, as the age has always been counted.
   const float diferencia = static_cast<float>(now - static_cast<double>(nacimiento));
   const float dias = std::floor(diferencia / kSegundosDia);
+  // Too old, but far ahead of the age the game last counted (the birth plus the stored age):
+  // a clock set years ahead, not a pet that grew that old. Like a clock before the birth,
+  // the stored birth and age stand and nothing is written, so the right clock finds them.
+  if (prefs().HasKey(claves::Nacimiento) && dias > static_cast<float>(kEdadMaxima)) {
+    const std::int32_t ultimaEdad = std::clamp(prefs().GetInt(claves::DiasVida, 0), 0, kEdadMaxima);
+    if (dias - static_cast<float>(ultimaEdad) > static_cast<float>(kEdadMaxima)) {
+      DiasVida = ultimaEdad;
+      log().Write("bixoprincipal: el reloj (" + std::to_string(static_cast<long long>(std::floor(now))) +
+                  ") va mas de " + std::to_string(kEdadMaxima) + " dias por delante de la ultima edad contada (" +
+                  std::to_string(ultimaEdad) + " dias); se conserva esa edad");
+      return false;
+    }
+  }
   // Negative (a clock before the birth), too old, or not a number: the age starts again.
   if (!(dias >= 0.0f && dias <= static_cast<float>(kEdadMaxima))) {
     DiasVida = 0;

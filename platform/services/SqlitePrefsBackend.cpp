@@ -783,7 +783,9 @@ std::optional<store_files::PendingSalvage> SqlitePrefsBackend::SalvageBeside(con
   // put it in place. The notice is written before anything changes, so a run killed
   // half-way is finished, and the player told, at the next start.
   const std::filesystem::path built = file_.parent_path() / salvage.builtStore;
-  if (!BuildStore(built, rows, NewStoreId())) {
+  const bool builtWhole = BuildStore(built, rows, NewStoreId());
+  FileStep("salvaged store built");
+  if (!builtWhole) {
     log_.Error("prefs: \"" + file_.string() + "\" is not a valid store (" + reason +
                ") but its salvaged rows could not be written beside it (" + CauseOf(lastCode_, lastError_, lastErrno_) +
                "); it is left as it is, nothing is saved");
@@ -799,6 +801,7 @@ std::optional<store_files::PendingSalvage> SqlitePrefsBackend::SalvageBeside(con
     std::filesystem::remove(built, ignored);
     return std::nullopt;
   }
+  FileStep("salvage notice written");
   if (!PutSalvageInPlace(salvage)) return std::nullopt;
   log_.Error("prefs: \"" + file_.string() + "\" is not a valid store (" + reason + "); moved aside to \"" +
              salvage.notice.keptCopy + "\", its readable rows go into a fresh store");
@@ -819,10 +822,12 @@ bool SqlitePrefsBackend::PutSalvageInPlace(const store_files::PendingSalvage& sa
                  "); it is left as it is, nothing is saved");
       return false;
     }
+    FileStep("damaged file kept aside");
   }
   // A rollback journal or an index of the old log must not meet the new file.
   std::error_code error;
   for (const char* part : {"-shm", "-journal"}) std::filesystem::remove(Beside(part), error);
+  FileStep("damaged journals removed");
   std::filesystem::rename(file_.parent_path() / salvage.builtStore, file_, error);
   if (error) {
     lastError_ = error.message();
@@ -832,6 +837,7 @@ bool SqlitePrefsBackend::PutSalvageInPlace(const store_files::PendingSalvage& sa
     return false;
   }
   store_files::SyncFolder(file_.parent_path());
+  FileStep("salvaged store in place");
   // The old log belongs to the damaged store (its copy is kept); the new store has another id.
   std::filesystem::remove(Beside("-wal"), error);
   store_files::SyncFolder(file_.parent_path());
@@ -1041,6 +1047,7 @@ bool SqlitePrefsBackend::RestoreCopy(const std::string& id) {
     log_.Error("prefs: not restored: the current store could not be copied first (" + lastError_ + ")");
     return false;
   }
+  FileStep("replaced store copied");
   // The copy's rows (read and checked above) become a whole store beside the live one, which
   // one rename puts in place: a kill leaves the old store or the restored one.
   const std::filesystem::path built = Beside(".restoring");
@@ -1048,8 +1055,10 @@ bool SqlitePrefsBackend::RestoreCopy(const std::string& id) {
     log_.Error("prefs: backup copy \"" + id + "\" not restored (" + CauseOf(lastCode_, lastError_, lastErrno_) + ")");
     return false;
   }
+  FileStep("restored store built");
   Checkpoint();
   Close();
+  FileStep("store closed for the restore");
   std::error_code error;
   if (SizeOf(Beside("-wal")) > 0) {
     lastError_ = "the journal could not be folded into the store";
@@ -1057,6 +1066,7 @@ bool SqlitePrefsBackend::RestoreCopy(const std::string& id) {
     std::filesystem::remove(Beside("-shm"), error);
     std::filesystem::rename(built, file_, error);
     if (error) lastError_ = error.message();
+    FileStep("restored store in place");
   }
   const bool restored = !error && !Exists(built);
   std::filesystem::remove(built, error);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/PrefStore.h"
@@ -63,6 +64,9 @@ class SqlitePrefsBackend : public engine::PrefsBackend {
   void UseJournal(Journal journal) { journal_ = journal; }
 
   const std::filesystem::path& File() const { return file_; }
+  // Called after each step of a salvage or a restore that changes a file (tests stop a run
+  // there, as a kill would).
+  void OnFileStep(std::function<void(std::string_view step)> hook) { fileStep_ = std::move(hook); }
   // How many daily copies are kept, and apart from them how many copies made before a restore.
   static constexpr int kKeptCopies = 5;
   static constexpr int kKeptSafetyCopies = 5;
@@ -123,6 +127,10 @@ class SqlitePrefsBackend : public engine::PrefsBackend {
   bool copyFailureTold_ = false;
   std::string lastUnreadCause_;
   std::int32_t storeId_ = 0;
+  std::function<void(std::string_view)> fileStep_;
+  void FileStep(std::string_view step) {
+    if (fileStep_) fileStep_(step);
+  }
   bool salvageQueued_ = false;       // the salvage notice is with the player already
   std::string pendingSalvageStore_;  // the salvaged store an unfinished salvage puts in place
   std::vector<engine::StoreNotice> notices_;
