@@ -185,15 +185,14 @@ TEST(StoreFilesReliability, AStoreOrABackupHoldingAnythingButOurTableIsNotTakenA
     const char* what;
     const char* extra;
   };
-  // SQLite refuses to make names starting "sqlite_"; an edited schema still has them.
-  const std::string hide = "; PRAGMA writable_schema=ON; UPDATE sqlite_schema SET name = 'sqlite_' || name "
-                           "WHERE name IN ('t', 'v', 'i')";
+  // SQLite makes names starting "sqlite_" only with its schema writable; a file can have them.
+  const std::string hide = "PRAGMA writable_schema=ON; ";
   const Case cases[] = {
-      {"a trigger named like SQLite's", "CREATE TRIGGER t AFTER UPDATE ON prefs BEGIN "
+      {"a trigger named like SQLite's", "CREATE TRIGGER sqlite_t AFTER UPDATE ON prefs BEGIN "
                                         "UPDATE prefs SET value = 1 WHERE key = 'Monedas'; END"},
       {"a plain trigger", "CREATE TRIGGER t AFTER INSERT ON prefs BEGIN DELETE FROM prefs; END"},
-      {"a view", "CREATE VIEW v AS SELECT * FROM prefs"},
-      {"another index on our table", "CREATE INDEX i ON prefs(value)"},
+      {"a view", "CREATE VIEW sqlite_v AS SELECT * FROM prefs"},
+      {"another index on our table", "CREATE INDEX sqlite_i ON prefs(value)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -202,7 +201,7 @@ TEST(StoreFilesReliability, AStoreOrABackupHoldingAnythingButOurTableIsNotTakenA
     sqlite3* db = nullptr;
     sqlite3_open(file.c_str(), &db);
     Exec(db, std::string(kOurTable) + "; INSERT INTO prefs VALUES('Nombre', 'string', 'Pip'), ('Monedas', 'int', 250); " +
-                 c.extra + (c.what == cases[0].what ? hide : std::string()));
+                 hide + c.extra);
     sqlite3_close(db);
     engine::Log log;
     {
