@@ -19,6 +19,7 @@ void AnadePartido(std::vector<std::string>& lineas, const std::string& texto) {
 }
 
 std::string Motivo(const engine::StoreNotice& aviso) {
+  if (aviso.diskFull && aviso.cause.find("browser") != std::string::npos) return "El almacenamiento del navegador está lleno.";
   if (aviso.diskFull) return "El disco está lleno.";
   if (aviso.cause.find("locked") != std::string::npos) return "Otro programa la tiene bloqueada.";
   return "No se pudo leer el disco.";
@@ -36,7 +37,10 @@ std::vector<std::string> AvisoPartida::Texto(const engine::StoreNotice& aviso) {
   switch (aviso.kind) {
     case Kind::Unreadable:
       lineas = {"No se pudo cargar tu mascota", Motivo(aviso), "Tu partida guardada no se ha tocado,",
-                "pero ahora no se guarda el progreso.", "Se vuelve a intentar sola."};
+                "pero ahora no se guarda el progreso."};
+      // The browser's storage is read once, as the page opens: only a reload tries again.
+      lineas.push_back(aviso.cause.find("browser") != std::string::npos ? "Vuelve a cargar la página para intentarlo."
+                                                                        : "Se vuelve a intentar sola.");
       break;
     case Kind::ReadOnly:
       if (aviso.cause.find("another tab") != std::string::npos) {
@@ -89,6 +93,9 @@ std::vector<std::string> AvisoPartida::Texto(const engine::StoreNotice& aviso) {
       break;
     case Kind::Locked:
       lineas = {"No se pudo guardar", "Otro programa tiene la partida bloqueada.", "El juego lo intentará de nuevo."};
+      break;
+    case Kind::OtherTabClosed:
+      lineas = {"La otra pestaña se cerró", "Vuelve a cargar esta página para", "guardar aquí el progreso."};
       break;
     case Kind::Missing:
       lineas = {"No se encontró tu mascota", "La partida guardada de esta página ya no", "está en el navegador.",

@@ -224,7 +224,8 @@ bool bixoprincipal::CalculaEdad() {
   // Too old, but far ahead of the age the game last counted (the birth plus the stored age):
   // a clock set years ahead, not a pet that grew that old. Like a clock before the birth,
   // the stored birth and age stand and nothing is written, so the right clock finds them.
-  if (prefs().HasKey(claves::Nacimiento) && dias > static_cast<float>(kEdadMaxima)) {
+  // (A birth at or before 1970 is no birth the game stored: that one starts again.)
+  if (prefs().HasKey(claves::Nacimiento) && nacimiento > 0 && dias > static_cast<float>(kEdadMaxima)) {
     const std::int32_t ultimaEdad = std::clamp(prefs().GetInt(claves::DiasVida, 0), 0, kEdadMaxima);
     if (dias - static_cast<float>(ultimaEdad) > static_cast<float>(kEdadMaxima)) {
       DiasVida = ultimaEdad;

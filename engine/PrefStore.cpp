@@ -55,6 +55,8 @@ bool PrefStore::RetryLoad() {
 
 void PrefStore::Tick(double realSeconds) {
   now_ = realSeconds;
+  // Some backends learn of trouble later (a copy to lasting storage that failed).
+  if (readable_ || readOnly_) TakeBackendNotices();
   if (!readable_ && now_ - lastRetry_ >= kRetrySeconds) RetryLoad();
   if (savedSinceCheckpoint_ && now_ - lastSave_ >= kIdleSeconds) Checkpoint();
 }

@@ -39,6 +39,7 @@ struct StoreNotice {
     CopyNotMade,  // today's backup copy could not be written (the disk is full)
     Locked,       // a save was refused because another program holds the saved game
     Missing,      // the saved game's record is there but its store is gone (the page)
+    OtherTabClosed,  // the tab that held the saved game has closed: a reload lets this one save
   };
   Kind kind = Kind::Unreadable;
   std::string cause;                  // why, in plain words ("the disk is full")
