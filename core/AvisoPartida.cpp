@@ -22,6 +22,7 @@ std::string Motivo(const engine::StoreNotice& aviso) {
   if (aviso.diskFull && aviso.cause.find("browser") != std::string::npos) return "El almacenamiento del navegador está lleno.";
   if (aviso.diskFull) return "El disco está lleno.";
   if (aviso.cause.find("locked") != std::string::npos) return "Otro programa la tiene bloqueada.";
+  if (aviso.cause.find("a link") != std::string::npos) return "Es un enlace a un archivo fuera de su carpeta.";
   return "No se pudo leer el disco.";
 }
 

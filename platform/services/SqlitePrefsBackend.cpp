@@ -314,6 +314,16 @@ bool SqlitePrefsBackend::Open(engine::PrefMap& rows) {
   readable_ = false;
   readOnly_ = false;
   storeId_ = 0;
+  // A store that is a link is followed only to a file inside its own folder: anything else
+  // (or a link to nothing) would read and write a file the player never chose.
+  if (std::string why = LinkProblem(); !why.empty()) {
+    if (why != lastUnreadCause_) {
+      log_.Error("prefs: \"" + file_.string() + "\" " + why + "; it is not followed, nothing is saved");
+    }
+    lastUnreadCause_ = why;
+    notices_.push_back({engine::StoreNotice::Kind::Unreadable, why, {}, {}, false});
+    return false;
+  }
   // A salvage cut short by a kill is finished first, and its notice queued again.
   FinishInterruptedSalvage();
   CleanLeftovers();
@@ -439,6 +449,16 @@ bool SqlitePrefsBackend::SetAsideForeignLog() {
   notices_.push_back({engine::StoreNotice::Kind::ForeignLog, "a journal file from another copy of the game", kept,
                       {}, false});
   return true;
+}
+
+std::string SqlitePrefsBackend::LinkProblem() const {
+  std::error_code error;
+  if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file_, error))) return {};
+  const std::filesystem::path target = std::filesystem::canonical(file_, error);
+  if (error) return "is a link to a file that does not exist";
+  const std::filesystem::path folder = std::filesystem::canonical(file_.parent_path().empty() ? "." : file_.parent_path(), error);
+  if (error || target.parent_path() != folder) return "is a link to a file outside its folder";
+  return {};
 }
 
 bool SqlitePrefsBackend::HoldsPrefsTable() {

@@ -85,6 +85,7 @@ class SqlitePrefsBackend : public engine::PrefsBackend {
   // Sets aside a -wal that belongs to another store; true when it did.
   bool SetAsideForeignLog();
   bool HoldsPrefsTable();  // the file itself, without its log
+  std::string LinkProblem() const;  // why a store that is a link is not followed (empty: it is not one, or fine)
   bool OpenReadOnly(engine::PrefMap& rows, const std::string& why);
   std::string CopyPath(const std::string& name) const;
   std::filesystem::path Beside(const std::string& suffix) const;  // the store's name + suffix

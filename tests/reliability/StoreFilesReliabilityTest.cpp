@@ -370,6 +370,43 @@ TEST(StoreFilesReliability, WhatAKilledCopyOrRestoreLeavesIsCleanedAtStart) {
   EXPECT_TRUE(fs::exists(folder.path / "notes.txt.part"));
 }
 
+TEST(StoreFilesReliability, AStoreThatIsALinkOutsideItsFolderOrToNothingIsNotFollowed) {
+  TempFolder outside;
+  const fs::path elsewhere = outside.path / "someone-elses.sqlite3";
+  WriteStore(elsewhere, "INSERT INTO prefs VALUES('Nombre', 'string', 'Ajeno')", 77);
+  const std::string before = ReadBytes(elsewhere);
+  struct Case {
+    const char* what;
+    fs::path target;
+  };
+  for (const Case& c : {Case{"a file outside the data folder", elsewhere}, Case{"nothing", outside.path / "gone"}}) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    const fs::path file = folder.path / "prefs.sqlite3";
+    fs::create_symlink(c.target, file);
+    engine::Log log;
+    SqlitePrefsBackend backend(file, log);
+    PrefStore store(&backend, &log);
+    store.Load();
+    EXPECT_FALSE(store.Readable());
+    EXPECT_TRUE(store.All().empty());
+    EXPECT_EQ(Kinds(store.TakeNotices()), std::vector{StoreNotice::Kind::Unreadable});
+    store.SetString("Nombre", "Pip");
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(log.Contains("is a link to"));
+    EXPECT_FALSE(fs::exists(outside.path / "gone"));
+  }
+  EXPECT_TRUE(ReadBytes(elsewhere) == before);
+  // A link to a file beside it is a store like any other.
+  TempFolder folder;
+  fs::copy_file(elsewhere, folder.path / "real.sqlite3");
+  fs::create_symlink("real.sqlite3", folder.path / "prefs.sqlite3");
+  engine::Log log;
+  SqlitePrefsBackend backend(folder.path / "prefs.sqlite3", log);
+  EXPECT_EQ(backend.Load(), (PrefMap{{"Nombre", std::string("Ajeno")}}));
+  EXPECT_TRUE(backend.Readable());
+}
+
 TEST(StoreFilesReliability, AFailedDailyCopyAndASaveRefusedByALockAreToldOnce) {
   TempFolder folder;
   const fs::path file = folder.path / "prefs.sqlite3";
