@@ -898,6 +898,35 @@ void SqlitePrefsBackend::FinishInterruptedSalvage() {
   salvageQueued_ = true;
 }
 
+bool SqlitePrefsBackend::AdoptOffered(const std::filesystem::path& offered) {
+  if (!Exists(offered)) return false;
+  sqlite3* db = nullptr;
+  engine::PrefMap rows;
+  std::string reason;
+  const bool ours = sqlite3_open_v2(UriOf(offered, "immutable=1").c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                                    vfs_.empty() ? nullptr : vfs_.c_str()) == SQLITE_OK &&
+                    CheckStore(db, rows, reason) == OpenResult::Ready && !rows.empty();
+  if (reason.empty() && !ours) reason = db ? sqlite3_errmsg(db) : "it cannot be opened";
+  sqlite3_close_v2(db);
+  std::error_code error;
+  if (!ours) {
+    log_.Error("prefs: \"" + offered.string() + "\" is not a store of ours (" + reason + "); it is not used");
+    std::filesystem::remove(offered, error);
+    return false;
+  }
+  Close();
+  for (const char* part : {"-journal", "-wal", "-shm"}) std::filesystem::remove(Beside(part), error);
+  std::filesystem::rename(offered, file_, error);
+  if (error) {
+    log_.Error("prefs: \"" + offered.string() + "\" could not be put in place (" + error.message() + ")");
+    std::filesystem::remove(offered, error);
+    return false;
+  }
+  store_files::SyncFolder(file_.parent_path());
+  log_.Write("prefs: \"" + offered.string() + "\" is a store of ours and is now the saved game");
+  return true;
+}
+
 void SqlitePrefsBackend::NoticeShown(const engine::StoreNotice& notice) {
   if (notice.kind != engine::StoreNotice::Kind::Salvaged && notice.kind != engine::StoreNotice::Kind::StartedAfresh) {
     return;

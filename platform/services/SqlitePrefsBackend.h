@@ -54,6 +54,10 @@ class SqlitePrefsBackend : public engine::PrefsBackend {
   std::vector<engine::StoreCopy> Copies() override;
   bool RestoreCopy(const std::string& id) override;
   void NoticeShown(const engine::StoreNotice& notice) override;
+  // A whole store file offered to replace this one before the first Load (the page's copy kept
+  // for a closed tab): checked as a backup is, and put in place by one rename only when it is
+  // exactly a store of ours; removed either way. True when it went in place.
+  bool AdoptOffered(const std::filesystem::path& offered);
 
   // How a save is journalled while it is written. Desktop: a write-ahead log, its index in
   // memory shared between processes. The browser page's file system cannot share that

@@ -68,6 +68,10 @@ void WebStoreCopies::Retry() {
 
 std::unique_ptr<engine::PrefsBackend> MakePageStore(const std::filesystem::path& file, engine::Log& log) {
   auto sqlite = std::make_unique<SqlitePrefsBackend>(file, log);
+  // The copy kept for a closed tab, when the page's script found it newer than IndexedDB's.
+  std::filesystem::path offered = file;
+  offered += ".pending";
+  sqlite->AdoptOffered(offered);
   // The write-ahead log's index lives in memory mapped from a file, which the page's file
   // system only copies: a second connection (the backend opens some) would not see it. A
   // rollback journal needs no shared memory, and leaves the store file whole after each save.

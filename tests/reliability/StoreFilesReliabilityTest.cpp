@@ -66,6 +66,7 @@ void WriteDamagedStoreWithLog(const fs::path& file) {
   sqlite3_close(db);
 }
 
+#ifndef __EMSCRIPTEN__  // the page has no processes to kill
 // Runs `work` in a child process that stops dead (as a SIGKILL would) at file step `stopAt`;
 // returns how many steps it passed when it ran to the end instead.
 int RunUntilStep(int stopAt, const std::function<void(const std::function<void(std::string_view)>&)>& work) {
@@ -179,6 +180,8 @@ TEST(StoreFilesReliability, AKillAtAnyStepOfARestoreLeavesTheOldStoreOrTheRestor
     }
   }
 }
+
+#endif
 
 TEST(StoreFilesReliability, AStoreOrABackupHoldingAnythingButOurTableIsNotTakenAsOurs) {
   struct Case {
@@ -307,8 +310,8 @@ TEST(StoreFilesReliability, CopiesAreKeptByWhenTheyWereMadeAndSafetyCopiesApart)
   SqlitePrefsBackend backend(file, log, [&now] { return now; });
   PrefStore store(&backend, &log);
   store.Load();
-  // A copy dated 9999 (a clock far ahead), then days at the right clock, then one at 2001.
-  std::vector<std::time_t> clocks = {253402214400 - kDay};  // 9999-12-30
+  // A copy dated years ahead (a clock far ahead), then days at the right clock, then one at 2001.
+  std::vector<std::time_t> clocks = {2145830400};  // 2037-12-31
   for (int day = 0; day < 5; ++day) clocks.push_back(kDay1 + day * kDay);
   clocks.push_back(978307200);  // 2001-01-01
   int n = 0;
@@ -322,7 +325,7 @@ TEST(StoreFilesReliability, CopiesAreKeptByWhenTheyWereMadeAndSafetyCopiesApart)
   ASSERT_EQ(copies.size(), 5u);
   EXPECT_EQ(copies.front().date, "2001-01-01");  // the newest made, whatever its date
   EXPECT_EQ(copies.front().values.at("Dia"), engine::PrefValue(7));
-  for (const engine::StoreCopy& copy : copies) EXPECT_NE(copy.date, "9999-12-30");
+  for (const engine::StoreCopy& copy : copies) EXPECT_NE(copy.date, "2037-12-31");
 
   // Two restores in one second: each keeps the store it replaced, apart from the daily copies.
   now = kDay1 + 10 * kDay;
@@ -407,7 +410,41 @@ TEST(StoreFilesReliability, AStoreThatIsALinkOutsideItsFolderOrToNothingIsNotFol
   EXPECT_TRUE(backend.Readable());
 }
 
+TEST(StoreFilesReliability, AStoreOfferedToReplaceTheSavedGameIsCheckedFirst) {
+  TempFolder folder;
+  const fs::path file = folder.path / "prefs.sqlite3";
+  const fs::path offered = folder.path / "prefs.sqlite3.pending";
+  WriteStore(file, "INSERT INTO prefs VALUES('Nombre', 'string', 'Pip')", 5);
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    const char* name;  // what the saved game is then
+  };
+  const Case cases[] = {
+      {"not a database", [&] { WriteBytes(offered, "otra cosa"); }, "Pip"},
+      {"a store with a trigger",
+       [&] {
+         WriteStore(offered, "INSERT INTO prefs VALUES('Nombre', 'string', 'Otro'); "
+                             "CREATE TRIGGER t AFTER UPDATE ON prefs BEGIN DELETE FROM prefs; END", 6);
+       },
+       "Pip"},
+      {"a store of ours", [&] { WriteStore(offered, "INSERT INTO prefs VALUES('Nombre', 'string', 'Pipa')", 5); }, "Pipa"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    engine::Log log;
+    SqlitePrefsBackend backend(file, log);
+    backend.AdoptOffered(offered);
+    EXPECT_FALSE(fs::exists(offered));
+    EXPECT_EQ(backend.Load().at("Nombre"), engine::PrefValue(std::string(c.name)));
+  }
+}
+
 TEST(StoreFilesReliability, AFailedDailyCopyAndASaveRefusedByALockAreToldOnce) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "the page's file system takes no locks (one tab holds the saved game instead)";
+#endif
   TempFolder folder;
   const fs::path file = folder.path / "prefs.sqlite3";
   engine::Log log;

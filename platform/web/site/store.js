@@ -143,11 +143,12 @@
       if (own) dropPending();
       return;
     }
-    Module.FS.writeFile(storeFile, bytes);
-    writeStamp(pending.save, bytes);
+    // Offered beside the store, not written over it: the game opens and checks it first and
+    // puts it in place only when it is a store of its own (WebStore.cpp).
+    Module.FS.writeFile(storeFile + '.pending', bytes);
     stats.restoredPending = true;
     if (own) store.pendingSave = pending.save;  // dropped once IndexedDB confirms it
-    log('save ' + pending.save + ' came back from the copy kept when the page last closed (IndexedDB had ' +
+    log('save ' + pending.save + ' is offered from the copy kept when the page last closed (IndexedDB had ' +
         (stamp ? 'save ' + stamp.save + (whole ? '' : ', not whole') : 'none') + ')');
   }
 
