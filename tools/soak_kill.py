@@ -16,6 +16,7 @@ one more start runs to the end, and the pet must be there, whole.
   tools/soak_kill.py [--game build/zuduvo] [--kills 1000] [--seed 1] [--mode saves|salvage|restore]
 """
 import argparse
+import collections
 import os
 import random
 import signal
@@ -91,6 +92,22 @@ def pet_rows(path):
         db.close()
 
 
+def kill_state(data, mode):
+    """Where in the salvage or the restore a kill landed, from the files it left."""
+    names = os.listdir(data)
+    if mode == "salvage":
+        if any(".salvaged-" in n for n in names):
+            return "salvage cut short"
+        if "prefs.sqlite3.notice" in names:
+            return "salvaged, notice not yet shown"
+        return "before the salvage began" if not any(".damaged-" in n for n in names) else "after the salvage"
+    if any(n.endswith(".restoring") for n in names):
+        return "restore cut short"
+    if any("before-restore" in n for n in names):
+        return "restored or its safety copy made"
+    return "before the restore began"
+
+
 def kill_during(args, rng, mode):
     """Kills the game during a salvage or a restore; one more start must find the pet whole."""
     data = tempfile.mkdtemp(prefix=f"zuduvo-soak-{mode}-")
@@ -100,6 +117,7 @@ def kill_during(args, rng, mode):
         out.write("frames 2\n")
     game_args = [args.game, "--headless", "--data-dir", data]
     lost = 0
+    states = collections.Counter()
     began = time.time()
     for kill in range(1, args.kills + 1):
         for name in os.listdir(data):
@@ -121,6 +139,7 @@ def kill_during(args, rng, mode):
         time.sleep(rng.uniform(0.0, 0.08))
         game.send_signal(signal.SIGKILL)
         game.wait()
+        states[kill_state(data, mode)] += 1
         subprocess.run(game_args + ["--script", play], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         rows = pet_rows(store)
         if not any(all(rows.get(k) == v for k, v in want.items()) for want in allowed):
@@ -128,7 +147,8 @@ def kill_during(args, rng, mode):
             print(f"kill {kill}: the pet is not whole after the next start: {rows}")
         if kill % 100 == 0:
             print(f"{kill} kills during {mode}, {lost} pets lost ({time.time() - began:.0f} s)", flush=True)
-    print(f"{args.kills} kills during {mode}: {lost} pets lost")
+    print(f"{args.kills} kills during {mode}: {lost} pets lost; where the kills landed: " +
+          ", ".join(f"{state} {count}" for state, count in sorted(states.items())))
     print(f"data folder: {data}")
     return 0 if lost == 0 else 1
 

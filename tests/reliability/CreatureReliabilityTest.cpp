@@ -120,17 +120,17 @@ TEST(CreatureReliability, AStoreReadLateReplacesWhatTheSceneHoldsBeforeAnyWriteO
 
 TEST(CreatureReliability, AClockFarAheadOfTheLastCountedAgeIsNotANewLife) {
   struct Case {
-    int storedAge;   // the age the game last counted
-    int clockDays;   // the clock minus the birth, in days
-    int shownAge;    // the age this start shows
-    bool restarted;  // the birth is stored again at this start's "now"
+    int storedAge;  // the age the game last counted
+    int clockDays;  // the clock minus the birth, in days
+    int shownAge;   // the age this start shows
+    bool keptAside; // the old birth is kept for a clock that comes back
   };
   const Case cases[] = {
-      {5, 1205, 5, false},   // +1,200 days from the last start: a wrong clock
-      {0, 1000, 1000, false},  // at the limit: an age like any other
-      {0, 1001, 0, false},   // just above, from a pet last seen at birth
-      {1, 1001, 0, true},    // a pet that really grew that old: the age starts again
-      {999, 1001, 0, true},
+      {5, 1205, 0, true},       // +1,200 days from the last start
+      {0, 1000, 1000, false},   // at the limit: an age like any other
+      {0, 1001, 0, true},       // just above, from a pet last seen at birth
+      {1, 1001, 0, false},      // a pet that really grew that old: the age starts again
+      {999, 1001, 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.storedAge) + " / " + std::to_string(c.clockDays));
@@ -140,21 +140,29 @@ TEST(CreatureReliability, AClockFarAheadOfTheLastCountedAgeIsNotANewLife) {
     fx.prefs.SetInt("DiasVida", c.storedAge);
     fx.Abre("principal");
     EXPECT_EQ(bixoprincipal::DiasVida, c.shownAge);
-    EXPECT_EQ(fx.prefs.GetInt("Nacimiento") != birth, c.restarted);
+    EXPECT_EQ(fx.prefs.HasKey("NacimientoPrevio"), c.keptAside);
+    if (c.keptAside) {
+      EXPECT_EQ(fx.prefs.GetInt("NacimientoPrevio"), birth);
+    }
   }
-  // Ahead and back: the true age again, with no catch-up lost to the trip.
+  // Ahead and back: the true age again, the birth the pet's own, no catch-up for the trip.
   Sala fx;
   const std::int32_t birth = Sala::kAhora - 5 * Sala::kDia - 60;
   fx.prefs.SetInt("Nacimiento", birth);
   fx.prefs.SetInt("DiasVida", 5);
+  fx.prefs.SetInt("Estado", 80);
   const double rightClock = fx.utcNow;
   fx.utcNow = rightClock + 1200.0 * Sala::kDia;
   fx.Abre("principal");
+  fx.utcNow = rightClock + 0.5 * Sala::kDia;
+  const bixoprincipal& back = fx.Abre("cocina");
+  EXPECT_EQ(bixoprincipal::DiasVida, 5);
   EXPECT_EQ(fx.prefs.GetInt("Nacimiento"), birth);
+  EXPECT_FALSE(fx.prefs.HasKey("NacimientoPrevio"));
+  EXPECT_FLOAT_EQ(back.EstadoFlo, 80.0f);
   fx.utcNow = rightClock + 2.0 * Sala::kDia;
-  fx.Abre("cocina");
+  fx.Abre("principal");
   EXPECT_EQ(bixoprincipal::DiasVida, 7);
-  EXPECT_EQ(fx.prefs.GetInt("Nacimiento"), birth);
 }
 
 }  // namespace

@@ -42,14 +42,15 @@ std::vector<StoreNotice::Kind> Kinds(const std::vector<StoreNotice>& notices) {
   return kinds;
 }
 
+const PrefMap kPet = {{"Nombre", std::string("Pip")}, {"Nacimiento", 1690000000}, {"Monedas", 250}};
+
+#ifndef __EMSCRIPTEN__  // the page has no processes to kill
 std::vector<std::string> Names(const fs::path& folder) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }
-
-const PrefMap kPet = {{"Nombre", std::string("Pip")}, {"Nacimiento", 1690000000}, {"Monedas", 250}};
 
 // A store of ours holding the pet, damaged by a trigger (something no store of ours holds),
 // whose last rows are still only in its write-ahead log, as a killed run leaves it.
@@ -66,7 +67,6 @@ void WriteDamagedStoreWithLog(const fs::path& file) {
   sqlite3_close(db);
 }
 
-#ifndef __EMSCRIPTEN__  // the page has no processes to kill
 // Runs `work` in a child process that stops dead (as a SIGKILL would) at file step `stopAt`;
 // returns how many steps it passed when it ran to the end instead.
 int RunUntilStep(int stopAt, const std::function<void(const std::function<void(std::string_view)>&)>& work) {
