@@ -1,5 +1,4 @@
-// The page's saved game when the browser's storage is full (its quota capped through the
-// browser's own control), when its store is gone from IndexedDB under its record, when it is
+// The page's saved game when the browser's storage is full, when its store is gone from IndexedDB under its record, when it is
 // damaged, and when the copy kept for a closed tab is not a store of ours.
 import { openPage, waitForLine, runScriptInPage } from './harness.mjs';
 
@@ -57,28 +56,43 @@ async function storedText(page) {
 }
 
 export default async function ({ browser, baseUrl }) {
-  const origin = new URL(baseUrl).origin;
 
-  // 1. The quota capped below what is stored: every copy to IndexedDB is refused (or never
-  //    answered). Each is a failed save, told, and tried again; once there is room again the
-  //    save reaches IndexedDB and the pet is there on reopening.
+  // 1. A full quota: IndexedDB aborts the copy's transaction when it commits, and this
+  //    emscripten's IndexedDB file system, which waits for the transaction's "complete", never
+  //    hears of it. (Chromium's own quota override, Storage.overrideQuotaForOrigin, is taken
+  //    but not applied by this Chromium, so the abort is made here as a full quota makes it:
+  //    the writes succeed, then the transaction aborts instead of completing.) Each such copy is
+  //    a failed save, told, and tried again; once there is room the save reaches IndexedDB and
+  //    the pet is there on reopening.
   {
     const context = await adoptIn(browser, baseUrl);
-    const probe = await context.newPage();
-    const cdp = await context.newCDPSession(probe);
-    await cdp.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 1 });
+    await context.addInitScript(() => {
+      window.zuduvoFullQuota = true;
+      const put = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = function (...args) {
+        const request = put.apply(this, args);
+        if (window.zuduvoFullQuota) {
+          const tx = this.transaction;
+          request.addEventListener('success', () => {
+            try { tx.abort(); } catch (e) { /* ended already */ }
+          });
+        }
+        return request;
+      };
+    });
     const { page } = await openPage(browser, baseUrl, kPlay, { context });
     await waitForLine(page, (l) => l.includes('could not be copied to the browser\'s storage'), 20000)
-      .catch(async () => fail('a refused copy was not reported as a failed save', await lines(page)));
+      .catch(async () => fail('an unanswered copy was not reported as a failed save', await lines(page)));
     // Not stuck: the copy is tried again by itself.
     await page.waitForFunction(() => window.zuduvoStore.stats.failures >= 2, null, { timeout: 15000 })
       .catch(async () => fail('the failed copy was not tried again', await lines(page)));
-    await cdp.send('Storage.overrideQuotaForOrigin', { origin });
+    await page.evaluate(() => { window.zuduvoFullQuota = false; });
     await page.waitForFunction(() => window.zuduvoStore.stats.flushes > window.zuduvoStore.stats.failures, null,
                                { timeout: 15000 })
       .catch(async () => fail('with room again the save never reached IndexedDB', await lines(page)));
     await page.close();
     const again = await openPage(browser, baseUrl, kPlay, { context });
+    await again.page.evaluate(() => { window.zuduvoFullQuota = false; });
     if (!(await storedText(again.page)).includes(kName)) fail('the pet is gone after a full quota', await lines(again.page));
     await context.close();
   }
@@ -99,7 +113,7 @@ export default async function ({ browser, baseUrl }) {
     await editStored(context, baseUrl,
       'const get = store.get(path); get.onsuccess = () => { const r = get.result; ' +
       'r.contents = new TextEncoder().encode("no es una base de datos"); store.put(r, path); };');
-    const run = await runScriptInPage(browser, baseUrl, '/web-scripts/damaged_notice.zs', ['--data-dir', '/data', '--headless'],
+    const run = await runScriptInPage(browser, baseUrl, '/web-scripts/damaged_notice.zs', ['--data-dir', '/data'],
                                       { context });
     if (run.status !== 0) fail('the damaged store\'s notice is not as it should be', run.lines);
     await context.close();

@@ -1,4 +1,4 @@
-#! --data-dir /data --headless
+#! --data-dir /data
 # The page's damaged saved game: the notice points to the start menu's backups, not to a path.
 expect-error is not a valid store
 expect-error salvaged 0 rows
