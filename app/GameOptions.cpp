@@ -195,6 +195,15 @@ ParsedOptions ParseGameOptions(std::span<const std::string_view> args) {
       }
       value = args[++i];
     }
+    // The saved game's folder is the first one given: the flags a script's "#!" line brings,
+    // pasted after the player's own, never move it somewhere else.
+    if (flag->name == "--data-dir" && !parsed.options.dataDir.empty()) {
+      if (std::filesystem::path(value.value_or("")) != parsed.options.dataDir) {
+        parsed.notes.push_back("--data-dir given again (\"" + std::string(value.value_or("")) + "\"); the first one, \"" +
+                               parsed.options.dataDir.string() + "\", is kept");
+      }
+      continue;
+    }
     if (std::string problem = flag->apply(parsed.options, value.value_or("")); !problem.empty()) {
       parsed.error = std::string(flag->name) + " " + problem + " (got \"" + std::string(value.value_or("")) + "\")";
       return parsed;

@@ -42,11 +42,12 @@ struct GameOptions {
 struct ParsedOptions {
   GameOptions options;
   std::string error;  // empty when the command line is valid
+  std::vector<std::string> notes;  // flags that were given but not used, said on standard error
 };
 
 // Reads the arguments after the program name. Each flag takes its value as the next
 // argument or after '=' (--seed=7); a flag given twice keeps the last value (--set adds one
-// more setting each time).
+// more setting each time), except --data-dir, which keeps the first.
 ParsedOptions ParseGameOptions(std::span<const std::string_view> args);
 
 // The --help text.

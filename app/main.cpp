@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     std::cerr << "zuduvo: " << parsed.error << "\nRun \"zuduvo --help\" for the flags.\n";
     return 2;
   }
+  for (const std::string& note : parsed.notes) std::cerr << "zuduvo: " << note << "\n";
   if (parsed.options.help) {
     std::cout << app::GameUsage();
     return 0;

@@ -19,8 +19,10 @@ void AnadePartido(std::vector<std::string>& lineas, const std::string& texto) {
 }
 
 std::string Motivo(const engine::StoreNotice& aviso) {
+  if (aviso.diskFull && aviso.cause.find("browser") != std::string::npos) return "El almacenamiento del navegador está lleno.";
   if (aviso.diskFull) return "El disco está lleno.";
   if (aviso.cause.find("locked") != std::string::npos) return "Otro programa la tiene bloqueada.";
+  if (aviso.cause.find("a link") != std::string::npos) return "Es un enlace a un archivo fuera de su carpeta.";
   return "No se pudo leer el disco.";
 }
 
@@ -36,7 +38,10 @@ std::vector<std::string> AvisoPartida::Texto(const engine::StoreNotice& aviso) {
   switch (aviso.kind) {
     case Kind::Unreadable:
       lineas = {"No se pudo cargar tu mascota", Motivo(aviso), "Tu partida guardada no se ha tocado,",
-                "pero ahora no se guarda el progreso.", "Se vuelve a intentar sola."};
+                "pero ahora no se guarda el progreso."};
+      // The browser's storage is read once, as the page opens: only a reload tries again.
+      lineas.push_back(aviso.cause.find("browser") != std::string::npos ? "Vuelve a cargar la página para intentarlo."
+                                                                        : "Se vuelve a intentar sola.");
       break;
     case Kind::ReadOnly:
       if (aviso.cause.find("another tab") != std::string::npos) {
@@ -62,8 +67,13 @@ std::vector<std::string> AvisoPartida::Texto(const engine::StoreNotice& aviso) {
       } else {
         lineas.push_back("No se pudo leer nada: empieza de cero.");
       }
-      lineas.push_back("Copia del original guardada en:");
-      AnadePartido(lineas, aviso.keptCopy);
+      // The daily copies may hold what was lost; the menu is where any player reaches them.
+      lineas.push_back("Tus copias diarias siguen en el menú");
+      lineas.push_back("de inicio: «Copias de seguridad».");
+      if (!aviso.keptCopy.empty()) {
+        lineas.push_back("Copia del original guardada en:");
+        AnadePartido(lineas, aviso.keptCopy);
+      }
       break;
     case Kind::ForeignLog:
       lineas = {"Archivo ajeno apartado", "Junto a tu partida había un diario de", "otra copia del juego. No se ha usado:",
@@ -79,6 +89,19 @@ std::vector<std::string> AvisoPartida::Texto(const engine::StoreNotice& aviso) {
     case Kind::NotSaved:
       lineas = {"No se pudo guardar", Motivo(aviso), "El juego lo intentará de nuevo."};
       break;
+    case Kind::CopyNotMade:
+      lineas = {"No se hizo la copia de hoy", Motivo(aviso), "Tu partida sí se guarda; la copia", "se intentará en el próximo inicio."};
+      break;
+    case Kind::Locked:
+      lineas = {"No se pudo guardar", "Otro programa tiene la partida bloqueada.", "El juego lo intentará de nuevo."};
+      break;
+    case Kind::OtherTabClosed:
+      lineas = {"La otra pestaña se cerró", "Vuelve a cargar esta página para", "guardar aquí el progreso."};
+      break;
+    case Kind::Missing:
+      lineas = {"No se encontró tu mascota", "La partida guardada de esta página ya no", "está en el navegador.",
+                "Puedes recuperarla desde el menú de", "inicio: «Copias de seguridad»."};
+      break;
   }
   return lineas;
 }
@@ -87,11 +110,13 @@ void AvisoPartida::Update() {
   Bloquea();
   engine::PrefStore& store = prefs();
   if (!store.HasNotices()) return;
-  for (const engine::StoreNotice& aviso : store.TakeNotices()) {
-    // Back from a store that could not be read: every creature must read the real one.
-    if (aviso.kind == Kind::Recovered) engine().LoadScene(engine().CurrentScene());
-    if (!mostrados_.insert(aviso.kind).second) continue;
-    pendientes_.push_back(Texto(aviso));
+  // (A saved game read late reloads the scene by itself: the store asks the engine.)
+  for (engine::StoreNotice& aviso : store.TakeNotices()) {
+    if (!mostrados_.insert(aviso.kind).second) {
+      store.NoticeShown(aviso);  // the player has this news already
+      continue;
+    }
+    pendientes_.push_back({Texto(aviso), std::move(aviso)});
   }
   if (abierto_.empty()) Cierra();
 }
@@ -112,7 +137,8 @@ void AvisoPartida::Cierra() {
   if (engine::GameObject* bloqueo = engine().FindById(bloqueo_)) engine().Destroy(*bloqueo);
   bloqueo_ = 0;
   if (!pendientes_.empty()) {
-    abierto_ = std::move(pendientes_.front());
+    abierto_ = std::move(pendientes_.front().lineas);
+    prefs().NoticeShown(pendientes_.front().aviso);
     pendientes_.pop_front();
   }
   Bloquea();

@@ -13,8 +13,8 @@
 // Tells the player what happened to the saved game (it could not be read, it can only be
 // read, it was damaged and salvaged, a foreign journal was set aside, the disk is full):
 // one message box over whatever scene is up, each kind of news once per run. Lives on an
-// object kept across scene loads. When a saved game that could not be read becomes readable,
-// it loads the scene again, so every creature reads the real one.
+// object kept across scene loads. A notice kept across runs (a salvage) is marked seen once it
+// is on screen.
 class AvisoPartida : public engine::Behaviour {
  public:
   std::string_view ClassName() const override { return "AvisoPartida"; }
@@ -33,7 +33,11 @@ class AvisoPartida : public engine::Behaviour {
  private:
   void Bloquea();
   std::uint64_t bloqueo_ = 0;  // the dimmer that holds the pointer while a message is open
-  std::deque<std::vector<std::string>> pendientes_;
+  struct Pendiente {
+    std::vector<std::string> lineas;
+    engine::StoreNotice aviso;
+  };
+  std::deque<Pendiente> pendientes_;
   std::vector<std::string> abierto_;
   std::set<engine::StoreNotice::Kind> mostrados_;
 };

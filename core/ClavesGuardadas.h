@@ -25,6 +25,7 @@ inline constexpr std::string_view Suenio = "Suenio";
 inline constexpr std::string_view Enfermo = "Enfermo";
 inline constexpr std::string_view DiasVida = "DiasVida";
 inline constexpr std::string_view Nacimiento = "Nacimiento";
+inline constexpr std::string_view NacimientoPrevio = "NacimientoPrevio";
 
 // Creature identity and genome.
 inline constexpr std::string_view Nombre = "Nombre";
@@ -84,6 +85,7 @@ inline constexpr std::array kTodas = {
     Clave{Enfermo, Tipo::Int, "sickness 0..100, 100 = fully sick"},
     Clave{DiasVida, Tipo::Int, "age in days recorded at the last start of a creature room"},
     Clave{Nacimiento, Tipo::Int, "birth time, whole UTC seconds since 1970; present once a creature is adopted"},
+    Clave{NacimientoPrevio, Tipo::Int, "the birth a clock far ahead replaced; it comes back when the clock does"},
     Clave{Nombre, Tipo::String, "the creature's name as typed by the player"},
     Clave{ColorOjo, Tipo::String, "eye colour as colour text RGBA(r, g, b, a)"},
     Clave{ColorPiel, Tipo::String, "skin colour as colour text (logged and backed up only)"},

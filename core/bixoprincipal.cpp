@@ -213,7 +213,19 @@ void bixoprincipal::OnSuspend() {
 
 bool bixoprincipal::CalculaEdad() {
   const double now = engine().NowUtc();
-  const std::int32_t nacimiento = prefs().GetInt(claves::Nacimiento);
+  std::int32_t nacimiento = prefs().GetInt(claves::Nacimiento);
+  // Back from a clock that was far ahead: the birth it replaced is the pet's own again, and
+  // the days of that trip are no days away (no catch-up for them).
+  if (prefs().HasKey(claves::NacimientoPrevio) && prefs().HasKey(claves::Nacimiento) &&
+      now < static_cast<double>(nacimiento) && now >= static_cast<double>(prefs().GetInt(claves::NacimientoPrevio))) {
+    nacimiento = prefs().GetInt(claves::NacimientoPrevio);
+    const float vuelta = std::floor(static_cast<float>(now - static_cast<double>(nacimiento)) / kSegundosDia);
+    log().Write("bixoprincipal: el reloj (" + std::to_string(static_cast<long long>(std::floor(now))) +
+                ") ha vuelto; vuelve el nacimiento " + std::to_string(nacimiento));
+    prefs().SetInt(claves::Nacimiento, nacimiento);
+    prefs().DeleteKey(claves::NacimientoPrevio);
+    if (vuelta >= 0.0f && vuelta <= static_cast<float>(kEdadMaxima)) prefs().SetInt(claves::DiasVida, static_cast<int>(vuelta));
+  }
   if (prefs().HasKey(claves::Nacimiento) && now < static_cast<double>(nacimiento)) {
     // A clock before the birth is a wrong clock (a phone that booted at 1970), not a new
     // life: the stored birth and age stand, and nothing of them is written.
@@ -228,6 +240,20 @@ bool bixoprincipal::CalculaEdad() {
   const float dias = std::floor(diferencia / kSegundosDia);
   // Negative (a clock before the birth), too old, or not a number: the age starts again.
   if (!(dias >= 0.0f && dias <= static_cast<float>(kEdadMaxima))) {
+    // Far ahead of the age the game last counted (the birth plus the stored age): maybe a
+    // clock set years ahead rather than a pet that grew that old. The old birth is kept
+    // aside, so a clock that comes back finds the true age. (A birth at or before 1970 is no
+    // birth the game stored.)
+    const std::int32_t ultimaEdad = std::clamp(prefs().GetInt(claves::DiasVida, 0), 0, kEdadMaxima);
+    if (prefs().HasKey(claves::Nacimiento) && nacimiento > 0 && dias > static_cast<float>(kEdadMaxima) &&
+        dias - static_cast<float>(ultimaEdad) > static_cast<float>(kEdadMaxima) &&
+        !prefs().HasKey(claves::NacimientoPrevio)) {
+      prefs().SetInt(claves::NacimientoPrevio, nacimiento);
+      log().Write("bixoprincipal: el reloj (" + std::to_string(static_cast<long long>(std::floor(now))) +
+                  ") va mas de " + std::to_string(kEdadMaxima) + " dias por delante de la ultima edad contada (" +
+                  std::to_string(ultimaEdad) + " dias); el nacimiento " + std::to_string(nacimiento) +
+                  " se guarda por si el reloj vuelve");
+    }
     DiasVida = 0;
     prefs().SetInt(claves::DiasVida, 0);
     prefs().SetInt(claves::Nacimiento, SegundosEnteros(now, log()));

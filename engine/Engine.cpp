@@ -280,6 +280,8 @@ void Engine::Frame(float realSeconds) {
   }
 
   ApplyDestroys();
+  // A saved game read late: the scene is built again from it (unless another one is coming).
+  if (prefs_->TakeSceneReload() && !pendingScene_ && !currentScene_.empty()) LoadScene(currentScene_);
   // A scene loaded now starts before it is first drawn, so what its start hooks hide or
   // set up never flashes on screen.
   if (ApplySceneLoad()) RunStarts();
@@ -343,6 +345,8 @@ void Engine::BuildScene(std::size_t index) {
     if (!o->KeptAcrossLoads()) Destroy(*o);
   }
   ApplyDestroys();
+  // Nothing built from the defaults is left: what the new scene writes, it read from the store.
+  prefs_->SceneBuilt();
   currentScene_ = scenes_->NameAt(index);
   time_.MarkSceneLoaded();
   const SceneBuilder& builder = scenes_->BuilderAt(index);

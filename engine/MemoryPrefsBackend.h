@@ -11,7 +11,10 @@ class MemoryPrefsBackend : public PrefsBackend {
   MemoryPrefsBackend() = default;
   explicit MemoryPrefsBackend(PrefMap stored) : stored_(std::move(stored)) {}
 
-  PrefMap Load() override { return stored_; }
+  PrefMap Load() override { return unreadable_ ? PrefMap{} : stored_; }
+  bool Readable() const override { return !unreadable_; }
+  // While set, the stored map cannot be read (as a store locked by another program).
+  void SetUnreadable(bool unreadable) { unreadable_ = unreadable; }
   // Applies the changes unless saves are set to fail; every call is counted either way.
   bool Save(const PrefChanges& changes) override;
 
@@ -25,6 +28,7 @@ class MemoryPrefsBackend : public PrefsBackend {
   PrefChanges lastChanges_;
   int saveCount_ = 0;
   bool failSaves_ = false;
+  bool unreadable_ = false;
 };
 
 }  // namespace engine

@@ -20,6 +20,8 @@ constexpr double kIdleSeconds = 3.0;
 void PrefStore::Load() {
   values_ = backend_ ? backend_->Load() : PrefMap{};
   pending_ = PrefChanges{};
+  heldForReload_ = false;
+  reloadWanted_ = false;
   readable_ = !backend_ || backend_->Readable();
   readOnly_ = backend_ && backend_->ReadOnly();
   refusalLogged_ = false;
@@ -42,12 +44,19 @@ bool PrefStore::RetryLoad() {
   refusalLogged_ = false;
   Report("prefs: the saved game can be read now; play continues from it (changes made while it "
          "could not be read were not saved)");
+  // What the scene holds was read from the defaults: until it is built again from the saved
+  // game, whatever it writes would put those defaults over the real pet.
+  heldForReload_ = true;
+  reloadWanted_ = true;
+  dropLogged_ = false;
   notices_.push_back({StoreNotice::Kind::Recovered, {}, {}, {}, false});
   return true;
 }
 
 void PrefStore::Tick(double realSeconds) {
   now_ = realSeconds;
+  // Some backends learn of trouble later (a copy to lasting storage that failed).
+  if (readable_ || readOnly_) TakeBackendNotices();
   if (!readable_ && now_ - lastRetry_ >= kRetrySeconds) RetryLoad();
   if (savedSinceCheckpoint_ && now_ - lastSave_ >= kIdleSeconds) Checkpoint();
 }
@@ -69,7 +78,13 @@ void PrefStore::Report(const std::string& line) const {
 }
 
 bool PrefStore::MakeDailyCopy() {
-  return backend_ && readable_ && !values_.empty() && backend_->MakeDailyCopy();
+  const bool made = backend_ && readable_ && !readOnly_ && !values_.empty() && backend_->MakeDailyCopy();
+  TakeBackendNotices();  // a copy that could not be written is told
+  return made;
+}
+
+void PrefStore::NoticeShown(const StoreNotice& notice) {
+  if (backend_) backend_->NoticeShown(notice);
 }
 
 std::vector<StoreCopy> PrefStore::Copies() { return backend_ ? backend_->Copies() : std::vector<StoreCopy>{}; }
@@ -115,7 +130,22 @@ void PrefStore::SetString(std::string_view key, std::string_view value) {
   Set(key, std::string(value));
 }
 
+bool PrefStore::TakeSceneReload() { return std::exchange(reloadWanted_, false); }
+
+void PrefStore::SceneBuilt() { heldForReload_ = false; }
+
+bool PrefStore::DropsWrite(std::string_view key) {
+  if (!heldForReload_) return false;
+  if (!dropLogged_) {
+    Report("prefs: a change made on the defaults after the saved game was read is dropped (\"" + std::string(key) +
+           "\"); the scene reloads from the saved game first");
+  }
+  dropLogged_ = true;
+  return true;
+}
+
 void PrefStore::Set(std::string_view key, PrefValue value) {
+  if (DropsWrite(key)) return;
   std::string name(key);
   // A set after a delete of the same key is just a write: the upsert replaces the row.
   pending_.deleted.erase(name);
@@ -124,6 +154,7 @@ void PrefStore::Set(std::string_view key, PrefValue value) {
 }
 
 void PrefStore::DeleteKey(std::string_view key) {
+  if (DropsWrite(key)) return;
   std::string name(key);
   if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
   pending_.written.erase(name);
@@ -133,6 +164,7 @@ void PrefStore::DeleteKey(std::string_view key) {
 }
 
 void PrefStore::DeleteAll() {
+  if (DropsWrite("*")) return;
   values_.clear();
   pending_ = PrefChanges{};
   pending_.clearedAll = true;

@@ -36,6 +36,10 @@ struct StoreNotice {
     Recovered,    // a saved game that could not be read is read now; play continues from it
     Restored,     // a backup copy replaced the saved game
     NotSaved,     // a save failed (the disk is full); the game keeps the changes and retries
+    CopyNotMade,  // today's backup copy could not be written (the disk is full)
+    Locked,       // a save was refused because another program holds the saved game
+    Missing,      // the saved game's record is there but its store is gone (the page)
+    OtherTabClosed,  // the tab that held the saved game has closed: a reload lets this one save
   };
   Kind kind = Kind::Unreadable;
   std::string cause;                  // why, in plain words ("the disk is full")
@@ -49,6 +53,7 @@ struct StoreCopy {
   std::string id;     // what RestoreCopy takes (the file name on desktop)
   std::string date;   // when it was made, "YYYY-MM-DD"
   PrefMap values;
+  std::int64_t order = 0;  // made after every copy with a lower one (0: made before copies were numbered)
 };
 
 // Where the store lives between runs (an SQLite file on desktop, memory in tests).
@@ -74,6 +79,8 @@ class PrefsBackend {
   virtual bool MakeDailyCopy() { return false; }
   virtual std::vector<StoreCopy> Copies() { return {}; }
   virtual bool RestoreCopy(const std::string& /*id*/) { return false; }
+  // The player has seen a notice: one kept across runs (a salvage) need not come back.
+  virtual void NoticeShown(const StoreNotice& /*notice*/) {}
 };
 
 // The game's persistent preference store: a typed map under case-sensitive keys, kept in
@@ -99,8 +106,15 @@ class PrefStore {
   // What the player must be told about the saved game; each notice once.
   std::vector<StoreNotice> TakeNotices();
   bool HasNotices() const { return !notices_.empty(); }
+  // The player has seen this notice (see PrefsBackend::NoticeShown).
+  void NoticeShown(const StoreNotice& notice);
   // Clean exit: folds the journal into the store.
   void Checkpoint();
+  // After a late read (RetryLoad) the scene still holds what it read from the defaults:
+  // every write is dropped until the scene is built again. The engine asks whether a reload
+  // is wanted (once) and says when a scene has been built.
+  bool TakeSceneReload();
+  void SceneBuilt();
 
   // Backup copies (see PrefsBackend).
   bool MakeDailyCopy();
@@ -130,6 +144,7 @@ class PrefStore {
 
  private:
   void Set(std::string_view key, PrefValue value);
+  bool DropsWrite(std::string_view key);  // true (logged once) while held for a reload
 
   void TakeBackendNotices();
   void Report(const std::string& line) const;
@@ -146,6 +161,9 @@ class PrefStore {
   double lastRetry_ = 0.0;
   double lastSave_ = 0.0;
   bool savedSinceCheckpoint_ = false;
+  bool heldForReload_ = false;
+  bool reloadWanted_ = false;
+  bool dropLogged_ = false;
 };
 
 // Text form of a value for logs and checks: ints in decimal, floats shortest round-trip.

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -22,6 +23,7 @@
 
 #include "engine/Log.h"
 #include "platform/services/DataFolder.h"
+#include "platform/services/StoreFiles.h"
 
 namespace platform {
 
@@ -172,6 +174,45 @@ bool ReadValue(sqlite3_stmt* rows, const std::string& key, engine::PrefValue& va
   return false;
 }
 
+
+// Binds one stored value as this backend writes it.
+void BindValue(sqlite3_stmt* statement, int index, const engine::PrefValue& value) {
+  if (const auto* number = std::get_if<std::int32_t>(&value)) {
+    sqlite3_bind_int(statement, index, *number);
+  } else if (const auto* real = std::get_if<float>(&value)) {
+    // Every float is exactly a double, and that double converts back to the same float.
+    if (std::isnan(*real)) {
+      sqlite3_bind_text(statement, index, kNanText, -1, SQLITE_STATIC);
+    } else {
+      sqlite3_bind_double(statement, index, static_cast<double>(*real));
+    }
+  } else {
+    const std::string& text = std::get<std::string>(value);
+    sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+  }
+}
+
+// A store's id: chosen at random, never 0 (0 is what a store made without one reads as).
+std::int32_t NewStoreId() {
+  std::random_device seed;
+  std::uniform_int_distribution<std::int32_t> pick(1, std::numeric_limits<std::int32_t>::max());
+  return pick(seed);
+}
+
+// SQL text with its runs of white space made single spaces, for comparing schemas.
+std::string Normalised(const std::string& sql) {
+  std::string out;
+  for (char c : sql) {
+    if (std::isspace(static_cast<unsigned char>(c))) {
+      if (!out.empty() && out.back() != ' ') out += ' ';
+    } else {
+      out += c;
+    }
+  }
+  if (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
 }  // namespace
 
 SqlitePrefsBackend::SqlitePrefsBackend(std::filesystem::path file, engine::Log& log, Clock clock,
@@ -206,6 +247,11 @@ bool SqlitePrefsBackend::Save(const engine::PrefChanges& changes) {
     fullLogged_ = true;  // told once; the log still has every failure
     notices_.push_back({engine::StoreNotice::Kind::NotSaved, reason, {}, {}, true});
   }
+  const int primary = lastCode_ & 0xff;
+  if ((primary == SQLITE_BUSY || primary == SQLITE_LOCKED) && !lockTold_) {
+    lockTold_ = true;
+    notices_.push_back({engine::StoreNotice::Kind::Locked, reason, {}, {}, false});
+  }
   return false;
 }
 
@@ -231,19 +277,7 @@ bool SqlitePrefsBackend::WriteChanges(const engine::PrefChanges& changes) {
     sqlite3_bind_text64(upsert_, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
     std::string_view type = engine::PrefTypeName(value);
     sqlite3_bind_text64(upsert_, 2, type.data(), type.size(), SQLITE_STATIC, SQLITE_UTF8);
-    if (const auto* number = std::get_if<std::int32_t>(&value)) {
-      sqlite3_bind_int(upsert_, 3, *number);
-    } else if (const auto* real = std::get_if<float>(&value)) {
-      // Every float is exactly a double, and that double converts back to the same float.
-      if (std::isnan(*real)) {
-        sqlite3_bind_text(upsert_, 3, kNanText, -1, SQLITE_STATIC);
-      } else {
-        sqlite3_bind_double(upsert_, 3, static_cast<double>(*real));
-      }
-    } else {
-      const std::string& text = std::get<std::string>(value);
-      sqlite3_bind_text64(upsert_, 3, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
-    }
+    BindValue(upsert_, 3, value);
     if (!Run(upsert_)) return false;
   }
   for (const std::string& key : changes.deleted) {
@@ -280,7 +314,20 @@ bool SqlitePrefsBackend::Open(engine::PrefMap& rows) {
   readable_ = false;
   readOnly_ = false;
   storeId_ = 0;
-  // A journal that belongs to another store goes first; the store is then read without it.
+  // A store that is a link is followed only to a file inside its own folder: anything else
+  // (or a link to nothing) would read and write a file the player never chose.
+  if (std::string why = LinkProblem(); !why.empty()) {
+    if (why != lastUnreadCause_) {
+      log_.Error("prefs: \"" + file_.string() + "\" " + why + "; it is not followed, nothing is saved");
+    }
+    lastUnreadCause_ = why;
+    notices_.push_back({engine::StoreNotice::Kind::Unreadable, why, {}, {}, false});
+    return false;
+  }
+  // A salvage cut short by a kill is finished first, and its notice queued again.
+  FinishInterruptedSalvage();
+  CleanLeftovers();
+  // A journal that belongs to another store goes next; the store is then read without it.
   SetAsideForeignLog();
   std::string reason;
   OpenResult result = OpenAndCheck(rows, reason);
@@ -291,31 +338,27 @@ bool SqlitePrefsBackend::Open(engine::PrefMap& rows) {
     Salvage(salvaged, dropped);
     Close();
     rows.clear();
-    std::string movedTo;
-    if (!MoveAside(reason, &movedTo)) {
-      notices_.push_back({engine::StoreNotice::Kind::Unreadable, reason, {}, {}, false});
+    std::optional<store_files::PendingSalvage> salvage = SalvageBeside(reason, salvaged, dropped);
+    if (!salvage) {
+      if ((lastCode_ & 0xff) == SQLITE_IOERR && NoRoomLeft(file_.parent_path())) lastErrno_ = ENOSPC;
+      const std::string cause = CauseOf(lastCode_, lastError_, lastErrno_);
+      notices_.push_back({engine::StoreNotice::Kind::Unreadable, cause, {}, {}, cause == "the disk is full"});
       return false;
     }
     result = OpenAndCheck(rows, reason);
     if (result == OpenResult::Damaged) {
-      // Cannot happen for a fresh file; refuse rather than loop.
+      // Cannot happen for a store just built; refuse rather than loop.
       reason = "a fresh store was damaged at once (" + reason + ")";
       result = OpenResult::Failed;
     }
     if (result == OpenResult::Ready && PrepareForSaves()) {
       readable_ = true;
-      if (!salvaged.empty() && !WriteChanges({false, salvaged, {}})) {
-        log_.Error("prefs: the salvaged rows could not be written (" + lastError_ + ")");
-        if (!sqlite3_get_autocommit(db_)) Run(rollback_);
-      }
       std::string droppedText;
       for (const std::string& key : dropped) droppedText += (droppedText.empty() ? "" : ", ") + key;
       log_.Error("prefs: salvaged " + std::to_string(salvaged.size()) + " rows into a fresh store" +
                  (dropped.empty() ? std::string() : "; dropped: " + droppedText));
-      notices_.push_back({salvaged.empty() ? engine::StoreNotice::Kind::StartedAfresh
-                                           : engine::StoreNotice::Kind::Salvaged,
-                          reason, movedTo, dropped, false});
-      rows = std::move(salvaged);
+      if (!salvageQueued_) notices_.push_back(salvage->notice);
+      salvageQueued_ = true;
       return true;
     }
   }
@@ -376,29 +419,15 @@ bool SqlitePrefsBackend::SetAsideForeignLog() {
   std::filesystem::path wal = file_;
   wal += "-wal";
   if (SizeOf(wal) == 0) return false;
-  // The id in the file itself (immutable: the log is not looked at) against the id the
-  // store shows with the log replayed. Our own log from a killed run carries the same id.
-  auto readId = [&](const std::string& uri, bool ignoreLog) -> std::optional<std::int64_t> {
-    sqlite3* db = nullptr;
-    int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
-    std::optional<std::int64_t> id;
-    if (sqlite3_open_v2(uri.c_str(), &db, flags, vfs_.empty() ? nullptr : vfs_.c_str()) == SQLITE_OK) {
-      sqlite3_busy_timeout(db, kBusyTimeoutMs);
-      if (!ignoreLog) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-      sqlite3_stmt* raw = nullptr;
-      if (sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &raw, nullptr) == SQLITE_OK &&
-          sqlite3_step(raw) == SQLITE_ROW) {
-        id = sqlite3_column_int64(raw, 0);
-      }
-      sqlite3_finalize(raw);
-    }
-    sqlite3_close_v2(db);
-    return id;
-  };
-  std::optional<std::int64_t> ownId = readId(UriOf(file_, "immutable=1"), true);
-  if (!ownId || *ownId == 0) return false;  // no id to compare (an older or empty store)
-  std::optional<std::int64_t> withLog = readId(UriOf(file_, "mode=ro"), false);
-  if (!withLog || *withLog == *ownId) return false;
+  // Every commit of ours rewrites page 1 with the id in the store's header; a log with a
+  // commit that does not (it leaves page 1 alone, or carries another id) is another store's.
+  // A store without an id (0) has no log of ours: it gets its id before its first one.
+  const std::int32_t ownId = store_files::HeaderId(file_).value_or(0);
+  if (store_files::OwnerOfLog(wal, ownId) != store_files::LogOwner::Foreign) return false;
+  // A file without an id that holds no pet of its own (a store made and cut short before its
+  // first fold into the file, or something that is no store at all) has nothing a log could
+  // swap: it is read with its log, and checked like any other file.
+  if (ownId == 0 && !HoldsPrefsTable()) return false;
   std::string suffix = ".foreign-" + UtcStamp(clock_());
   for (const char* part : {"-wal", "-shm"}) {
     std::filesystem::path from = file_;
@@ -415,12 +444,36 @@ bool SqlitePrefsBackend::SetAsideForeignLog() {
     }
   }
   std::string kept = wal.string() + suffix;
-  log_.Error("prefs: \"" + wal.string() + "\" belongs to another store (id " +
-             std::to_string(*withLog) + ", this store is " + std::to_string(*ownId) +
-             "); set aside as \"" + kept + "\", the store is read without it");
+  log_.Error("prefs: \"" + wal.string() + "\" belongs to another store (its commits do not carry this store's id " +
+             std::to_string(ownId) + "); set aside as \"" + kept + "\", the store is read without it");
   notices_.push_back({engine::StoreNotice::Kind::ForeignLog, "a journal file from another copy of the game", kept,
                       {}, false});
   return true;
+}
+
+std::string SqlitePrefsBackend::LinkProblem() const {
+  std::error_code error;
+  if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file_, error))) return {};
+  const std::filesystem::path target = std::filesystem::canonical(file_, error);
+  if (error) return "is a link to a file that does not exist";
+  const std::filesystem::path folder = std::filesystem::canonical(file_.parent_path().empty() ? "." : file_.parent_path(), error);
+  if (error || target.parent_path() != folder) return "is a link to a file outside its folder";
+  return {};
+}
+
+bool SqlitePrefsBackend::HoldsPrefsTable() {
+  sqlite3* db = nullptr;
+  bool holds = false;
+  if (sqlite3_open_v2(UriOf(file_, "immutable=1").c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                      vfs_.empty() ? nullptr : vfs_.c_str()) == SQLITE_OK) {
+    sqlite3_stmt* raw = nullptr;
+    holds = sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", -1, &raw,
+                               nullptr) == SQLITE_OK &&
+            sqlite3_step(raw) == SQLITE_ROW;
+    sqlite3_finalize(raw);
+  }
+  sqlite3_close_v2(db);
+  return holds;
 }
 
 void SqlitePrefsBackend::Salvage(engine::PrefMap& rows, std::vector<std::string>& dropped) {
@@ -493,24 +546,28 @@ SqlitePrefsBackend::OpenResult SqlitePrefsBackend::OpenAndCheck(engine::PrefMap&
   // it: a moved-aside file keeps its original bytes.
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+  return CheckStore(db_, rows, reason);
+}
 
+SqlitePrefsBackend::OpenResult SqlitePrefsBackend::CheckStore(sqlite3* db, engine::PrefMap& rows,
+                                                              std::string& reason) {
   // Runs one read-only query; `onRow` returns false (having set `reason`) to reject the file.
   auto query = [&](const char* sql, const std::function<bool(sqlite3_stmt*)>& onRow) {
     sqlite3_stmt* raw = nullptr;
-    int prepared = sqlite3_prepare_v2(db_, sql, -1, &raw, nullptr);
+    int prepared = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
     StatementPtr statement(raw, &sqlite3_finalize);
     if (prepared != SQLITE_OK) {
-      reason = sqlite3_errmsg(db_);
-      lastCode_ = sqlite3_extended_errcode(db_);
+      reason = sqlite3_errmsg(db);
+      lastCode_ = sqlite3_extended_errcode(db);
       return IsDamage(prepared) ? OpenResult::Damaged : OpenResult::Failed;
     }
     for (;;) {
       int step = sqlite3_step(statement.get());
       if (step == SQLITE_DONE) return OpenResult::Ready;
       if (step != SQLITE_ROW) {
-        reason = sqlite3_errmsg(db_);
-        lastCode_ = sqlite3_extended_errcode(db_);
-        lastErrno_ = sqlite3_system_errno(db_);
+        reason = sqlite3_errmsg(db);
+        lastCode_ = sqlite3_extended_errcode(db);
+        lastErrno_ = sqlite3_system_errno(db);
         return IsDamage(step) ? OpenResult::Damaged : OpenResult::Failed;
       }
       if (!onRow(statement.get())) return OpenResult::Damaged;
@@ -526,18 +583,20 @@ SqlitePrefsBackend::OpenResult SqlitePrefsBackend::OpenAndCheck(engine::PrefMap&
   if (result != OpenResult::Ready) return result;
 
   bool hasPrefs = false;
-  result = query("SELECT type, name, tbl_name FROM sqlite_schema", [&](sqlite3_stmt* row) {
+  // Exactly our table and the key index SQLite makes for its primary key: a trigger, a view,
+  // another index or table (whatever its name) could change what a save writes.
+  static const std::string kOwnTable = Normalised(std::string(kCreateTable).replace(13, 14, ""));
+  result = query("SELECT type, name, tbl_name, sql FROM sqlite_schema", [&](sqlite3_stmt* row) {
     std::string type = ColumnText(row, 0);
     std::string name = ColumnText(row, 1);
-    if (type == "table" && name == "prefs") {
+    const bool noSql = sqlite3_column_type(row, 3) == SQLITE_NULL;
+    if (type == "table" && name == "prefs" && Normalised(ColumnText(row, 3)) == kOwnTable) {
       hasPrefs = true;
       return true;
     }
-    // The prefs table's own key index, and SQLite's internal tables, belong to a store too.
-    if ((type == "index" && ColumnText(row, 2) == "prefs") || name.rfind("sqlite_", 0) == 0) {
-      return true;
-    }
-    reason = "holds a " + type + " \"" + name + "\" that is not part of the store";
+    if (type == "index" && name == "sqlite_autoindex_prefs_1" && ColumnText(row, 2) == "prefs" && noSql) return true;
+    reason = type == "table" && name == "prefs" ? "its prefs table is not the store's (" + ColumnText(row, 3) + ")"
+                                                : "holds a " + type + " \"" + name + "\" that is not part of the store";
     return false;
   });
   if (result != OpenResult::Ready || !hasPrefs) return result;  // no tables at all: a new file
@@ -595,6 +654,23 @@ bool SqlitePrefsBackend::PrepareForSaves() {
     lastCode_ = SQLITE_READONLY;
     return false;
   }
+  // The store's id: chosen once, at random, and kept in the header. A store without one gets
+  // it written into the file itself (a rollback journal for this one write) before any log of
+  // ours exists, so every commit in a log of ours carries an id the file's header matches.
+  sqlite3_stmt* idRaw = nullptr;
+  if (sqlite3_prepare_v2(db_, "PRAGMA user_version", -1, &idRaw, nullptr) == SQLITE_OK &&
+      sqlite3_step(idRaw) == SQLITE_ROW) {
+    storeId_ = sqlite3_column_int(idRaw, 0);
+  }
+  sqlite3_finalize(idRaw);
+  if (storeId_ == 0) {
+    const std::int32_t id = NewStoreId();
+    if (!Exec("PRAGMA journal_mode=DELETE") || !Exec("PRAGMA synchronous=FULL") ||
+        !Exec(("PRAGMA user_version=" + std::to_string(id)).c_str())) {
+      return false;
+    }
+    storeId_ = id;
+  }
   const bool rollback = journal_ == Journal::Rollback;
   if (sqlite3_prepare_v2(db_, rollback ? "PRAGMA journal_mode=TRUNCATE" : "PRAGMA journal_mode=WAL", -1, &raw,
                          nullptr) != SQLITE_OK) {
@@ -619,19 +695,6 @@ bool SqlitePrefsBackend::PrepareForSaves() {
   journal.reset();
   if (!Exec("PRAGMA synchronous=FULL") || !Exec(kCreateTable)) return false;
 
-  // The store's id: chosen once, at random, and kept in the header.
-  sqlite3_stmt* idRaw = nullptr;
-  if (sqlite3_prepare_v2(db_, "PRAGMA user_version", -1, &idRaw, nullptr) == SQLITE_OK &&
-      sqlite3_step(idRaw) == SQLITE_ROW) {
-    storeId_ = sqlite3_column_int(idRaw, 0);
-  }
-  sqlite3_finalize(idRaw);
-  if (storeId_ == 0) {
-    std::random_device seed;
-    std::uniform_int_distribution<std::int32_t> pick(1, std::numeric_limits<std::int32_t>::max());
-    storeId_ = pick(seed);
-    if (!Exec(("PRAGMA user_version=" + std::to_string(storeId_)).c_str())) return false;
-  }
   // The id is our own number, never outside text.
   const std::string stampSql = "PRAGMA user_version=" + std::to_string(storeId_);
 
@@ -663,50 +726,219 @@ bool SqlitePrefsBackend::PrepareForSaves() {
   return true;
 }
 
-bool SqlitePrefsBackend::MoveAside(const std::string& reason, std::string* movedTo) {
-  std::vector<std::filesystem::path> present;
-  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
-    std::filesystem::path path = file_;
-    path += suffix;
-    if (Exists(path)) present.push_back(path);
+std::filesystem::path SqlitePrefsBackend::Beside(const std::string& suffix) const {
+  std::filesystem::path path = file_;
+  path += suffix;
+  return path;
+}
+
+std::filesystem::path SqlitePrefsBackend::NoticeFile() const { return Beside(".notice"); }
+
+bool SqlitePrefsBackend::BuildStore(const std::filesystem::path& target, const engine::PrefMap& rows,
+                                    std::int32_t id) {
+  std::error_code ignored;
+  std::filesystem::path journal = target;
+  journal += "-journal";
+  std::filesystem::remove(target, ignored);
+  std::filesystem::remove(journal, ignored);
+  sqlite3* db = nullptr;
+  int code = sqlite3_open_v2(target.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             vfs_.empty() ? nullptr : vfs_.c_str());
+  auto fail = [&] {
+    lastError_ = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    lastCode_ = db ? sqlite3_extended_errcode(db) : code;
+    lastErrno_ = db ? sqlite3_system_errno(db) : 0;
+    sqlite3_close_v2(db);
+    std::filesystem::remove(target, ignored);
+    std::filesystem::remove(journal, ignored);
+    return false;
+  };
+  if (code != SQLITE_OK) return fail();
+  sqlite3_extended_result_codes(db, 1);
+  // Written whole into the file itself (a rollback journal, synced), so the file alone is
+  // the store once it is renamed into place; the id is in its header from the start.
+  const std::string setup = std::string("PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; ") + kCreateTable +
+                            "; PRAGMA user_version=" + std::to_string(id) + "; BEGIN IMMEDIATE";
+  if (sqlite3_exec(db, setup.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
+  sqlite3_stmt* raw = nullptr;
+  if (sqlite3_prepare_v2(db, "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3)", -1, &raw, nullptr) !=
+      SQLITE_OK) {
+    return fail();
   }
-  // One suffix for the whole set, so the copies stay recognisably together.
-  std::string stamp = ".damaged-" + UtcStamp(clock_());
-  std::string suffix = stamp;
+  StatementPtr insert(raw, &sqlite3_finalize);
+  for (const auto& [key, value] : rows) {
+    sqlite3_bind_text64(insert.get(), 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    std::string_view type = engine::PrefTypeName(value);
+    sqlite3_bind_text64(insert.get(), 2, type.data(), type.size(), SQLITE_STATIC, SQLITE_UTF8);
+    BindValue(insert.get(), 3, value);
+    if (sqlite3_step(insert.get()) != SQLITE_DONE) return fail();
+    sqlite3_reset(insert.get());
+    sqlite3_clear_bindings(insert.get());
+  }
+  insert.reset();
+  if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
+  if (sqlite3_close(db) != SQLITE_OK) return fail();
+  db = nullptr;
+  return true;
+}
+
+std::optional<store_files::PendingSalvage> SqlitePrefsBackend::SalvageBeside(const std::string& reason,
+                                                                             const engine::PrefMap& rows,
+                                                                             const std::vector<std::string>& dropped) {
+  // One suffix for the whole set, so the kept copies stay recognisably together.
+  const std::string stamp = UtcStamp(clock_());
+  std::string suffix = ".damaged-" + stamp;
   for (int counter = 2;; ++counter) {
     bool taken = false;
-    for (const std::filesystem::path& path : present) {
-      std::filesystem::path target = path;
-      target += suffix;
-      taken = taken || Exists(target);
-    }
+    for (const char* part : {"", "-wal", "-shm", "-journal"}) taken = taken || Exists(Beside(part + suffix));
     if (!taken) break;
-    suffix = stamp + "-" + std::to_string(counter);
+    suffix = ".damaged-" + stamp + "-" + std::to_string(counter);
   }
-  std::filesystem::path moved = file_;
-  moved += suffix;
-  for (const std::filesystem::path& path : present) {
-    std::filesystem::path target = path;
-    target += suffix;
-    std::error_code error;
-    std::filesystem::rename(path, target, error);
-    if (error) {
-      // A journal left behind would be replayed into the fresh file, so stop here.
-      log_.Error("prefs: \"" + file_.string() + "\" is not a valid store (" + reason +
-                 ") and could not be moved aside (" + path.string() + ": " + error.message() +
-                 "); running without saved preferences");
+  store_files::PendingSalvage salvage;
+  salvage.builtStore = file_.filename().string() + ".salvaged" + suffix.substr(std::strlen(".damaged"));
+  salvage.keptSuffix = suffix;
+  salvage.notice = {rows.empty() ? engine::StoreNotice::Kind::StartedAfresh : engine::StoreNotice::Kind::Salvaged,
+                    reason, Beside(suffix).string(), dropped, false};
+  // The salvaged store is made whole beside the live one first; only then does one rename
+  // put it in place. The notice is written before anything changes, so a run killed
+  // half-way is finished, and the player told, at the next start.
+  const std::filesystem::path built = file_.parent_path() / salvage.builtStore;
+  const bool builtWhole = BuildStore(built, rows, NewStoreId());
+  FileStep("salvaged store built");
+  if (!builtWhole) {
+    log_.Error("prefs: \"" + file_.string() + "\" is not a valid store (" + reason +
+               ") but its salvaged rows could not be written beside it (" + CauseOf(lastCode_, lastError_, lastErrno_) +
+               "); it is left as it is, nothing is saved");
+    return std::nullopt;
+  }
+  std::string error;
+  if (!store_files::WriteDurably(NoticeFile(), store_files::SalvageText(salvage), error)) {
+    lastError_ = error;
+    lastCode_ = SQLITE_IOERR;
+    log_.Error("prefs: \"" + file_.string() + "\" is not a valid store (" + reason + ") and the salvage could not begin (" +
+               error + "); it is left as it is, nothing is saved");
+    std::error_code ignored;
+    std::filesystem::remove(built, ignored);
+    return std::nullopt;
+  }
+  FileStep("salvage notice written");
+  if (!PutSalvageInPlace(salvage)) return std::nullopt;
+  log_.Error("prefs: \"" + file_.string() + "\" is not a valid store (" + reason + "); moved aside to \"" +
+             salvage.notice.keptCopy + "\", its readable rows go into a fresh store");
+  return salvage;
+}
+
+bool SqlitePrefsBackend::PutSalvageInPlace(const store_files::PendingSalvage& salvage) {
+  // The damaged files are copied aside (a copy that exists is whole), so the live store is
+  // never missing: it is the damaged one until the rename, the salvaged one after it.
+  for (const char* part : {"", "-wal", "-shm", "-journal"}) {
+    const std::filesystem::path from = Beside(part);
+    const std::filesystem::path to = Beside(part + salvage.keptSuffix);
+    std::string error;
+    if (Exists(from) && !Exists(to) && !store_files::CopyDurably(from, to, error)) {
+      lastError_ = error;
+      lastCode_ = SQLITE_IOERR;
+      log_.Error("prefs: \"" + file_.string() + "\" is damaged and could not be kept aside (" + error +
+                 "); it is left as it is, nothing is saved");
       return false;
     }
+    FileStep("damaged file kept aside");
   }
-  log_.Error("prefs: \"" + file_.string() + "\" is not a valid store (" + reason +
-             "); moved aside to \"" + moved.string() + "\", its readable rows go into a fresh store");
-  if (movedTo) *movedTo = moved.string();
+  // A rollback journal or an index of the old log must not meet the new file.
+  std::error_code error;
+  for (const char* part : {"-shm", "-journal"}) std::filesystem::remove(Beside(part), error);
+  FileStep("damaged journals removed");
+  std::filesystem::rename(file_.parent_path() / salvage.builtStore, file_, error);
+  if (error) {
+    lastError_ = error.message();
+    lastCode_ = SQLITE_IOERR;
+    log_.Error("prefs: the salvaged store could not be put in place (" + error.message() +
+               "); the damaged one is left as it is, nothing is saved");
+    return false;
+  }
+  store_files::SyncFolder(file_.parent_path());
+  FileStep("salvaged store in place");
+  // The old log belongs to the damaged store (its copy is kept); the new store has another id.
+  std::filesystem::remove(Beside("-wal"), error);
+  store_files::SyncFolder(file_.parent_path());
   return true;
+}
+
+void SqlitePrefsBackend::FinishInterruptedSalvage() {
+  std::ifstream in(NoticeFile(), std::ios::binary);
+  if (!in) return;
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::optional<store_files::PendingSalvage> salvage = store_files::ParseSalvage(text.str());
+  std::error_code ignored;
+  // The built store is one of ours beside the store, never another path.
+  if (!salvage || !salvage->builtStore.starts_with(file_.filename().string() + ".salvaged-")) {
+    std::filesystem::remove(NoticeFile(), ignored);
+    return;
+  }
+  pendingSalvageStore_ = salvage->builtStore;
+  if (Exists(file_.parent_path() / salvage->builtStore)) {
+    log_.Error("prefs: a salvage of \"" + file_.string() + "\" was cut short; the salvaged store goes in place now");
+    if (!PutSalvageInPlace(*salvage)) return;
+  } else {
+    // Renamed already: a log still beside it is the damaged store's, whose copy is kept.
+    const std::filesystem::path wal = Beside("-wal");
+    if (SizeOf(wal) > 0 && Exists(Beside("-wal" + salvage->keptSuffix)) &&
+        store_files::OwnerOfLog(wal, store_files::HeaderId(file_).value_or(0)) != store_files::LogOwner::Ours) {
+      std::filesystem::remove(wal, ignored);
+      std::filesystem::remove(Beside("-shm"), ignored);
+    }
+  }
+  // The player has not seen it yet: shown at this start.
+  if (!salvageQueued_) {
+    notices_.push_back(salvage->notice);
+    log_.Write("prefs: \"" + file_.string() + "\" was salvaged in an earlier run; its original is kept as \"" +
+               salvage->notice.keptCopy + "\" (the player is told now)");
+  }
+  salvageQueued_ = true;
+}
+
+bool SqlitePrefsBackend::AdoptOffered(const std::filesystem::path& offered) {
+  if (!Exists(offered)) return false;
+  sqlite3* db = nullptr;
+  engine::PrefMap rows;
+  std::string reason;
+  const bool ours = sqlite3_open_v2(UriOf(offered, "immutable=1").c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                                    vfs_.empty() ? nullptr : vfs_.c_str()) == SQLITE_OK &&
+                    CheckStore(db, rows, reason) == OpenResult::Ready && !rows.empty();
+  if (reason.empty() && !ours) reason = db ? sqlite3_errmsg(db) : "it cannot be opened";
+  sqlite3_close_v2(db);
+  std::error_code error;
+  if (!ours) {
+    log_.Error("prefs: \"" + offered.string() + "\" is not a store of ours (" + reason + "); it is not used");
+    std::filesystem::remove(offered, error);
+    return false;
+  }
+  Close();
+  for (const char* part : {"-journal", "-wal", "-shm"}) std::filesystem::remove(Beside(part), error);
+  std::filesystem::rename(offered, file_, error);
+  if (error) {
+    log_.Error("prefs: \"" + offered.string() + "\" could not be put in place (" + error.message() + ")");
+    std::filesystem::remove(offered, error);
+    return false;
+  }
+  store_files::SyncFolder(file_.parent_path());
+  log_.Write("prefs: \"" + offered.string() + "\" is a store of ours and is now the saved game");
+  return true;
+}
+
+void SqlitePrefsBackend::NoticeShown(const engine::StoreNotice& notice) {
+  if (notice.kind != engine::StoreNotice::Kind::Salvaged && notice.kind != engine::StoreNotice::Kind::StartedAfresh) {
+    return;
+  }
+  std::error_code ignored;
+  if (std::filesystem::remove(NoticeFile(), ignored)) store_files::SyncFolder(file_.parent_path());
 }
 
 namespace {
 constexpr const char* kCopyPrefix = "-copy-";
 constexpr const char* kCopyExtension = ".sqlite3";
+constexpr const char* kSafetyMark = "-before-restore-";
 
 std::string UtcDate(std::time_t time) {
   std::tm parts{};
@@ -715,18 +947,43 @@ std::string UtcDate(std::time_t time) {
   std::size_t length = std::strftime(buffer, sizeof buffer, "%Y-%m-%d", &parts);
   return std::string(buffer, length);
 }
+
+// A copy's place in the order copies were made: kept in its header's application_id (the
+// store itself leaves it 0), since a date in a name is only as right as the clock was.
+std::int64_t MadeOrder(sqlite3* db) {
+  std::int64_t order = 0;
+  sqlite3_stmt* raw = nullptr;
+  if (sqlite3_prepare_v2(db, "PRAGMA application_id", -1, &raw, nullptr) == SQLITE_OK && sqlite3_step(raw) == SQLITE_ROW) {
+    order = sqlite3_column_int64(raw, 0);
+  }
+  sqlite3_finalize(raw);
+  return order;
+}
 }  // namespace
 
 std::string SqlitePrefsBackend::CopyPath(const std::string& name) const {
   return (file_.parent_path() / name).string();
 }
 
+std::string SqlitePrefsBackend::FreeCopyName(const std::string& base) const {
+  std::string name = base + kCopyExtension;
+  for (int counter = 2; Exists(CopyPath(name)); ++counter) name = base + "-" + std::to_string(counter) + kCopyExtension;
+  return name;
+}
+
 bool SqlitePrefsBackend::VacuumInto(const std::filesystem::path& target) {
-  // Written under a temporary name and renamed, so a copy that exists is a whole one.
+  // Written under a temporary name, numbered, synced and renamed, so a copy that exists is
+  // a whole one; an existing copy is never replaced.
+  if (Exists(target)) {
+    lastError_ = "a copy named \"" + target.filename().string() + "\" exists";
+    return false;
+  }
   std::filesystem::path partial = target;
   partial += ".part";
   std::error_code ignored;
   std::filesystem::remove(partial, ignored);
+  std::int64_t order = 0;
+  for (const engine::StoreCopy& copy : Copies()) order = std::max(order, copy.order);
   sqlite3_stmt* raw = nullptr;
   if (sqlite3_prepare_v2(db_, "VACUUM INTO ?1", -1, &raw, nullptr) != SQLITE_OK) {
     lastError_ = sqlite3_errmsg(db_);
@@ -735,18 +992,25 @@ bool SqlitePrefsBackend::VacuumInto(const std::filesystem::path& target) {
   StatementPtr vacuum(raw, &sqlite3_finalize);
   const std::string path = partial.string();
   sqlite3_bind_text64(vacuum.get(), 1, path.data(), path.size(), SQLITE_STATIC, SQLITE_UTF8);
-  if (sqlite3_step(vacuum.get()) != SQLITE_DONE) {
-    lastError_ = CauseOf(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_));
-    std::filesystem::remove(partial, ignored);
-    return false;
+  bool done = sqlite3_step(vacuum.get()) == SQLITE_DONE;
+  if (!done) {
+    lastError_ = CauseOf(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_), sqlite3_system_errno(db_));
+  } else {
+    sqlite3* copy = nullptr;
+    const std::string number = "PRAGMA application_id=" + std::to_string(std::min<std::int64_t>(order + 1, INT32_MAX));
+    done = sqlite3_open_v2(path.c_str(), &copy, SQLITE_OPEN_READWRITE, vfs_.empty() ? nullptr : vfs_.c_str()) == SQLITE_OK &&
+           sqlite3_exec(copy, ("PRAGMA synchronous=FULL; " + number).c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!done) lastError_ = CauseOf(sqlite3_extended_errcode(copy), sqlite3_errmsg(copy), sqlite3_system_errno(copy));
+    sqlite3_close_v2(copy);
   }
   std::error_code error;
-  std::filesystem::rename(partial, target, error);
-  if (error) {
-    lastError_ = error.message();
+  if (done && store_files::SyncFile(partial)) std::filesystem::rename(partial, target, error);
+  if (!done || error || !Exists(target)) {
+    if (done) lastError_ = error ? error.message() : "the copy could not be synced";
     std::filesystem::remove(partial, ignored);
     return false;
   }
+  store_files::SyncFolder(file_.parent_path());
   return true;
 }
 
@@ -756,19 +1020,31 @@ bool SqlitePrefsBackend::MakeDailyCopy() {
   const std::filesystem::path target = CopyPath(name);
   if (Exists(target)) return false;  // today's copy is made
   if (!VacuumInto(target)) {
-    log_.Error("prefs: no backup copy made (" + lastError_ + ")");
+    const std::string cause = lastError_;
+    log_.Error("prefs: no backup copy made (" + cause + ")");
+    // Told once: the copies the player relies on are not being made.
+    if (!copyFailureTold_) notices_.push_back({engine::StoreNotice::Kind::CopyNotMade, cause, {}, {}, cause == "the disk is full"});
+    copyFailureTold_ = true;
     return false;
   }
   log_.Write("prefs: backup copy \"" + target.string() + "\" made");
-  // Keep the newest few: names sort by date.
-  std::vector<std::string> names;
-  for (const engine::StoreCopy& copy : Copies()) names.push_back(copy.id);
-  for (std::size_t i = kKeptCopies; i < names.size(); ++i) {
-    std::error_code error;
-    std::filesystem::remove(CopyPath(names[i]), error);
-    if (!error) log_.Write("prefs: old backup copy \"" + names[i] + "\" removed");
-  }
+  RotateCopies();
   return true;
+}
+
+void SqlitePrefsBackend::RotateCopies() {
+  // The newest few of each kind, by when they were made: safety copies (made before a
+  // restore) never push daily ones out.
+  int daily = 0;
+  int safety = 0;
+  for (const engine::StoreCopy& copy : Copies()) {
+    const bool isSafety = copy.id.find(kSafetyMark) != std::string::npos;
+    int& kept = isSafety ? safety : daily;
+    if (++kept <= (isSafety ? kKeptSafetyCopies : kKeptCopies)) continue;
+    std::error_code error;
+    std::filesystem::remove(CopyPath(copy.id), error);
+    if (!error) log_.Write("prefs: old backup copy \"" + copy.id + "\" removed");
+  }
 }
 
 std::vector<engine::StoreCopy> SqlitePrefsBackend::Copies() {
@@ -782,24 +1058,25 @@ std::vector<engine::StoreCopy> SqlitePrefsBackend::Copies() {
     copy.id = name;
     copy.date = name.substr(prefix.size(), 10);
     sqlite3* db = nullptr;
+    std::string reason;
+    // Only a copy that is exactly a store of ours is offered: a restore must not bring in
+    // anything a store of ours would not hold.
     if (sqlite3_open_v2(UriOf(entry.path(), "immutable=1").c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
-                        vfs_.empty() ? nullptr : vfs_.c_str()) == SQLITE_OK) {
-      sqlite3_stmt* raw = nullptr;
-      if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &raw, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(raw) == SQLITE_ROW) {
-          engine::PrefValue value;
-          std::string ignored;
-          std::string key = ColumnText(raw, 0);
-          if (ReadValue(raw, key, value, ignored, true)) copy.values.insert_or_assign(key, value);
-        }
-      }
-      sqlite3_finalize(raw);
+                        vfs_.empty() ? nullptr : vfs_.c_str()) == SQLITE_OK &&
+        CheckStore(db, copy.values, reason) == OpenResult::Ready) {
+      copy.order = MadeOrder(db);
+    } else {
+      if (reason.empty()) reason = db ? sqlite3_errmsg(db) : "it cannot be opened";
+      log_.Write("prefs: backup copy \"" + name + "\" is not offered: " + reason);
+      copy.values.clear();
     }
     sqlite3_close_v2(db);
     if (copy.values.empty()) continue;  // not a copy anyone could restore
     copies.push_back(std::move(copy));
   }
-  std::sort(copies.begin(), copies.end(), [](const auto& a, const auto& b) { return a.id > b.id; });
+  std::sort(copies.begin(), copies.end(), [](const auto& a, const auto& b) {
+    return a.order != b.order ? a.order > b.order : a.id > b.id;
+  });
   return copies;
 }
 
@@ -813,33 +1090,64 @@ bool SqlitePrefsBackend::RestoreCopy(const std::string& id) {
     return false;
   }
   // What is replaced is kept as a copy too, so a restore can be undone the same way.
-  const std::string keep = file_.stem().string() + kCopyPrefix + UtcDate(clock_()) + "-before-restore-" +
-                           UtcStamp(clock_()) + kCopyExtension;
+  const std::string keep =
+      FreeCopyName(file_.stem().string() + kCopyPrefix + UtcDate(clock_()) + kSafetyMark + UtcStamp(clock_()));
   if (!VacuumInto(CopyPath(keep))) {
     log_.Error("prefs: not restored: the current store could not be copied first (" + lastError_ + ")");
     return false;
   }
-  sqlite3* source = nullptr;
-  bool done = false;
-  if (sqlite3_open_v2(UriOf(CopyPath(id), "immutable=1").c_str(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
-                      vfs_.empty() ? nullptr : vfs_.c_str()) == SQLITE_OK) {
-    if (sqlite3_backup* backup = sqlite3_backup_init(db_, "main", source, "main")) {
-      int step = sqlite3_backup_step(backup, -1);
-      sqlite3_backup_finish(backup);
-      done = step == SQLITE_DONE;
-    }
+  FileStep("replaced store copied");
+  // The copy's rows (read and checked above) become a whole store beside the live one, which
+  // one rename puts in place: a kill leaves the old store or the restored one.
+  const std::filesystem::path built = Beside(".restoring");
+  if (!BuildStore(built, found->values, NewStoreId())) {
+    log_.Error("prefs: backup copy \"" + id + "\" not restored (" + CauseOf(lastCode_, lastError_, lastErrno_) + ")");
+    return false;
   }
-  if (!done) lastError_ = sqlite3_errmsg(db_);
-  sqlite3_close_v2(source);
-  if (!done) {
+  FileStep("restored store built");
+  Checkpoint();
+  Close();
+  FileStep("store closed for the restore");
+  std::error_code error;
+  if (SizeOf(Beside("-wal")) > 0) {
+    lastError_ = "the journal could not be folded into the store";
+  } else {
+    std::filesystem::remove(Beside("-shm"), error);
+    std::filesystem::rename(built, file_, error);
+    if (error) lastError_ = error.message();
+    FileStep("restored store in place");
+  }
+  const bool restored = !error && !Exists(built);
+  std::filesystem::remove(built, error);
+  store_files::SyncFolder(file_.parent_path());
+  engine::PrefMap rows;
+  const bool reopened = Open(rows);
+  if (!restored) {
     log_.Error("prefs: backup copy \"" + id + "\" not restored (" + lastError_ + ")");
     return false;
   }
-  // The copy's header came with it; this store keeps its own id.
-  Exec(("PRAGMA user_version=" + std::to_string(storeId_)).c_str());
-  Checkpoint();
   log_.Write("prefs: backup copy \"" + id + "\" restored; the replaced store was kept as \"" + keep + "\"");
-  return true;
+  return reopened;
+}
+
+void SqlitePrefsBackend::CleanLeftovers() {
+  // Only names this backend makes: half-written copies (".part" and their journals), a
+  // restore that never went in place, salvaged stores no salvage will put in place.
+  const std::string stem = file_.stem().string();
+  const std::string own = file_.filename().string();
+  std::error_code error;
+  std::vector<std::filesystem::path> doomed;
+  for (const auto& entry : std::filesystem::directory_iterator(file_.parent_path(), error)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(stem)) continue;
+    const bool partial = name.ends_with(".part") || name.ends_with(".part-journal");
+    const bool restoring = name == own + ".restoring" || name == own + ".restoring-journal";
+    const bool salvaged = name.starts_with(own + ".salvaged-") && name != pendingSalvageStore_;
+    if (partial || restoring || salvaged) doomed.push_back(entry.path());
+  }
+  for (const std::filesystem::path& path : doomed) {
+    if (std::filesystem::remove(path, error)) log_.Write("prefs: removed \"" + path.string() + "\", left by a run cut short");
+  }
 }
 
 void SqlitePrefsBackend::Close() {

@@ -3,10 +3,13 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/PrefStore.h"
+#include "platform/services/StoreFiles.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -50,6 +53,11 @@ class SqlitePrefsBackend : public engine::PrefsBackend {
   bool MakeDailyCopy() override;
   std::vector<engine::StoreCopy> Copies() override;
   bool RestoreCopy(const std::string& id) override;
+  void NoticeShown(const engine::StoreNotice& notice) override;
+  // A whole store file offered to replace this one before the first Load (the page's copy kept
+  // for a closed tab): checked as a backup is, and put in place by one rename only when it is
+  // exactly a store of ours; removed either way. True when it went in place.
+  bool AdoptOffered(const std::filesystem::path& offered);
 
   // How a save is journalled while it is written. Desktop: a write-ahead log, its index in
   // memory shared between processes. The browser page's file system cannot share that
@@ -60,8 +68,12 @@ class SqlitePrefsBackend : public engine::PrefsBackend {
   void UseJournal(Journal journal) { journal_ = journal; }
 
   const std::filesystem::path& File() const { return file_; }
-  // How many daily copies are kept.
+  // Called after each step of a salvage or a restore that changes a file (tests stop a run
+  // there, as a kill would).
+  void OnFileStep(std::function<void(std::string_view step)> hook) { fileStep_ = std::move(hook); }
+  // How many daily copies are kept, and apart from them how many copies made before a restore.
   static constexpr int kKeptCopies = 5;
+  static constexpr int kKeptSafetyCopies = 5;
 
  private:
   enum class OpenResult { Ready, Damaged, Failed };
@@ -70,18 +82,35 @@ class SqlitePrefsBackend : public engine::PrefsBackend {
   // store of ours and reads its rows. `reason` says what is wrong when it is not Ready.
   // With `readOnly` the file is opened for reading only (a folder that cannot be written).
   OpenResult OpenAndCheck(engine::PrefMap& rows, std::string& reason, bool readOnly = false);
+  // The checks themselves, on any open database (the store, or a copy before a restore).
+  OpenResult CheckStore(sqlite3* db, engine::PrefMap& rows, std::string& reason);
   // Reads whatever rows of a damaged file can still be read and typed.
   void Salvage(engine::PrefMap& rows, std::vector<std::string>& dropped);
   // Sets aside a -wal that belongs to another store; true when it did.
   bool SetAsideForeignLog();
+  bool HoldsPrefsTable();  // the file itself, without its log
+  std::string LinkProblem() const;  // why a store that is a link is not followed (empty: it is not one, or fine)
   bool OpenReadOnly(engine::PrefMap& rows, const std::string& why);
   std::string CopyPath(const std::string& name) const;
+  std::filesystem::path Beside(const std::string& suffix) const;  // the store's name + suffix
+  std::filesystem::path NoticeFile() const;
   bool VacuumInto(const std::filesystem::path& target);
-  // OpenAndCheck, then moving a damaged file aside and starting over, then getting the
-  // connection ready for saves. False when no usable store could be opened.
+  // Writes a whole store holding `rows` at `target` (synced, its id in the header).
+  bool BuildStore(const std::filesystem::path& target, const engine::PrefMap& rows, std::int32_t id);
+  // OpenAndCheck, then salvaging a damaged file beside it and putting that in place, then
+  // getting the connection ready for saves. False when no usable store could be opened.
   bool Open(engine::PrefMap& rows);
   bool PrepareForSaves();
-  bool MoveAside(const std::string& reason, std::string* movedTo = nullptr);
+  std::optional<store_files::PendingSalvage> SalvageBeside(const std::string& reason, const engine::PrefMap& rows,
+                                                           const std::vector<std::string>& dropped);
+  bool PutSalvageInPlace(const store_files::PendingSalvage& salvage);
+  void FinishInterruptedSalvage();
+  // Removes what killed runs leave: half-written copies and stores that never went in place.
+  void CleanLeftovers();
+  // A name for a new copy that no copy has yet (a copy is never replaced).
+  std::string FreeCopyName(const std::string& base) const;
+  // Keeps the newest daily copies and, apart from them, the newest safety copies.
+  void RotateCopies();
   bool Exec(const char* sql);
   bool Run(sqlite3_stmt* statement);
   bool WriteChanges(const engine::PrefChanges& changes);
@@ -99,8 +128,16 @@ class SqlitePrefsBackend : public engine::PrefsBackend {
   bool readable_ = true;
   bool readOnly_ = false;
   bool fullLogged_ = false;
+  bool lockTold_ = false;
+  bool copyFailureTold_ = false;
   std::string lastUnreadCause_;
   std::int32_t storeId_ = 0;
+  std::function<void(std::string_view)> fileStep_;
+  void FileStep(std::string_view step) {
+    if (fileStep_) fileStep_(step);
+  }
+  bool salvageQueued_ = false;       // the salvage notice is with the player already
+  std::string pendingSalvageStore_;  // the salvaged store an unfinished salvage puts in place
   std::vector<engine::StoreNotice> notices_;
   // Kept prepared between saves.
   sqlite3_stmt* begin_ = nullptr;

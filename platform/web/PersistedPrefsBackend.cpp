@@ -30,6 +30,12 @@ engine::PrefMap PersistedPrefsBackend::Load() {
     told_ = true;
     return rows;
   }
+  if (!missingTold_ && storeMissing_ && storeMissing_()) {
+    missingTold_ = true;
+    log_.Error("store: the browser keeps the record of the saved game but not the game itself; the backups may hold it");
+    notices_.push_back({engine::StoreNotice::Kind::Missing, "the saved game is gone from the browser's storage", {}, {},
+                        false});
+  }
   // Opening may have set up a new file, repaired a damaged one or moved it aside.
   persist_();
   return rows;
@@ -45,6 +51,16 @@ bool PersistedPrefsBackend::Save(const engine::PrefChanges& changes) {
   return true;
 }
 
+void PersistedPrefsBackend::CopyFailed(const std::string& cause) {
+  log_.Error("store: a save could not be copied to the browser's storage (" + cause +
+             "); the last copy it took is kept, the page tries again");
+  if (copyFailureTold_) return;
+  copyFailureTold_ = true;
+  const bool full = cause.find("full") != std::string::npos;
+  notices_.push_back({engine::StoreNotice::Kind::NotSaved, "the browser's storage did not take the save (" + cause + ")",
+                      {}, {}, full});
+}
+
 bool PersistedPrefsBackend::Readable() const {
   return access_ != StoreAccess::Unreadable && inner_->Readable();
 }
@@ -54,7 +70,15 @@ bool PersistedPrefsBackend::ReadOnly() const { return access_ == StoreAccess::Ot
 std::vector<engine::StoreNotice> PersistedPrefsBackend::TakeNotices() {
   std::vector<engine::StoreNotice> notices = std::exchange(notices_, {});
   if (access_ == StoreAccess::Unreadable) return notices;
-  for (engine::StoreNotice& notice : inner_->TakeNotices()) notices.push_back(std::move(notice));
+  for (engine::StoreNotice& notice : inner_->TakeNotices()) {
+    // A file path means nothing to a player on a phone: the notice points to the backups.
+    notice.keptCopy.clear();
+    notices.push_back(std::move(notice));
+  }
+  if (access_ == StoreAccess::OtherPage && !closedTold_ && otherTabClosed_ && otherTabClosed_()) {
+    closedTold_ = true;
+    notices.push_back({engine::StoreNotice::Kind::OtherTabClosed, "the other tab has closed", {}, {}, false});
+  }
   return notices;
 }
 

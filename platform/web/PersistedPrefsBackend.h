@@ -41,6 +41,17 @@ class PersistedPrefsBackend : public engine::PrefsBackend {
   bool MakeDailyCopy() override;
   std::vector<engine::StoreCopy> Copies() override;
   bool RestoreCopy(const std::string& id) override;
+  void NoticeShown(const engine::StoreNotice& notice) override { inner_->NoticeShown(notice); }
+
+  // A copy to the browser's lasting storage failed (or was never answered): the save is only
+  // in the page's memory (and the copy for a closed tab, when it fit). Told once.
+  void CopyFailed(const std::string& cause);
+  // What the page's script found: the saved game's record without its store; the tab that
+  // held the saved game has closed.
+  void WatchPage(std::function<bool()> storeMissing, std::function<bool()> otherTabClosed) {
+    storeMissing_ = std::move(storeMissing);
+    otherTabClosed_ = std::move(otherTabClosed);
+  }
 
  private:
   bool Writes() const { return access_ == StoreAccess::Own; }
@@ -50,6 +61,11 @@ class PersistedPrefsBackend : public engine::PrefsBackend {
   engine::Log& log_;
   StoreAccess access_;
   bool told_ = false;
+  bool copyFailureTold_ = false;
+  bool missingTold_ = false;
+  bool closedTold_ = false;
+  std::function<bool()> storeMissing_;
+  std::function<bool()> otherTabClosed_;
   std::vector<engine::StoreNotice> notices_;
 };
 

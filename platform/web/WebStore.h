@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/PrefStore.h"
 #include "platform/web/FlushQueue.h"
@@ -36,13 +38,18 @@ class WebStoreCopies {
 
   // After a change to the files: the copy for a closed tab, then a copy to IndexedDB.
   void Changed();
-  // Called by the page's script when a copy to IndexedDB ended.
-  static void Finished(bool ok);
+  // Called by the page's script when a copy to IndexedDB ended (or was given up on).
+  static void Finished(bool ok, const std::string& cause = {});
+  // Called by the page's script a while after a failed copy: one more try.
+  static void Retry();
+  // Told of each failed copy.
+  void OnFailure(std::function<void(const std::string&)> told) { onFailure_ = std::move(told); }
 
   const FlushQueue& flushes() const { return flushes_; }
 
  private:
   FlushQueue flushes_;
+  std::function<void(const std::string&)> onFailure_;
 };
 
 }  // namespace platform

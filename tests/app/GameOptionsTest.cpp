@@ -69,6 +69,18 @@ TEST(GameOptions, HelpAndRepeatedFlags) {
   EXPECT_NE(app::GameUsage().find("--clock-offset SECONDS"), std::string::npos);
 }
 
+TEST(GameOptions, AScriptsDataDirNeverMovesTheSavedGameGivenBeforeIt) {
+  // As the README's replay pastes a script's "#!" flags after the player's own.
+  const app::ParsedOptions replay =
+      Parse({"--headless", "--data-dir", "/tmp/replay", "--script", "play.zs", "--scene", "principal", "--data-dir",
+             "/home/someone/.local/share/zuduvo"});
+  EXPECT_TRUE(replay.error.empty());
+  EXPECT_EQ(replay.options.dataDir, "/tmp/replay");
+  ASSERT_EQ(replay.notes.size(), 1u);
+  EXPECT_NE(replay.notes[0].find("the first one, \"/tmp/replay\", is kept"), std::string::npos) << replay.notes[0];
+  EXPECT_TRUE(Parse({"--data-dir", "/a", "--data-dir=/a"}).notes.empty());
+}
+
 struct BadCommandLine {
   std::vector<std::string_view> args;
   const char* error;  // part of the message

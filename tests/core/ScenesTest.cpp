@@ -404,7 +404,7 @@ TEST(SavedKeys, EveryKeyIsDeclaredOnceWithATypeAndAMeaning) {
     EXPECT_FALSE(k.significado.empty()) << k.nombre;
   }
   const std::vector<std::string_view> expected = {
-      "Estado", "Comida", "Suciedad", "Suenio", "Enfermo", "DiasVida", "Nacimiento", "Nombre", "ColorOjo",
+      "Estado", "Comida", "Suciedad", "Suenio", "Enfermo", "DiasVida", "Nacimiento", "NacimientoPrevio", "Nombre", "ColorOjo",
       "ColorPiel", "ColorPielr", "ColorPielg", "ColorPielb", "ColorPiela", "SepOjos", "TamOjos", "Aspecto",
       "Forma", "Piel", "Boca", "Monedas", "Medicina", "Fondo", "FondoActual", "Props", "PropActual", "Tienda",
       "Leche", "Galletas", "Crema", "Donuts", "Cake", "Burguer", "Sandwich", "Musica", "MuestraPubli",

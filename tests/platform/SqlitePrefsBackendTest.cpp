@@ -216,6 +216,7 @@ TEST_F(SqlitePrefsBackendTest, LockedFileIsNeverWrittenAndIsReadOnceFree) {
   EXPECT_EQ(Reload(), (PrefMap{{"kept", 1}}));
   EXPECT_TRUE(store.RetryLoad());
   EXPECT_EQ(store.All(), (PrefMap{{"kept", 1}}));
+  store.SceneBuilt();  // the engine builds the scene again from what was read
   store.SetInt("later", 2);
   EXPECT_TRUE(store.Save());
   EXPECT_EQ(Reload(), (PrefMap{{"kept", 1}, {"later", 2}}));
@@ -352,6 +353,8 @@ TEST_F(SqlitePrefsBackendTest, DamagedOrForeignFileIsMovedAsideAndItsReadableRow
 
       store.SetString("after", "fresh");
       EXPECT_TRUE(store.Save());
+      // Seen by the player: the notice kept for a later start is done with.
+      for (const engine::StoreNotice& notice : store.TakeNotices()) store.NoticeShown(notice);
     }
     engine::Log again;
     SqlitePrefsBackend reopened(file, again);

@@ -80,6 +80,7 @@ TEST(StoreReliability, AStoreLockedAtStartIsNeverWrittenAndPlayContinuesFromItOn
   EXPECT_TRUE(store.Readable());
   EXPECT_EQ(store.All(), kPet);
   EXPECT_EQ(Kinds(store.TakeNotices()), std::vector{StoreNotice::Kind::Recovered});
+  store.SceneBuilt();  // the engine builds the scene again from what was read
   store.SetInt("Estado", 90);
   EXPECT_TRUE(store.Save());
   PrefMap expected = kPet;

@@ -93,7 +93,8 @@ export default async function (ctx) {
     await blocked.close();
     const again = await openPage(browser, baseUrl, kPlay, { context });
     const log = await expectPet(again.page, 'a new tab after IndexedDB refused the save');
-    if (!log.some((l) => l.startsWith('store: save ') && l.includes('came back from the copy kept'))) {
+    if (!log.some((l) => l.startsWith('store: save ') && l.includes('is offered from the copy kept')) ||
+        !log.some((l) => l.includes('is a store of ours and is now the saved game'))) {
       fail('the pet did not come from the pending copy', log);
     }
 

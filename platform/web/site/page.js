@@ -26,11 +26,14 @@
   // The script keeps its file name in the page, so that its errors name it.
   const scriptName = script ? script.split(/[?#]/)[0].split('/').pop().replace(/[^\w.-]/g, '_') : '';
   const scriptFile = '/scripts/' + (/^\.*$/.test(scriptName) ? 'run.zs' : scriptName);
+  const flags = words('flags');
   if (script) {
-    // A play script from the site (tests): run in the page from a fresh folder.
-    args.push('--data-dir', '/tmp/run', '--script', scriptFile);
+    // A play script from the site (tests): run in the page from a fresh folder, unless the
+    // flags name one (the first --data-dir is the one the game keeps).
+    if (!flags.includes('--data-dir')) args.push('--data-dir', '/tmp/run');
+    args.push('--script', scriptFile);
   }
-  args.push(...words('flags'));
+  args.push(...flags);
 
   window.Module = {
     canvas: document.getElementById('canvas'),

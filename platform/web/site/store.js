@@ -121,6 +121,11 @@
     store.save = Math.max(stamp ? stamp.save : 0, pending ? pending.save : 0);
     if (!pending) {
       if (!whole) log('the saved game in IndexedDB does not match its record of save ' + stamp.save);
+      if (stamp && stored === null) {
+        // A record of saves with no store behind it: the store was removed from the browser.
+        store.missing = true;
+        log('the record of save ' + stamp.save + ' is in IndexedDB but the saved game is not');
+      }
       return;
     }
     if (pending.save <= (stamp ? stamp.save : 0) && whole) {
@@ -138,11 +143,12 @@
       if (own) dropPending();
       return;
     }
-    Module.FS.writeFile(storeFile, bytes);
-    writeStamp(pending.save, bytes);
+    // Offered beside the store, not written over it: the game opens and checks it first and
+    // puts it in place only when it is a store of its own (WebStore.cpp).
+    Module.FS.writeFile(storeFile + '.pending', bytes);
     stats.restoredPending = true;
     if (own) store.pendingSave = pending.save;  // dropped once IndexedDB confirms it
-    log('save ' + pending.save + ' came back from the copy kept when the page last closed (IndexedDB had ' +
+    log('save ' + pending.save + ' is offered from the copy kept when the page last closed (IndexedDB had ' +
         (stamp ? 'save ' + stamp.save + (whole ? '' : ', not whole') : 'none') + ')');
   }
 
@@ -162,7 +168,7 @@
       // An older pending copy stays: it is still newer than what IndexedDB may hold.
       if (!store.keepFailed) {
         log('no room to keep a copy of the save for a tab closed at once (' + errorText(e) +
-            '); the save reaches IndexedDB a moment later');
+            '); the save is kept only once its copy to IndexedDB succeeds');
       }
       store.keepFailed = true;
     }
@@ -173,11 +179,22 @@
     stats.fileBytes = bytes.length;
   }
 
-  // Called by the game (one at a time): copies the data folder to IndexedDB, then reports.
+  // How long a copy to IndexedDB may take before it counts as failed: an aborted write (a
+  // full quota) may never be answered by the file system at all.
+  const flushLimitMs = Number(new URLSearchParams(location.search).get('flushLimitMs')) || 15000;
+  // After a failed copy, the next try (space may have been freed meanwhile).
+  const retryMs = Number(new URLSearchParams(location.search).get('flushRetryMs')) || 10000;
+
+  // Called by the game (one at a time): copies the data folder to IndexedDB, then reports
+  // once, whether the copy ended, failed or was never answered.
   function flush() {
     const covers = store.save;
     const started = performance.now();
-    Module.FS.syncfs(false, (error) => {
+    let answered = false;
+    const end = (error) => {
+      if (answered) return;
+      answered = true;
+      clearTimeout(limit);
       const ms = performance.now() - started;
       stats.flushes += 1;
       stats.lastFlushMs = ms;
@@ -185,13 +202,28 @@
       stats.totalFlushMs += ms;
       if (error) {
         stats.failures += 1;
-        log('save ' + covers + ' could not be copied to IndexedDB (' + errorText(error) +
-            '); the copy kept in localStorage stands in, and the next save tries again');
+        log('save ' + covers + ' could not be copied to IndexedDB (' + errorText(error) + '); ' +
+            (store.pendingSave ? 'the copy kept in localStorage stands in; ' : 'IndexedDB keeps the last save it took; ') +
+            'tried again in ' + Math.round(retryMs / 1000) + ' s');
+        setTimeout(() => {
+          if (Module._zuduvo_store_retry) Module._zuduvo_store_retry();
+        }, retryMs);
       } else if (store.pendingSave && covers >= store.pendingSave) {
         dropPending();
       }
-      if (Module._zuduvo_store_flushed) Module._zuduvo_store_flushed(error ? 0 : 1);
-    });
+      // 0: saved; 1: no room (a full quota, or no answer, which is how an aborted write ends);
+      // 2: another failure.
+      const text = error ? errorText(error) : '';
+      const noRoom = error && (/quota/i.test(text) || (error.name || '') === 'QuotaExceededError' ||
+                               /did not answer/.test(text));
+      if (Module._zuduvo_store_flushed) Module._zuduvo_store_flushed(error ? (noRoom ? 1 : 2) : 0);
+    };
+    const limit = setTimeout(() => end(new Error('IndexedDB did not answer in ' + flushLimitMs + ' ms')), flushLimitMs);
+    try {
+      Module.FS.syncfs(false, (error) => end(error));
+    } catch (e) {
+      end(e);
+    }
   }
 
   // Resolves true when this tab holds the saved game, false when another tab keeps it.
@@ -209,7 +241,14 @@
           resolve(true);
           return new Promise(() => {});  // held while the page lives
         })
-        .catch(() => resolve(false));
+        .catch(() => {
+          resolve(false);
+          // Read-only while the other tab lives: told when it has closed.
+          navigator.locks.request(lockName, { mode: 'shared' }, () => {
+            store.otherClosed = true;
+            log('the other tab of the game has closed; a reload lets this page save');
+          });
+        });
     });
   }
 
@@ -221,6 +260,13 @@
       log('this browser gives the page no IndexedDB; the saved game cannot be kept');
       done();
       return;
+    }
+    // A phone short of space may evict a site's storage unless it is asked to keep it.
+    if (navigator.storage && navigator.storage.persist) {
+      navigator.storage.persist().then((kept) => {
+        store.persisted = kept;
+        log(kept ? 'the browser keeps this page\'s storage' : 'the browser may clear this page\'s storage when short of space');
+      }, () => {});
     }
     claim().then((own) => {
       FS.mount(Module.IDBFS, {}, folder);
