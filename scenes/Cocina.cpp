@@ -122,7 +122,7 @@ void BuildKitchenUi(engine::Engine& engine, interfacecocina& c) {
     const int col = row == 0 ? static_cast<int>(i) : static_cast<int>(i) - 4;
     const float x = (static_cast<float>(col) - static_cast<float>(inRow - 1) / 2.0f) * 172.0f;
     const std::string name(foods[i].nombre);
-    ui::Button(engine, canvas, "Boton" + std::string(kCompras[i].metodo), {{0.5f, 1.0f}, {x, -186.0f - 100.0f * static_cast<float>(row)}, {160.0f, 88.0f}},
+    ui::Button(engine, canvas, "Boton" + std::string(kCompras[i].metodo), {{0.5f, 1.0f}, {x, -186.0f - 100.0f * static_cast<float>(row)}, {160.0f, 96.0f}},
                name + "\n" + std::to_string(foods[i].precio), kCompras[i].color, engine::UiBinding::To(c, kCompras[i].metodo),
                28);
   }
