@@ -69,7 +69,8 @@ class Input {
   float HoldTilt() const { return holdTilt_; }
   int ScreenWidth() const { return screenWidth_; }
   // The screen's edges the platform keeps for itself (a notch, the home bar); none on the desktop.
-  const SafeInsets& Safe() const { return safe_; }
+  // A fake set for tests (the "safe_area" setting) wins over what the platform reports.
+  const SafeInsets& Safe() const { return fakeSafe_ ? *fakeSafe_ : safe_; }
   int ScreenHeight() const { return screenHeight_; }
   float Dpi() const { return dpi_; }
 
@@ -88,6 +89,7 @@ class Input {
   void SetAcceleration(glm::vec3 a) { acceleration_ = a; }
   void SetScreen(int width, int height, float dpi);
   void SetSafeInsets(const SafeInsets& insets) { safe_ = insets; }
+  void FakeSafeInsets(std::optional<SafeInsets> insets) { fakeSafe_ = insets; }
   // While withheld (an advert covers the screen), the game reads no pointer, key, button or
   // text; the platform keeps writing, so what is held stays known.
   void SetWithheld(bool withheld) { withheld_ = withheld; }
@@ -124,6 +126,7 @@ class Input {
   int screenHeight_ = 1280;
   float dpi_ = 320.0f;
   SafeInsets safe_{};
+  std::optional<SafeInsets> fakeSafe_;
 };
 
 }  // namespace engine
