@@ -188,7 +188,9 @@ void BuildIntro(engine::Engine& engine) {
   Mascota(engine);
   engine::GameObject& cameraObject = engine.CreateObject("Main Camera");
   cameraObject.SetTag("MainCamera");
-  cameraObject.AddComponent<engine::Camera>().backgroundColor = kCielo;
+  auto& camera = cameraObject.AddComponent<engine::Camera>();
+  camera.backgroundColor = kCielo;
+  camera.narrowestAspect = 9.0f / 16.0f;
 
   engine::GameObject& music = engine.CreateObject("MusicaFondo");
   auto& musicSource = music.AddComponent<engine::AudioSource>();

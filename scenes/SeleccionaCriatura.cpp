@@ -187,6 +187,9 @@ void BuildSeleccionaCriatura(engine::Engine& engine) {
   cameraObject.transform().SetPosition(kCameraPosition);
   auto& camera = cameraObject.AddComponent<engine::Camera>();
   camera.fieldOfView = 60.0f;
+  // Framed as wide as a 3:4 screen sees: the candidate's arms stay clear of the side arrows,
+  // on a 9:16 phone and on a taller one alike.
+  camera.narrowestAspect = 0.75f;
   camera.backgroundColor = {0.62f, 0.82f, 0.95f, 1.0f};
 
   BuildFloor(engine);

@@ -63,6 +63,11 @@ bool Overlap(const Rect& a, const Rect& b) {
   return w > 1.0f && h > 1.0f;
 }
 
+bool Same(const engine::GuiRect& a, const engine::GuiRect& b) {
+  return std::abs(a.x - b.x) < 1.0f && std::abs(a.y - b.y) < 1.0f && std::abs(a.width - b.width) < 1.0f &&
+         std::abs(a.height - b.height) < 1.0f;
+}
+
 bool Inside(const Rect& inner, const Rect& outer) {
   constexpr float kSlack = 0.5f;
   return inner.min.x >= outer.min.x - kSlack && inner.min.y >= outer.min.y - kSlack &&
@@ -166,7 +171,14 @@ class Screens {
       if (banner.Size().y > 0.0f && Inside(r, banner)) continue;
       if (c.kind == engine::Gui::Command::Kind::Button) out.push_back({"gui \"" + c.text + "\"", r});
     }
-    if (banner.Size().y > 0.0f && !guiCoversScreen) out.push_back({"banner", banner});
+    if (banner.Size().y > 0.0f && !guiCoversScreen) {
+      out.push_back({"banner", banner});
+      // The strip the layout leaves is the one the banner is drawn in.
+      const bool drawn = std::any_of(engine.gui().Commands().begin(), engine.gui().Commands().end(), [&](const auto& c) {
+        return c.kind == engine::Gui::Command::Kind::Box && Same(c.rect, engine.uiLayout().ToGui(banner));
+      });
+      if (!drawn) out.push_back({"(banner not drawn in its strip)", {{-1.0f, -1.0f}, {0.0f, 0.0f}}});
+    }
     if (guiCoversScreen || engine.Find("BloqueoAviso")) return out;
     const Rect screen{{0.0f, 0.0f}, {w, h}};
     for (engine::GameObject* o : engine.Objects()) {
