@@ -38,6 +38,7 @@ bool GameSession::Start(std::string_view scene) {
   if (!scenes_.IndexOf(scene)) return false;
   // Settings are final by now (the settings file and the environment have been read).
   engine_.input().SetHoldTilt(ajustes::HoldTilt(engine_.settings()));
+  engine_.input().FakeSafeInsets(ajustes::SafeArea(engine_.settings(), engine_.log()));
   // The player hears about the saved game in whatever scene is up.
   engine::GameObject& notice = engine_.CreateObject("AvisoPartida");
   notice.KeepAcrossLoads();

@@ -127,7 +127,7 @@ void AvisoPartida::Bloquea() {
   // scene load removes it; the next frame makes another.
   if (abierto_.empty() || engine().FindById(bloqueo_)) return;
   engine::GameObject& bloqueo = engine().CreateObject("BloqueoAviso");
-  bloqueo.AddComponent<engine::RectTransform>().stretch = true;
+  bloqueo.AddComponent<engine::RectTransform>().coversScreen = true;
   bloqueo.AddComponent<engine::Image>().color = {0.0f, 0.0f, 0.0f, 0.6f};
   bloqueo_ = bloqueo.Id();
 }
@@ -147,29 +147,34 @@ void AvisoPartida::Cierra() {
 void AvisoPartida::OnGUI() {
   if (abierto_.empty()) return;
   engine::Gui& gui = engine().gui();
-  const float ancho = static_cast<float>(engine().input().ScreenWidth());
-  const float alto = static_cast<float>(engine().input().ScreenHeight());
+  // In reference pixels of the layout, at the UI's scale, centred in the layout area: the
+  // same size to the eye on every phone, clear of the banner and the notch.
+  const engine::UiLayout ui = engine().uiLayout();
   constexpr float kLinea = 46.0f;
-  const float caja = std::min(ancho - 40.0f, 680.0f);
-  const float altura = 110.0f + kLinea * static_cast<float>(abierto_.size()) + 140.0f;
-  const float x = (ancho - caja) * 0.5f;
-  const float y = std::max(20.0f, (alto - altura) * 0.5f);
-
+  constexpr float kCaja = 680.0f;
+  const float altura = 110.0f + kLinea * static_cast<float>(abierto_.size()) + 150.0f;
+  const engine::GuiRect marco = ui.GuiCentred(kCaja, altura);
+  const float s = ui.scale;
+  const float x = marco.x;
+  const float y = marco.y;
+  const float caja = marco.width;
   const engine::Gui::Style antes = gui.style;
   gui.style.background = {0.98f, 0.96f, 0.90f, 1.0f};
-  gui.Box({x, y, caja, altura});
+  gui.Box(marco);
   gui.style.textColor = {0.70f, 0.15f, 0.10f, 1.0f};
-  gui.style.fontSize = 40;
-  gui.Label({x + 20.0f, y + 30.0f, caja - 40.0f, 60.0f}, abierto_.front());
+  gui.style.fontSize = ui.Font(40.0f);
+  gui.Label({x + 20.0f * s, y + 30.0f * s, caja - 40.0f * s, 60.0f * s}, abierto_.front());
   gui.style.textColor = {0.12f, 0.12f, 0.18f, 1.0f};
-  gui.style.fontSize = 30;
+  gui.style.fontSize = ui.Font(30.0f);
   for (std::size_t i = 1; i < abierto_.size(); ++i) {
-    gui.Label({x + 20.0f, y + 70.0f + kLinea * static_cast<float>(i), caja - 40.0f, kLinea}, abierto_[i]);
+    gui.Label({x + 20.0f * s, y + (70.0f + kLinea * static_cast<float>(i)) * s, caja - 40.0f * s, kLinea * s},
+              abierto_[i]);
   }
   gui.style.background = {0.25f, 0.55f, 0.85f, 1.0f};
   gui.style.textColor = {1.0f, 1.0f, 1.0f, 1.0f};
-  gui.style.fontSize = 38;
-  const bool cerrar = gui.Button({x + caja * 0.5f - 150.0f, y + altura - 120.0f, 300.0f, 90.0f}, "Entendido");
+  gui.style.fontSize = ui.Font(38.0f);
+  const bool cerrar =
+      gui.Button({x + caja * 0.5f - 150.0f * s, y + marco.height - 125.0f * s, 300.0f * s, 100.0f * s}, "Entendido");
   gui.style = antes;
   if (cerrar) Cierra();
 }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
+#include "engine/Input.h"
+
 namespace engine {
+class Log;
 class Settings;
 }
 
@@ -25,10 +29,14 @@ inline constexpr std::string_view kAdUnitBanner = "ad_unit_banner";
 inline constexpr std::string_view kAdUnitInterstitial = "ad_unit_interstitial";
 inline constexpr std::string_view kAdUnitRewarded = "ad_unit_rewarded";
 inline constexpr std::string_view kHoldSteering = "hold_steering";
+inline constexpr std::string_view kSafeArea = "safe_area";
 
 // The tilt (in g) a press held on one half of the screen steers with, as the arrow keys do:
 // 0 when the setting is "off".
 float HoldTilt(const engine::Settings& settings);
+// The safe-area insets the setting fakes (a notch on a desktop window, in tests); none when it
+// is empty. A value that is not four numbers of pixels is logged and ignored.
+std::optional<engine::SafeInsets> SafeArea(const engine::Settings& settings, engine::Log& log);
 
 void DeclareGameSettings(engine::Settings& settings);
 

@@ -71,6 +71,10 @@ class AdService {
   virtual bool Advance(const Input& input, float realSeconds) = 0;
   // Once a frame, after the game's own GUI: draws what the service shows on top of it.
   virtual void Draw(Gui& /*gui*/) const {}
+  // The height of the strip along the top of the layout column the service draws its banner
+  // over, in reference pixels of the layout (see UiLayout); 0 while no banner shows. The
+  // game's UI is laid out below it.
+  virtual float BannerHeight() const { return 0.0f; }
 };
 
 // No network at all: every load fails (on the next frame) and no video is ever ready.

@@ -1,5 +1,8 @@
 #include "engine/Camera.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/Engine.h"
@@ -17,6 +20,13 @@ float Camera::Aspect() const {
   return s.y > 0 ? s.x / s.y : 1.0f;
 }
 
+float Camera::EffectiveFieldOfView() const {
+  const float aspect = Aspect();
+  if (narrowestAspect <= 0.0f || aspect >= narrowestAspect || aspect <= 0.0f) return fieldOfView;
+  const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f) * narrowestAspect / aspect;
+  return std::min(glm::degrees(2.0f * std::atan(tanHalf)), 170.0f);
+}
+
 glm::mat4 Camera::ViewMatrix() const {
   const Transform& t = transform();
   // Scale does not change what a camera sees.
@@ -30,7 +40,7 @@ glm::mat4 Camera::ProjectionMatrix() const {
     const float w = h * Aspect();
     return glm::orthoLH_NO(-w, w, -h, h, nearClip, farClip);
   }
-  return glm::perspectiveLH_NO(glm::radians(fieldOfView), Aspect(), nearClip, farClip);
+  return glm::perspectiveLH_NO(glm::radians(EffectiveFieldOfView()), Aspect(), nearClip, farClip);
 }
 
 glm::vec3 Camera::WorldToViewportPoint(glm::vec3 world) const {
@@ -53,7 +63,7 @@ glm::vec3 Camera::ViewportToWorldPoint(glm::vec3 viewport) const {
   if (orthographic) {
     view = {ndcX * orthographicSize * Aspect(), ndcY * orthographicSize, viewport.z};
   } else {
-    const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
+    const float tanHalf = std::tan(glm::radians(EffectiveFieldOfView()) * 0.5f);
     view = {ndcX * viewport.z * tanHalf * Aspect(), ndcY * viewport.z * tanHalf, viewport.z};
   }
   return glm::vec3(glm::inverse(ViewMatrix()) * glm::vec4(view, 1.0f));

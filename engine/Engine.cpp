@@ -30,6 +30,11 @@ void Engine::Suspend() {
   }
 }
 
+UiLayout Engine::uiLayout() const {
+  return UiLayout::For({static_cast<float>(input_.ScreenWidth()), static_cast<float>(input_.ScreenHeight())},
+                       input_.Safe(), ads().BannerHeight());
+}
+
 double Engine::NowUtc() const {
   if (clockSource_) return clockSource_() + clockOffset_;
   const auto now = std::chrono::system_clock::now().time_since_epoch();

@@ -29,6 +29,7 @@
 #include "engine/Share.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
+#include "engine/UiLayout.h"
 #include "engine/UrlOpener.h"
 
 namespace engine {
@@ -79,6 +80,9 @@ class Engine {
   AdService& ads() { return ads_ ? *ads_ : noAds_; }
   const AdService& ads() const { return ads_ ? static_cast<const AdService&>(*ads_) : noAds_; }
   void SetAdService(AdService* service) { ads_ = service; }
+  // Where the UI is laid out now and at what scale: the screen less the safe-area insets and
+  // the banner's strip.
+  UiLayout uiLayout() const;
   const SceneRegistry& scenes() const { return *scenes_; }
 
   // Device services. Each has a quiet stand-in until the platform sets the real one: no

@@ -45,7 +45,9 @@ class Gui {
 
   void Label(const GuiRect& rect, std::string text);
   void Box(const GuiRect& rect, std::string text = {});
-  // True on the frame the pointer is released inside the button.
+  // True on the frame the pointer is released inside the button, when the press went down on
+  // it as it was drawn then: a press made before the button showed (the tap that ended a
+  // game, under the end screen's button) is not a click on it.
   bool Button(const GuiRect& rect, std::string text);
   void DrawTexture(const GuiRect& rect, std::shared_ptr<Texture> texture);
 
@@ -57,6 +59,7 @@ class Gui {
   std::vector<Command> commands_;
   glm::vec2 pointerTopLeft_{0.0f};
   bool pointerUp_ = false;
+  std::vector<GuiRect> pressedButtons_;  // the buttons drawn under the press when it went down
 };
 
 }  // namespace engine

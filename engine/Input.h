@@ -30,6 +30,15 @@ struct Touch {
 
 // The input state of the current frame. The platform writes it before the frame; the
 // engine clears this-frame edges after it.
+// The screen's edges the platform keeps for itself (a notch, rounded corners, the home
+// bar), in pixels from each edge.
+struct SafeInsets {
+  float left = 0.0f;
+  float top = 0.0f;
+  float right = 0.0f;
+  float bottom = 0.0f;
+};
+
 class Input {
  public:
   // The primary pointer (mouse button or first finger).
@@ -59,6 +68,9 @@ class Input {
   void SetHoldTilt(float g) { holdTilt_ = g; }
   float HoldTilt() const { return holdTilt_; }
   int ScreenWidth() const { return screenWidth_; }
+  // The screen's edges the platform keeps for itself (a notch, the home bar); none on the desktop.
+  // A fake set for tests (the "safe_area" setting) wins over what the platform reports.
+  const SafeInsets& Safe() const { return fakeSafe_ ? *fakeSafe_ : safe_; }
   int ScreenHeight() const { return screenHeight_; }
   float Dpi() const { return dpi_; }
 
@@ -76,6 +88,8 @@ class Input {
   void AddTypedText(std::string_view text) { typed_ += text; }
   void SetAcceleration(glm::vec3 a) { acceleration_ = a; }
   void SetScreen(int width, int height, float dpi);
+  void SetSafeInsets(const SafeInsets& insets) { safe_ = insets; }
+  void FakeSafeInsets(std::optional<SafeInsets> insets) { fakeSafe_ = insets; }
   // While withheld (an advert covers the screen), the game reads no pointer, key, button or
   // text; the platform keeps writing, so what is held stays known.
   void SetWithheld(bool withheld) { withheld_ = withheld; }
@@ -111,6 +125,8 @@ class Input {
   int screenWidth_ = 720;
   int screenHeight_ = 1280;
   float dpi_ = 320.0f;
+  SafeInsets safe_{};
+  std::optional<SafeInsets> fakeSafe_;
 };
 
 }  // namespace engine

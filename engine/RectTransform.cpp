@@ -4,18 +4,15 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/UiLayout.h"
 
 namespace engine {
-
-float RectTransform::ScreenScale(glm::vec2 screen) {
-  return std::min(screen.x / kReferenceSize.x, screen.y / kReferenceSize.y);
-}
 
 RectTransform::ScreenRect RectTransform::Rect() const { return Layout().rect; }
 
 RectTransform::Placement RectTransform::Layout() const {
-  // The parent's rectangle, and the scale its children are drawn at: the screen's fit for
-  // root elements, times every UI parent's own local scale down the chain.
+  // The parent's rectangle, and the scale its children are drawn at: the layout area and its
+  // scale for root elements, times every UI parent's own local scale down the chain.
   Placement parent;
   const Transform* parentTransform = transform().Parent();
   const RectTransform* parentUi =
@@ -23,13 +20,18 @@ RectTransform::Placement RectTransform::Layout() const {
   if (parentUi) {
     parent = parentUi->Layout();
   } else {
-    const Input& in = engine().input();
-    parent.rect.max = {static_cast<float>(in.ScreenWidth()), static_cast<float>(in.ScreenHeight())};
-    parent.scale = glm::vec2(ScreenScale(parent.rect.max));
+    const UiLayout layout = engine().uiLayout();
+    parent.rect = layout.area;
+    parent.scale = glm::vec2(layout.scale);
   }
   const glm::vec3 ownScale = transform().LocalScale();
   Placement own;
   own.scale = parent.scale * glm::vec2(ownScale.x, ownScale.y);
+  if (coversScreen) {
+    const Input& in = engine().input();
+    own.rect = {{0.0f, 0.0f}, {static_cast<float>(in.ScreenWidth()), static_cast<float>(in.ScreenHeight())}};
+    return own;
+  }
   if (stretch) {
     own.rect = parent.rect;
     return own;

@@ -15,12 +15,14 @@ class RectTransform : public Component {
   glm::vec2 pivot{0.5f, 0.5f};
   glm::vec2 size{100.0f, 100.0f};
   bool stretch = false;  // fills the parent's rectangle (size and position ignored)
+  // Fills the whole screen whatever its parent (backgrounds and dimmers reach under the
+  // banner, the notch and past a portrait column); its children scale as its parent's do.
+  bool coversScreen = false;
 
-  // Layouts are drawn for a 720x1280 portrait screen; root elements scale by the screen's
-  // fit into it, so the UI keeps its proportions on any window.
+  // Layouts are drawn for a 720x1280 portrait screen: root elements are laid out in the
+  // engine's layout area (see UiLayout) at its scale, so the UI keeps its proportions on any
+  // window and stays clear of the banner and the notch.
   static constexpr glm::vec2 kReferenceSize{720.0f, 1280.0f};
-  // The scale root elements get on a screen of this size.
-  static float ScreenScale(glm::vec2 screen);
 
   struct ScreenRect {
     glm::vec2 min{0.0f};  // bottom-left, pixels

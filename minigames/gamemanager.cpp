@@ -94,7 +94,8 @@ void gamemanager::Start() {
   const engine::PrefStore& store = prefs();
   Puntos = store.HasKey(claves::Puntos) ? store.GetInt(claves::Puntos) : 0;
   Level = store.HasKey(claves::Nivel) ? store.GetInt(claves::Nivel) : 1;
-  scrfactor = static_cast<float>(input().ScreenWidth()) * 0.75f / 320.0f;
+  // A 720-wide layout draws the GUI at 720 x 0.75 / 320; every screen at the UI's one scale.
+  scrfactor = engine().uiLayout().scale * 720.0f * 0.75f / 320.0f;
   if (engine::GameObject* musica = Find("Musica")) {
     if (auto* source = musica->GetComponent<engine::AudioSource>()) {
       source->mute = store.HasKey(claves::Musica) && store.GetInt(claves::Musica) == 0;
@@ -333,9 +334,10 @@ void gamemanager::Sombra(const engine::GuiRect& shadow, const engine::GuiRect& r
 void gamemanager::OnGUI() {
   engine::Gui& gui = engine().gui();
   const float s = scrfactor;
-  const int ancho = input().ScreenWidth();
-  const int alto = input().ScreenHeight();
-  const float w = static_cast<float>(ancho);
+  // Laid out in the layout area: clear of the banner and the notch, a column when turned.
+  const engine::GuiRect area = engine().uiLayout().AreaGui();
+  const float x0 = area.x;
+  const float y0 = area.y;
   Marcador.fontSize = static_cast<int>(s * 35.0f);
   Marcador.textColor = kNegro;
   gui.style = Marcador;
@@ -343,24 +345,25 @@ void gamemanager::OnGUI() {
   if (Terminado()) {
     Marcador.fontSize = static_cast<int>(s * 80.0f);
     const std::string score = "Score " + std::to_string(PuntosPartida);
-    const float cuarto = static_cast<float>(alto / 4);
-    Sombra({2.0f * s, 2.0f * s + cuarto, w, 80.0f * s}, {2.0f * s, cuarto, w, 60.0f * s}, score);
+    const float cuarto = y0 + std::floor(area.height / 4.0f);
+    Sombra({x0 + 2.0f * s, 2.0f * s + cuarto, area.width, 80.0f * s}, {x0 + 2.0f * s, cuarto, area.width, 60.0f * s},
+           score);
     Marcador.fontSize = static_cast<int>(s * 35.0f);
     gui.style = Marcador;
-    const float tercio = static_cast<float>(alto / 3);
-    const float x = static_cast<float>(ancho / 4);
-    const float ancho2 = static_cast<float>(ancho / 2);
-    if (gui.Button({x, 90.0f * s + tercio, ancho2, 50.0f * s}, "Play")) Juega();
-    if (gui.Button({x, 150.0f * s + tercio, ancho2, 50.0f * s}, "Exit")) Sal();
+    const float tercio = y0 + std::floor(area.height / 3.0f);
+    const float x = x0 + std::floor(area.width / 4.0f);
+    const float ancho2 = std::floor(area.width / 2.0f);
+    if (gui.Button({x, 84.0f * s + tercio, ancho2, 58.0f * s}, "Play")) Juega();
+    if (gui.Button({x, 148.0f * s + tercio, ancho2, 58.0f * s}, "Exit")) Sal();
     return;
   }
 
-  Sombra({10.0f * s, 2.0f * s, 150.0f * s, 60.0f * s}, {8.0f * s, 0.0f, 150.0f * s, 60.0f * s},
+  Sombra({x0 + 10.0f * s, y0 + 2.0f * s, 150.0f * s, 60.0f * s}, {x0 + 8.0f * s, y0, 150.0f * s, 60.0f * s},
          "Level " + std::to_string(Level));
-  if (MarcadorTxt) gui.DrawTexture({150.0f * s, 2.0f * s, 150.0f * s, 60.0f * s}, MarcadorTxt);
-  Sombra({150.0f * s, 2.0f * s, 150.0f * s, 60.0f * s}, {148.0f * s, 0.0f, 150.0f * s, 60.0f * s},
+  if (MarcadorTxt) gui.DrawTexture({x0 + 150.0f * s, y0 + 2.0f * s, 150.0f * s, 60.0f * s}, MarcadorTxt);
+  Sombra({x0 + 150.0f * s, y0 + 2.0f * s, 150.0f * s, 60.0f * s}, {x0 + 148.0f * s, y0, 150.0f * s, 60.0f * s},
          std::to_string(Tiradas) + " - " + std::to_string(PuntosPartida));
   const int segundos = static_cast<int>(time().TimeSinceSceneLoad());
-  Sombra({300.0f * s, 2.0f * s, 100.0f * s, 60.0f * s}, {298.0f * s, 0.0f, 100.0f * s, 60.0f * s},
+  Sombra({x0 + 300.0f * s, y0 + 2.0f * s, 100.0f * s, 60.0f * s}, {x0 + 298.0f * s, y0, 100.0f * s, 60.0f * s},
          std::to_string(segundos));
 }

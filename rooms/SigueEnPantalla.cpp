@@ -12,9 +12,8 @@ void SigueEnPantalla::Update() {
   const engine::Camera* camera = engine().MainCamera();
   if (!rect || !parent || !camera) return;
   const glm::vec3 p = camera->WorldToScreenPoint(parent->Position() + desplaza);
-  const glm::vec2 screen{static_cast<float>(input().ScreenWidth()), static_cast<float>(input().ScreenHeight())};
-  // The rect hangs from the screen's bottom-left corner in layout pixels.
-  const float scale = std::max(engine::RectTransform::ScreenScale(screen), 1e-3f);
+  // The rect hangs from the layout area's bottom-left corner in layout pixels.
+  const engine::UiLayout layout = engine().uiLayout();
   rect->anchor = {0.0f, 0.0f};
-  transform().SetLocalPosition({p.x / scale, p.y / scale, 0.0f});
+  transform().SetLocalPosition({(p.x - layout.area.min.x) / layout.scale, (p.y - layout.area.min.y) / layout.scale, 0.0f});
 }

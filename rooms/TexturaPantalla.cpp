@@ -53,11 +53,12 @@ void TexturaPantalla::Place() {
   if (!rect) return;
   // The UI lays out in pixels of the 720x1280 layout scaled to the screen; the inset is in
   // the screen's own pixels.
-  const glm::vec2 screen{static_cast<float>(input().ScreenWidth()), static_cast<float>(input().ScreenHeight())};
-  const float scale = std::max(engine::RectTransform::ScreenScale(screen), 1e-3f);
-  // The screen's centre in whole pixels, as the inset arithmetic counts it.
+  const engine::UiLayout layout = engine().uiLayout();
+  const float scale = layout.scale;
+  // The screen's centre in whole pixels, as the inset arithmetic counts it, from the layout
+  // area's centre the rectangle hangs from.
   const glm::vec2 centre{static_cast<float>(input().ScreenWidth() / 2), static_cast<float>(input().ScreenHeight() / 2)};
-  const glm::vec2 offset = centre - screen * 0.5f;
+  const glm::vec2 offset = centre - layout.area.Center();
   transform().SetLocalPosition({(inset_.x + offset.x) / scale, (inset_.y + offset.y) / scale, 0.0f});
   rect->size = {inset_.width / scale, inset_.height / scale};
 }

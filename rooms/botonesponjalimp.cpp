@@ -34,10 +34,11 @@ void botonesponjalimp::Coloca(glm::vec3 pixeles) {
     transform().SetLocalPosition(pixeles);
     return;
   }
-  const glm::vec2 screen{static_cast<float>(input().ScreenWidth()), static_cast<float>(input().ScreenHeight())};
-  const float scale = std::max(engine::RectTransform::ScreenScale(screen), 1e-3f);
+  // Screen pixels, counted in layout pixels from the layout area's bottom-left corner.
+  const engine::UiLayout layout = engine().uiLayout();
   rect->anchor = {0.0f, 0.0f};
-  transform().SetLocalPosition({pixeles.x / scale, pixeles.y / scale, pixeles.z});
+  transform().SetLocalPosition(
+      {(pixeles.x - layout.area.min.x) / layout.scale, (pixeles.y - layout.area.min.y) / layout.scale, pixeles.z});
 }
 
 void botonesponjalimp::Start() { PosOrig = EnPantalla(); }

@@ -290,7 +290,9 @@ void botonsponjascr::OnGUI() {
   gui.style = BoxSkin;
   gui.style.fontSize = static_cast<int>(34.0f * scrfactor);
   const float w = 250.0f * scrfactor;
-  const engine::GuiRect barra{static_cast<float>(input().ScreenWidth() / 2) - w / 2.0f, 70.0f * scrfactor, w,
+  // Over the layout area's top, clear of the banner and the notch, centred in its column.
+  const engine::GuiRect area = engine().uiLayout().AreaGui();
+  const engine::GuiRect barra{std::floor(area.x + area.width / 2.0f) - w / 2.0f, area.y + 70.0f * scrfactor, w,
                               40.0f * scrfactor};
   const auto dibuja = [&](float valor) {
     gui.DrawTexture({barra.x, barra.y, w * valor / 100.0f, barra.height}, progressBarFull);

@@ -211,7 +211,7 @@ void BuildBathroom(engine::Engine& engine) {
 
   // The retained UI: the way back, the draggable soap on the tub's rim.
   engine::GameObject& canvas = ui::Canvas(engine, "CanvasBanio");
-  engine::GameObject& jabon = ui::Panel(engine, canvas, "Jabon", {{0.0f, 0.0f}, {600.0f, 150.0f}, {120.0f, 76.0f}},
+  engine::GameObject& jabon = ui::Panel(engine, canvas, "Jabon", {{0.0f, 0.0f}, {600.0f, 150.0f}, {150.0f, 96.0f}},
                                         {1.0f, 1.0f, 1.0f, 1.0f}, false);
   jabon.GetComponent<engine::Image>()->texture = content::SoapTexture();
   jabon.AddComponent<engine::Button>();

@@ -117,7 +117,7 @@ void BuildKitchenUi(engine::Engine& engine, interfacecocina& c) {
     const std::string name(foods[i].nombre);
     const content::FoodLooks* looks = content::LooksOfFood(foods[i].nombre);
     const Color color = looks ? looks->button : pal::kAction;
-    ui::Button(engine, canvas, "Boton" + std::string(foods[i].compra), {{0.5f, 1.0f}, {x, -186.0f - 100.0f * static_cast<float>(row)}, {160.0f, 88.0f}},
+    ui::Button(engine, canvas, "Boton" + std::string(foods[i].compra), {{0.5f, 1.0f}, {x, -186.0f - 100.0f * static_cast<float>(row)}, {160.0f, 96.0f}},
                name + "\n" + std::to_string(foods[i].precio), color, engine::UiBinding::To(c, std::string(foods[i].compra)),
                28);
   }

@@ -47,6 +47,8 @@ engine::Camera& BuildRoomCamera(engine::Engine& engine) {
   o.transform().SetPosition({0.0f, 3.0f, -12.0f});
   engine::Camera& camera = o.AddComponent<engine::Camera>();
   camera.fieldOfView = 60.0f;
+  // A tall phone sees the room as wide as a 9:16 one: the creature whole between the tiles.
+  camera.narrowestAspect = 9.0f / 16.0f;
   return camera;
 }
 

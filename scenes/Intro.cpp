@@ -115,7 +115,7 @@ engine::Toggle& Interruptor(engine::Engine& e, engine::GameObject& panel, menuin
   ui::Label(e, panel, "EtiquetaMusica", {{0.5f, 1.0f}, {-100.0f, -205.0f}, {320.0f, 90.0f}}, "Música", 46,
             palette::kInk, engine::Text::Align::Left);
   engine::GameObject& track =
-      ui::Panel(e, panel, "Music", {{0.5f, 1.0f}, {170.0f, -205.0f}, {170.0f, 90.0f}}, palette::kPlay, true);
+      ui::Panel(e, panel, "Music", {{0.5f, 1.0f}, {170.0f, -205.0f}, {170.0f, 96.0f}}, palette::kPlay, true);
   auto& toggle = track.AddComponent<engine::Toggle>();
   engine::GameObject& knob = Circle(e, track, "MusicPomo", {0.5f, 0.5f}, {kPomoX, 0.0f}, 74.0f, kBlanco);
   engine::GameObject& state =
@@ -154,7 +154,7 @@ engine::GameObject& PanelOpciones(engine::Engine& e, engine::GameObject& canvas,
   // The settings (quality, sound, delete) sit between the switch and the links.
   float y = -625.0f;
   for (const Enlace& enlace : kEnlaces) {
-    ui::Button(e, panel, enlace.nombre, {{0.5f, 1.0f}, {0.0f, y}, {520.0f, 90.0f}}, enlace.texto, enlace.color,
+    ui::Button(e, panel, enlace.nombre, {{0.5f, 1.0f}, {0.0f, y}, {520.0f, 96.0f}}, enlace.texto, enlace.color,
                engine::UiBinding::To(menu, enlace.nombre), 34);
     y -= 100.0f;
   }
@@ -189,7 +189,9 @@ void BuildIntro(engine::Engine& engine) {
   Mascota(engine);
   engine::GameObject& cameraObject = engine.CreateObject("Main Camera");
   cameraObject.SetTag("MainCamera");
-  cameraObject.AddComponent<engine::Camera>().backgroundColor = kCielo;
+  auto& camera = cameraObject.AddComponent<engine::Camera>();
+  camera.backgroundColor = kCielo;
+  camera.narrowestAspect = 9.0f / 16.0f;
 
   engine::GameObject& music = engine.CreateObject("MusicaFondo");
   auto& musicSource = music.AddComponent<engine::AudioSource>();

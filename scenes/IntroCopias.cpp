@@ -23,7 +23,7 @@ void BuildCopiasPartida(engine::Engine& engine) {
   CopiasPartida& copias = owner.AddComponent<CopiasPartida>();
 
   engine::GameObject& canvas = ui::Canvas(engine, "CanvasCopias");
-  copias.Boton = &ui::Button(engine, canvas, "BtnCopias", {{0.5f, 0.0f}, {0.0f, 70.0f}, {440.0f, 84.0f}}, "Copias de seguridad",
+  copias.Boton = &ui::Button(engine, canvas, "BtnCopias", {{0.5f, 0.0f}, {0.0f, 70.0f}, {440.0f, 96.0f}}, "Copias de seguridad",
              palette::kAction, engine::UiBinding::To(copias, "AbreCopias"), 34);
 
   engine::GameObject& panel = ui::FullScreen(engine, canvas, "PanelCopias", kOscuro);

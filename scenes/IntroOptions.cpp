@@ -114,18 +114,18 @@ void BuildIntroOptions(engine::Engine& engine, engine::GameObject& canvas, engin
   const auto comando = [&opciones](const char* word) {
     return engine::UiBinding::To(opciones, "onCommand", std::string(word));
   };
-  engine::GameObject& menos = ui::Button(engine, kit, "BtnCalidadMenos", {{0.5f, 1.0f}, {-230.0f, -305.0f}, {90.0f, 90.0f}},
+  engine::GameObject& menos = ui::Button(engine, kit, "BtnCalidadMenos", {{0.5f, 1.0f}, {-230.0f, -305.0f}, {96.0f, 96.0f}},
                                          "<", palette::kAction, comando("QualityPrev"), 46);
   engine::GameObject& calidad = ui::Label(engine, kit, "TextoCalidad", {{0.5f, 1.0f}, {0.0f, -305.0f}, {360.0f, 90.0f}},
                                           "", 40, palette::kInk);
   opciones.graphicsText = calidad.GetComponent<engine::Text>();
-  engine::GameObject& mas = ui::Button(engine, kit, "BtnCalidadMas", {{0.5f, 1.0f}, {230.0f, -305.0f}, {90.0f, 90.0f}},
+  engine::GameObject& mas = ui::Button(engine, kit, "BtnCalidadMas", {{0.5f, 1.0f}, {230.0f, -305.0f}, {96.0f, 96.0f}},
                                        ">", palette::kAction, comando("QualityNext"), 46);
-  engine::GameObject& sonido = ui::Button(engine, kit, "BtnSonido", {{0.5f, 1.0f}, {0.0f, -410.0f}, {520.0f, 90.0f}},
+  engine::GameObject& sonido = ui::Button(engine, kit, "BtnSonido", {{0.5f, 1.0f}, {0.0f, -410.0f}, {520.0f, 96.0f}},
                                           "", palette::kWarm, comando("AudioToggle"), 40);
   opciones.audioText = sonido.GetComponentInChildren<engine::Text>(true);
   if (!opciones.audioText) {
-    engine::GameObject& texto = ui::Label(engine, sonido, "BtnSonidoTexto", {{0.5f, 0.5f}, {0.0f, 0.0f}, {520.0f, 90.0f}},
+    engine::GameObject& texto = ui::Label(engine, sonido, "BtnSonidoTexto", {{0.5f, 0.5f}, {0.0f, 0.0f}, {520.0f, 96.0f}},
                                           "", 40);
     opciones.audioText = texto.GetComponent<engine::Text>();
   }
@@ -134,7 +134,7 @@ void BuildIntroOptions(engine::Engine& engine, engine::GameObject& canvas, engin
   opciones.updateAudioText();
   engine::GameObject& pregunta = Pregunta(engine, panel, opciones);
   engine::GameObject& borrar =
-      ui::Button(engine, kit, "BtnBorrarDatos", {{0.5f, 1.0f}, {0.0f, -515.0f}, {520.0f, 90.0f}}, "Borrar partida", kBorrar,
+      ui::Button(engine, kit, "BtnBorrarDatos", {{0.5f, 1.0f}, {0.0f, -515.0f}, {520.0f, 96.0f}}, "Borrar partida", kBorrar,
                  engine::UiBinding::Call([&pregunta] { pregunta.SetActive(true); }), 38);
   panel.AddComponent<PreguntaBorrado>().pregunta = &pregunta;
 

@@ -38,6 +38,7 @@ void BuildCamera(engine::Engine& engine) {
   o.transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
   auto& camera = o.AddComponent<engine::Camera>();
   camera.fieldOfView = 60.0f;
+  camera.narrowestAspect = 9.0f / 16.0f;  // the whole board on a tall phone
   camera.backgroundColor = {0.12f, 0.36f, 0.26f, 1.0f};
 }
 

@@ -150,6 +150,7 @@ void BuildJumpgame(engine::Engine& engine) {
   cameraObject.transform().SetLocalPosition(kCamara);
   auto& camera = cameraObject.AddComponent<engine::Camera>();
   camera.fieldOfView = 60.0f;
+  camera.narrowestAspect = 9.0f / 16.0f;
   camera.farClip = 200.0f;
   camera.backgroundColor = kCielo;
   cameraObject.AddComponent<engine::AudioSource>();

@@ -116,6 +116,8 @@ animabixo& BuildGatito(engine::Engine& engine) {
 // candidate being named stays in sight below it (and above a phone's keyboard).
 engine::GameObject& BuildPanelNombre(engine::Engine& engine, engine::GameObject& canvas, interface_ini& controls) {
   engine::GameObject& velo = ui::FullScreen(engine, canvas, "VeloPanel", {0.0f, 0.0f, 0.0f, 0.0f});
+  // The veil dims the whole screen, the notch's strip and the banner's edges included.
+  velo.GetComponent<engine::RectTransform>()->coversScreen = true;
   velo.SetActive(false);
 
   engine::GameObject& marco = engine.CreateObject("MarcoNombre", &canvas);
@@ -188,6 +190,9 @@ void BuildSeleccionaCriatura(engine::Engine& engine) {
   cameraObject.transform().SetPosition(kCameraPosition);
   auto& camera = cameraObject.AddComponent<engine::Camera>();
   camera.fieldOfView = 60.0f;
+  // Framed a little wider than a 3:4 screen sees: the candidate's arms stay clear of the side arrows,
+  // on a 9:16 phone and on a taller one alike.
+  camera.narrowestAspect = 0.8f;
   camera.backgroundColor = {0.62f, 0.82f, 0.95f, 1.0f};
 
   BuildFloor(engine);

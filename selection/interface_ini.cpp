@@ -61,10 +61,22 @@ const engine::FieldTableBase* interface_ini::Fields() const {
   return &table;
 }
 
+float interface_ini::Aparcado() const {
+  if (!PanelNombre || PanelNombre->size.x <= 0.0f) return kFuera;
+  const engine::RectTransform::ScreenRect r = PanelNombre->Rect();
+  const float porUnidad = r.Size().x / PanelNombre->size.x;  // screen pixels per panel unit
+  if (porUnidad <= 0.0f) return kFuera;
+  const float centroEnCero = r.Center().x - PanelNombre->transform().LocalPosition().x * porUnidad;
+  const float ancho = static_cast<float>(input().ScreenWidth());
+  return std::max(kFuera, (ancho - centroEnCero) / porUnidad + PanelNombre->size.x * 0.5f + 10.0f);
+}
+
 void interface_ini::Start() {
   if (PanelNombre) {
     const glm::vec3 p = PanelNombre->transform().LocalPosition();
-    PosIni = {kFuera, p.y, p.z};
+    fuera_ = Aparcado();
+    PanelNombre->transform().SetLocalPosition({fuera_, p.y, p.z});
+    PosIni = {fuera_, p.y, p.z};
     PosFin = {0.0f, p.y, p.z};
   }
   if (engine::GameObject* musica = Find("Musica")) {
@@ -79,6 +91,12 @@ void interface_ini::Update() {
   engine::Transform& panel = PanelNombre->transform();
   // A long frame must not carry the panel past where it is going.
   const float t = std::clamp(kFactorPanel * time().DeltaTime(), 0.0f, 1.0f);
+  if (!Abre && !Cierra && panel.LocalPosition().x >= fuera_) {
+    // Parked: a screen that turned or grew parks it further out.
+    fuera_ = Aparcado();
+    PosIni.x = fuera_;
+    panel.SetLocalPosition({fuera_, panel.LocalPosition().y, panel.LocalPosition().z});
+  }
   if (Abre) {
     panel.SetLocalPosition(glm::mix(panel.LocalPosition(), PosFin, t));
     if (panel.LocalPosition().x < kDentroBajo) {
@@ -88,15 +106,15 @@ void interface_ini::Update() {
   }
   if (Cierra) {
     panel.SetLocalPosition(glm::mix(panel.LocalPosition(), PosIni, t));
-    if (panel.LocalPosition().x > kFueraSobre) {
+    if (panel.LocalPosition().x > fuera_ - (kFuera - kFueraSobre)) {
       Termina();
-      panel.SetLocalPosition({kFuera, PosIni.y, PosIni.z});
+      panel.SetLocalPosition({fuera_, PosIni.y, PosIni.z});
       if (Velo) Velo->gameObject().SetActive(false);
       if (Oks) engine().SendMessage("Gatito", "GrabaYSale", Nombre ? Nombre->text : std::string(), true);
     }
   }
   if (Velo) {
-    const float dentro = std::clamp(1.0f - panel.LocalPosition().x / kFuera, 0.0f, 1.0f);
+    const float dentro = std::clamp(1.0f - panel.LocalPosition().x / fuera_, 0.0f, 1.0f);
     Velo->color.a = kVeloOpaco * dentro;
   }
 }
@@ -110,7 +128,7 @@ void interface_ini::Termina() {
   PosFin.x = 0.0f;
   Abre = false;
   Cierra = false;
-  PosIni.x = kFuera;
+  PosIni.x = fuera_;
 }
 
 void interface_ini::SoloBeep() { Suena(Beep); }

@@ -49,12 +49,16 @@ class interface_ini : public engine::Behaviour {
   engine::Image* Velo = nullptr;
   static constexpr float kVeloOpaco = 0.55f;  // its alpha with the panel fully in
 
-  // The panel's local x out of view, and the thresholds that end a slide.
+  // The panel's local x out of view (at least: further on a screen wider than 720 layout
+  // pixels, so it is off every screen), and the thresholds that end a slide.
   static constexpr float kFuera = 507.0f;
   static constexpr float kDentroBajo = 10.0f;
   static constexpr float kFueraSobre = 500.0f;
 
  private:
+  // Where the panel is parked on this screen: its left edge past the screen's right one.
+  float Aparcado() const;
+  float fuera_ = kFuera;
   void Suena(const std::shared_ptr<const engine::AudioClip>& clip) const;
   void Termina();
   void SueltaCampo();

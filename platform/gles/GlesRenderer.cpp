@@ -47,11 +47,11 @@ float RoundedImageRadius(glm::vec2 size) {
 
 // How much bigger than its declared size an element shows (screen fit, pulses, parents),
 // read off its rectangle; a stretched element takes its parent's.
-float UiScale(const engine::RectTransform& rt, glm::vec2 screen) {
-  if (!rt.stretch && rt.size.y > 0.0f) return rt.Rect().Size().y / rt.size.y;
+float UiScale(const engine::RectTransform& rt, float layoutScale) {
+  if (!rt.stretch && !rt.coversScreen && rt.size.y > 0.0f) return rt.Rect().Size().y / rt.size.y;
   const engine::Transform* parent = rt.transform().Parent();
   const auto* parentUi = parent ? parent->gameObject().GetComponent<engine::RectTransform>() : nullptr;
-  return parentUi ? UiScale(*parentUi, screen) : engine::RectTransform::ScreenScale(screen);
+  return parentUi ? UiScale(*parentUi, layoutScale) : layoutScale;
 }
 
 // The pixel size a retained text's glyphs are baked at: its declared size at the screen's fit.
@@ -65,11 +65,7 @@ int GuiFontSize(const engine::Gui::Command& command) {
   return command.style.fontSize > 0 ? command.style.fontSize : TextStyle{}.fontSize;
 }
 
-float FitScale(const engine::Engine& engine) {
-  const glm::vec2 screen{static_cast<float>(engine.input().ScreenWidth()),
-                         static_cast<float>(engine.input().ScreenHeight())};
-  return std::max(engine::RectTransform::ScreenScale(screen), 1e-3f);
-}
+float FitScale(const engine::Engine& engine) { return std::max(engine.uiLayout().scale, 1e-3f); }
 
 TextStyle::Horizontal FromAlign(engine::Text::Align a) {
   switch (a) {
@@ -478,7 +474,7 @@ std::vector<PixelRect> GlesRenderer::Changed(engine::Engine& engine, glm::ivec2 
       if (const auto* button = image->gameObject().GetComponent<engine::Button>()) print.Add(button->CurrentTint());
     } else {
       const engine::Text& text = *element.text;
-      print.AddText(text.text).Add(text.color).Add(text.fontSize).Add(text.align).Add(Snapped(UiScale(*rt, screen)));
+      print.AddText(text.text).Add(text.color).Add(text.fontSize).Add(text.align).Add(Snapped(UiScale(*rt, FitScale(engine))));
     }
     // Text may reach a little past its box; a few pixels more cover rounding and filtering.
     const glm::vec2 grow = element.text ? TextMargin(r) : glm::vec2(0.0f);
@@ -543,7 +539,6 @@ void GlesRenderer::Present() {
 
 void GlesRenderer::DrawRetainedUi(engine::Engine& engine) {
   const float screenHeight = static_cast<float>(engine.input().ScreenHeight());
-  const glm::vec2 screen{static_cast<float>(engine.input().ScreenWidth()), screenHeight};
   // Glyphs are baked for the screen's fit (crisp at rest); a pulse on top scales the quads.
   const float screenScale = FitScale(engine);
   for (const UiElement& element : passUi_) {
@@ -569,7 +564,7 @@ void GlesRenderer::DrawRetainedUi(engine::Engine& engine) {
       style.horizontal = FromAlign(text.align);
       style.vertical = TextStyle::Vertical::Middle;
       style.wrap = true;
-      style.scale = UiScale(*rt, screen) / screenScale;
+      style.scale = UiScale(*rt, FitScale(engine)) / screenScale;
       painter_.Text(rect, text.text, style);
     }
   }

@@ -152,11 +152,12 @@ void HouseAdService::Open(const HouseAdCard& card, engine::AdId ad) {
 }
 
 bool HouseAdService::Advance(const engine::Input& input, float realSeconds) {
-  width_ = static_cast<float>(input.ScreenWidth());
-  height_ = static_cast<float>(input.ScreenHeight());
   const float dt = std::max(realSeconds, 0.0f);
   FinishLoads(dt);
-  const Layout l = LayoutFor(width_, height_);
+  const glm::vec2 screen{static_cast<float>(input.ScreenWidth()), static_cast<float>(input.ScreenHeight())};
+  layout_ = LayoutFor(engine::UiLayout::For(screen, input.Safe(), BannerHeight()),
+                      engine::UiLayout::For(screen, input.Safe(), 0.0f));
+  const Layout& l = layout_;
   const glm::vec2 p = TopLeft(input);
   const bool released = input.PointerUp();
   const bool back = input.KeyUp(engine::Key::Escape);
@@ -204,26 +205,52 @@ bool HouseAdService::Advance(const engine::Input& input, float realSeconds) {
   return covered;
 }
 
+float HouseAdService::BannerHeight() const {
+  for (const AdBook::Ad& ad : book_.Ads()) {
+    if (ad.format == engine::AdFormat::Banner && ad.visible && ad.state == State::Loaded) {
+      return engine::UiLayout::kBannerHeight;
+    }
+  }
+  return 0.0f;
+}
+
 HouseAdService::Layout HouseAdService::LayoutFor(float w, float h) const {
-  const float u = w / 720.0f;  // the cards are laid out for a 720-wide screen
+  return LayoutFor(engine::UiLayout::For({w, h}, {}, BannerHeight()), engine::UiLayout::For({w, h}, {}, 0.0f));
+}
+
+HouseAdService::Layout HouseAdService::LayoutFor(const engine::UiLayout& withBanner, const engine::UiLayout& ui) const {
+  // The cards are laid out in reference pixels of a 720x1280 frame centred in the layout
+  // column, at the UI's one scale; the buttons at the column's top corners and the progress
+  // bar along its bottom follow the column's edges on taller and wider screens.
+  const engine::GuiRect area = ui.AreaGui();
+  const float s = ui.scale;
+  const float frameX = area.x + (area.width - engine::UiLayout::kReferenceSize.x * s) * 0.5f;
+  const float frameY = area.y + (area.height - engine::UiLayout::kReferenceSize.y * s) * 0.5f;
+  const auto frame = [&](float x, float y, float width, float height) {
+    return engine::GuiRect{frameX + x * s, frameY + y * s, width * s, height * s};
+  };
+  const auto fromTopRight = [&](float right, float y, float width, float height) {
+    return engine::GuiRect{area.x + area.width - (right + width) * s, area.y + y * s, width * s, height * s};
+  };
   Layout l;
-  l.banner = {0.0f, 0.0f, w, 100.0f * u};
-  l.card = {40.0f * u, 150.0f * u, w - 80.0f * u, h - 300.0f * u};
-  const float artSide = l.card.width - 160.0f * u;
-  l.art = {l.card.x + 80.0f * u, l.card.y + 120.0f * u, artSide, artSide};
-  l.title = {l.card.x + 40.0f * u, l.art.y + artSide + 30.0f * u, l.card.width - 80.0f * u, 90.0f * u};
-  l.text = {l.title.x, l.title.y + 90.0f * u, l.title.width, 120.0f * u};
-  l.action = {l.card.x + 110.0f * u, l.card.y + l.card.height - 150.0f * u, l.card.width - 220.0f * u, 110.0f * u};
-  l.close = {w - 140.0f * u, 30.0f * u, 110.0f * u, 100.0f * u};
-  l.skip = {w - 240.0f * u, 30.0f * u, 210.0f * u, 100.0f * u};
-  l.countdown = {30.0f * u, 40.0f * u, w - 300.0f * u, 90.0f * u};
-  l.progress = {0.0f, h - 24.0f * u, w, 24.0f * u};
-  l.videoAction = {l.action.x, h - 170.0f * u, l.action.width, 100.0f * u};
+  l.scale = s;
+  l.screen = {0.0f, 0.0f, ui.screen.max.x, ui.screen.max.y};
+  l.banner = withBanner.ToGui(withBanner.banner);
+  l.card = frame(40.0f, 150.0f, 640.0f, 980.0f);
+  l.art = frame(120.0f, 270.0f, 480.0f, 480.0f);
+  l.title = frame(80.0f, 770.0f, 560.0f, 90.0f);
+  l.text = frame(80.0f, 860.0f, 560.0f, 120.0f);
+  l.action = frame(150.0f, 1000.0f, 420.0f, 110.0f);
+  l.close = fromTopRight(20.0f, 20.0f, 110.0f, 110.0f);
+  l.skip = fromTopRight(20.0f, 20.0f, 220.0f, 110.0f);
+  l.countdown = {area.x + 30.0f * s, area.y + 30.0f * s, area.width - 300.0f * s, 90.0f * s};
+  l.progress = {area.x, area.y + area.height - 24.0f * s, area.width, 24.0f * s};
+  l.videoAction = {l.action.x, area.y + area.height - 170.0f * s, l.action.width, 110.0f * s};
   return l;
 }
 
 void HouseAdService::Draw(engine::Gui& gui) const {
-  const Layout l = LayoutFor(width_, height_);
+  const Layout& l = layout_;
   if (onScreen_.kind == Covering::Interstitial) {
     DrawCard(gui, l);
   } else if (onScreen_.kind != Covering::None) {
@@ -237,28 +264,31 @@ void HouseAdService::DrawBanner(engine::Gui& gui, const Layout& l) const {
   for (const AdBook::Ad& ad : book_.Ads()) {
     if (ad.format != engine::AdFormat::Banner || !ad.visible || ad.state != State::Loaded) continue;
     const HouseAdCard& card = Card(ad.card);
-    const float u = l.banner.height / 100.0f;
+    // The whole strip is the banner's button; the drawn one only says what a tap does.
+    const float u = l.banner.height / engine::UiLayout::kBannerHeight;
+    const float x = l.banner.x;
+    const float y = l.banner.y;
     gui.style.background = card.color;
     gui.Box(l.banner);
-    if (card.art) gui.DrawTexture({l.banner.x + 10.0f * u, 10.0f * u, 80.0f * u, 80.0f * u}, card.art);
+    if (card.art) gui.DrawTexture({x + 10.0f * u, y + 10.0f * u, 80.0f * u, 80.0f * u}, card.art);
     gui.style.fontSize = static_cast<int>(34.0f * u);
     gui.style.textColor = kWhite;
-    gui.Label({110.0f * u, 12.0f * u, l.banner.width - 300.0f * u, 50.0f * u}, card.title);
+    gui.Label({x + 110.0f * u, y + 12.0f * u, l.banner.width - 300.0f * u, 50.0f * u}, card.title);
     gui.style.fontSize = static_cast<int>(22.0f * u);
-    gui.Label({110.0f * u, 56.0f * u, l.banner.width - 300.0f * u, 40.0f * u}, "Anuncio");
+    gui.Label({x + 110.0f * u, y + 56.0f * u, l.banner.width - 300.0f * u, 40.0f * u}, "Anuncio");
     gui.style.background = kWhite;
     gui.style.textColor = kInk;
     gui.style.fontSize = static_cast<int>(28.0f * u);
-    gui.Button({l.banner.width - 180.0f * u, 20.0f * u, 160.0f * u, 60.0f * u}, card.action);
+    gui.Box({x + l.banner.width - 180.0f * u, y + 20.0f * u, 160.0f * u, 60.0f * u}, card.action);
     return;
   }
 }
 
 void HouseAdService::DrawCard(engine::Gui& gui, const Layout& l) const {
   const HouseAdCard& card = Card(onScreen_.card);
-  const float u = width_ / 720.0f;
+  const float u = l.scale;
   gui.style.background = {0.03f, 0.03f, 0.08f, 0.94f};
-  gui.Box({0.0f, 0.0f, width_, height_});
+  gui.Box(l.screen);
   gui.style.background = card.color;
   gui.Box(l.card);
   gui.style.fontSize = static_cast<int>(26.0f * u);
@@ -281,17 +311,19 @@ void HouseAdService::DrawCard(engine::Gui& gui, const Layout& l) const {
 
 void HouseAdService::DrawVideo(engine::Gui& gui, const Layout& l) const {
   const HouseAdCard& card = Card(onScreen_.card);
-  const float u = width_ / 720.0f;
+  const float u = l.scale;
+  const float width = l.screen.width;
+  const float middle = l.progress.y - (l.progress.y - l.close.y) * 0.5f;
   gui.style.background = {0.0f, 0.0f, 0.0f, 1.0f};
-  gui.Box({0.0f, 0.0f, width_, height_});
+  gui.Box(l.screen);
   // The "video": the card's picture drifting and breathing as the seconds pass.
   const float t = onScreen_.elapsed;
   const float side = l.art.width * (1.0f + 0.08f * std::sin(t * 2.0f));
   const float dx = 40.0f * u * std::sin(t * 0.9f);
-  const float top = height_ * 0.5f - side * 0.5f - 80.0f * u;
+  const float top = middle - side * 0.5f - 80.0f * u;
   gui.style.background = card.color;
-  gui.Box({0.0f, top - 40.0f * u, width_, side + 80.0f * u});
-  if (card.art) gui.DrawTexture({width_ * 0.5f - side * 0.5f + dx, top, side, side}, card.art);
+  gui.Box({0.0f, top - 40.0f * u, width, side + 80.0f * u});
+  if (card.art) gui.DrawTexture({l.art.x + l.art.width * 0.5f - side * 0.5f + dx, top, side, side}, card.art);
   gui.style.textColor = kWhite;
   gui.style.fontSize = static_cast<int>(54.0f * u);
   gui.Label({l.title.x, top + side + 70.0f * u, l.title.width, 90.0f * u}, card.title);

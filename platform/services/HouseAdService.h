@@ -10,6 +10,7 @@
 #include "engine/AdService.h"
 #include "engine/Color.h"
 #include "engine/Gui.h"
+#include "engine/UiLayout.h"
 #include "platform/services/AdBook.h"
 
 namespace engine {
@@ -62,12 +63,17 @@ class HouseAdService final : public engine::AdService {
   void ShowVideo(const std::string& placement, engine::VideoCallback onResult) override;
   bool Advance(const engine::Input& input, float realSeconds) override;
   void Draw(engine::Gui& gui) const override;
+  float BannerHeight() const override;
 
   // Where things are, in GUI pixels (from the top-left) of the current screen.
   struct Layout {
-    engine::GuiRect banner, card, art, title, text, action, close, skip, countdown, progress, videoAction;
+    engine::GuiRect screen, banner, card, art, title, text, action, close, skip, countdown, progress, videoAction;
+    float scale = 1.0f;  // the UI's scale: screen pixels per reference pixel
   };
+  // On a screen of this size with no safe-area insets.
   Layout LayoutFor(float width, float height) const;
+  // The banner where `withBanner` puts it; the cards in `ui` (laid out with no banner).
+  Layout LayoutFor(const engine::UiLayout& withBanner, const engine::UiLayout& ui) const;
 
  private:
   enum class Covering { None, Interstitial, Video, ServiceVideo };
@@ -103,8 +109,7 @@ class HouseAdService final : public engine::AdService {
   std::size_t serviceCard_ = 0;
   std::size_t nextCard_ = 0;
   bool bannerPressed_ = false;
-  float width_ = 720.0f;
-  float height_ = 1280.0f;
+  Layout layout_ = LayoutFor(720.0f, 1280.0f);  // of the screen the last Advance saw
 };
 
 }  // namespace platform

@@ -19,6 +19,7 @@ struct CanvasMetrics {
   glm::ivec2 drawable{720, 1280};  // the canvas's backing store, in device pixels
   glm::vec2 css{360.0f, 640.0f};   // the canvas's size on the page, in CSS pixels
   float dpi = 160.0f;
+  engine::SafeInsets safe{};  // the page's safe-area insets over the canvas, in device pixels
 };
 
 // One thing the page saw, as plain data (WebInput turns the browser's events into these).

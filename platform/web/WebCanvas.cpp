@@ -1,6 +1,7 @@
 #include "platform/web/WebCanvas.h"
 
 #include <GLES2/gl2.h>
+#include <emscripten/em_js.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
@@ -9,6 +10,29 @@
 namespace platform {
 
 namespace {
+
+// The page's env(safe-area-inset-*) (the notch, the home bar; zero where the browser has
+// none) over the canvas, in CSS pixels: top, right, bottom, left. A fixed, empty probe with
+// the insets as its padding reads them, as CSS exposes them nowhere else.
+EM_JS(void, zuduvo_safe_insets, (const char* selector, float* out), {
+  var probe = document.getElementById("zuduvo-safe-probe");
+  if (!probe) {
+    probe = document.createElement("div");
+    probe.id = "zuduvo-safe-probe";
+    probe.style.cssText = "position:fixed;left:0;top:0;width:0;height:0;visibility:hidden;pointer-events:none;" +
+        "padding:env(safe-area-inset-top,0px) env(safe-area-inset-right,0px) env(safe-area-inset-bottom,0px) " +
+        "env(safe-area-inset-left,0px)";
+    document.body.appendChild(probe);
+  }
+  var style = getComputedStyle(probe);
+  var canvas = document.querySelector(UTF8ToString(selector));
+  var r = canvas ? canvas.getBoundingClientRect() : { left: 0, top: 0, right: innerWidth, bottom: innerHeight };
+  var px = function(v) { var n = parseFloat(v); return isFinite(n) ? n : 0; };
+  HEAPF32[out >> 2] = Math.max(0, px(style.paddingTop) - r.top);
+  HEAPF32[(out >> 2) + 1] = Math.max(0, px(style.paddingRight) - (innerWidth - r.right));
+  HEAPF32[(out >> 2) + 2] = Math.max(0, px(style.paddingBottom) - (innerHeight - r.bottom));
+  HEAPF32[(out >> 2) + 3] = Math.max(0, px(style.paddingLeft) - r.left);
+});
 // A CSS pixel on a phone is about 1/160 inch, whatever the device pixel ratio.
 constexpr float kCssPixelsPerInch = 160.0f;
 }  // namespace
@@ -51,7 +75,15 @@ bool WebCanvas::FollowPageSize() {
   now.drawable = {std::max(1, static_cast<int>(std::lround(now.css.x * ratio))),
                   std::max(1, static_cast<int>(std::lround(now.css.y * ratio)))};
   now.dpi = kCssPixelsPerInch * static_cast<float>(ratio);
-  const bool changed = now.drawable != metrics_.drawable || now.css != metrics_.css || now.dpi != metrics_.dpi;
+  float insets[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+  zuduvo_safe_insets(selector_.c_str(), insets);
+  const float r = static_cast<float>(ratio);
+  now.safe = {insets[3] * r, insets[0] * r, insets[1] * r, insets[2] * r};
+  const auto same = [](const engine::SafeInsets& a, const engine::SafeInsets& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+  };
+  const bool changed = now.drawable != metrics_.drawable || now.css != metrics_.css || now.dpi != metrics_.dpi ||
+                       !same(now.safe, metrics_.safe);
   if (changed) emscripten_set_canvas_element_size(selector_.c_str(), now.drawable.x, now.drawable.y);
   metrics_ = now;
   return changed;

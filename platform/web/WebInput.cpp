@@ -180,6 +180,7 @@ void WebInput::Install(const std::string& canvasSelector) {
 void WebInput::SetMetrics(const CanvasMetrics& metrics, engine::Input& input) {
   page_.SetMetrics(metrics);
   input.SetScreen(metrics.drawable.x, metrics.drawable.y, metrics.dpi);
+  input.SetSafeInsets(metrics.safe);
 }
 
 void WebInput::Queue(const PageEvent& event) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Gui.h"
+#include "engine/UiLayout.h"
 #include "engine/Image.h"
 #include "engine/ParticleSystem.h"
 #include "engine/RectTransform.h"
@@ -89,7 +90,7 @@ TEST(GlesRenderer, DrawsTheCubeInFrontOfTheCameraAndTheLabelAndSavesAPng) {
     EXPECT_GT(atCube[0], 2 * atCube[2]) << "the cube is red, lit";
     EXPECT_TRUE(Near(pixels.At(5, pixels.height - 5), background)) << "the corner shows the background";
 
-    const float fit = engine::RectTransform::ScreenScale(glm::vec2(size));
+    const float fit = engine::UiLayout::For(glm::vec2(size), {}, 0.0f).scale;
     const auto scaled = [fit](int x, int y) { return glm::ivec2(glm::vec2(x, y) * fit); };
     const int inked = sdl_test::CountNot(pixels, scaled(60, 120), scaled(660, 240), background);
     EXPECT_GT(static_cast<float>(inked), 1000.0f * fit * fit) << "the label draws its letters in its rectangle";

@@ -344,3 +344,31 @@ TEST(Musica, PlaysUnlessTheKeyHoldsZero) {
 }
 
 }  // namespace
+
+namespace {
+
+// Parked, the naming panel is wholly off the screen at any width (a tablet, a turned phone,
+// a wide window), so its "Aceptar" cannot be pressed before "Adoptar" opens it; on the
+// 720-wide layout it stays at x 507. A phone turned while it is parked parks it further out.
+TEST(PanelNombre, ParkedItIsOffEveryScreen) {
+  struct Case {
+    int width, height;
+  };
+  for (const Case c : {Case{720, 1280}, Case{1536, 2048}, Case{1280, 720}, Case{2560, 720}}) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    selection_tests::Seleccion fx;
+    fx.engine.input().SetScreen(c.width, c.height, 320.0f);
+    fx.Abre();
+    fx.Step();
+    const auto* panel = fx.Controles().PanelNombre;
+    EXPECT_GE(panel->Rect().min.x, static_cast<float>(c.width));
+    if (c.width == 720) {
+      EXPECT_FLOAT_EQ(panel->transform().LocalPosition().x, interface_ini::kFuera);
+    }
+    fx.engine.input().SetScreen(c.height, c.width, 320.0f);
+    fx.Step();
+    EXPECT_GE(panel->Rect().min.x, static_cast<float>(c.height)) << "turned";
+  }
+}
+
+}  // namespace
