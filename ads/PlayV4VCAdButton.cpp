@@ -4,8 +4,8 @@
 #include <string>
 
 #include "ads/VideoUnaVez.h"
-#include "ads/SumaTope.h"
 #include "core/ClavesGuardadas.h"
+#include "core/Monedero.h"
 #include "engine/Engine.h"
 #include "feedback/botonvibra.h"
 
@@ -49,7 +49,7 @@ void PlayV4VCAdButton::PerformButtonPressLogic() {
 void PlayV4VCAdButton::RewardUserAndUpdateCooldownTime(engine::VideoResult result) {
   log().Write("Granting the user a reward...");
   if (result != engine::VideoResult::Finished) return;
-  prefs().SetInt(claves::Monedas, SumaTope(prefs().GetInt(claves::Monedas, 0), kRecompensa));
+  Monedero(prefs(), log()).Cobra(kRecompensa);
   if (!InfoPuntos) return;
   if (auto* pulso = InfoPuntos->GetComponent<botonvibra>()) pulso->SetEnabled(false);
   Estado = 1;

@@ -10,6 +10,7 @@
 #include "core/AdnComun.h"
 #include "core/AdnGuardado.h"
 #include "core/ClavesGuardadas.h"
+#include "core/Necesidades.h"
 #include "engine/Animator.h"
 #include "engine/Audio.h"
 #include "engine/Camera.h"
@@ -278,23 +279,13 @@ void bixoprincipal::FijaAdn(int c) {
 // Needs
 
 void bixoprincipal::CargaEstados() {
-  const engine::PrefStore& store = prefs();
-  // Needs live in 0..100; a stored value outside (a damaged or edited store) is brought in.
-  const auto lee = [&](std::string_view clave, int porDefecto) {
-    const int guardado = store.GetInt(clave, porDefecto);
-    const int valor = std::clamp(guardado, 0, 100);
-    if (valor != guardado) {
-      log().Write("bixoprincipal: \"" + std::string(clave) + "\" guardado fuera de rango (" +
-                  std::to_string(guardado) + "); se usa " + std::to_string(valor));
-    }
-    return valor;
-  };
-  Estado = lee(claves::Estado, 60);
+  const Necesidades necesidades(prefs(), log());
+  Estado = necesidades.Lee(Necesidad::Estado);
   EstadoFlo = static_cast<float>(Estado);
-  Suenio = lee(claves::Suenio, 61);
-  Suciedad = lee(claves::Suciedad, 62);
-  Comida = lee(claves::Comida, 63);
-  Enfermo = lee(claves::Enfermo, 0);
+  Suenio = necesidades.Lee(Necesidad::Suenio);
+  Suciedad = necesidades.Lee(Necesidad::Suciedad);
+  Comida = necesidades.Lee(Necesidad::Comida);
+  Enfermo = necesidades.Lee(Necesidad::Enfermo);
   ComidaF = static_cast<float>(Comida);
   SuenioF = static_cast<float>(Suenio);
   SuciedadF = static_cast<float>(Suciedad);
@@ -322,18 +313,23 @@ void bixoprincipal::ActualizaEstados() {
 
 void bixoprincipal::RecibeMedicina() {
   Enfermo = static_cast<int>(std::max<std::int64_t>(static_cast<std::int64_t>(Enfermo) - 50, 0));
-  prefs().SetInt(claves::Enfermo, Enfermo);
+  // The dose just taken from the stock is saved with it.
+  Necesidades(prefs(), log()).Pon(Necesidad::Enfermo, Enfermo, Guardado::Ahora);
   Suena(RuidoSalta);
 }
 
 void bixoprincipal::RecibeMagia() {
   EstadoFlo = ComidaF = SuenioF = SuciedadF = 100.0f;
   Estado = Comida = Suciedad = Suenio = 100;
+  // Paid for: the next room, and the next start, find the pet as the potion left it.
+  Necesidades(prefs(), log())
+      .Pon({{Necesidad::Estado, Estado}, {Necesidad::Suenio, Suenio}, {Necesidad::Suciedad, Suciedad},
+            {Necesidad::Comida, Comida}},
+           Guardado::Ahora);
   ActualizaBotones();
 }
 
 void bixoprincipal::BanioTotal() {
-  prefs().SetInt(claves::Suciedad, 100);
   SuciedadF = 100.0f;
   Suciedad = 100;
   const MiAdn r = Bixoactual >= 0 && static_cast<std::size_t>(Bixoactual) < ADN.size()
@@ -345,22 +341,19 @@ void bixoprincipal::BanioTotal() {
   if (r.TamOjo > 100 || r.TamOjo < 90) ++enfermo;
   if (r.Aspecto > 100 || r.Aspecto < 87) ++enfermo;
   Enfermo = static_cast<int>(std::min<std::int64_t>(enfermo, 100));
-  prefs().SetInt(claves::Enfermo, Enfermo);
   if (Enfermo == 100) {
     Estado = 10;
     EstadoFlo = 10.0f;
   }
   log().Write("Lavado total");
-  prefs().Save();
+  Necesidades(prefs(), log()).Pon({{Necesidad::Suciedad, 100}, {Necesidad::Enfermo, Enfermo}}, Guardado::Ahora);
 }
 
 void bixoprincipal::GrabaEnNube() {
-  engine::PrefStore& store = prefs();
-  store.SetInt(claves::Estado, Estado);
-  store.SetInt(claves::Suenio, Suenio);
-  store.SetInt(claves::Suciedad, Suciedad);
-  store.SetInt(claves::Comida, Comida);
-  store.SetInt(claves::Enfermo, Enfermo);
+  Necesidades(prefs(), log())
+      .Pon({{Necesidad::Estado, Estado}, {Necesidad::Suenio, Suenio}, {Necesidad::Suciedad, Suciedad},
+            {Necesidad::Comida, Comida}, {Necesidad::Enfermo, Enfermo}},
+           Guardado::ConLaSala);
 }
 
 void bixoprincipal::ActualizaBotones() {
@@ -547,7 +540,7 @@ void bixoprincipal::Acaricia(float dt) {
   Estado = Entero(EstadoFlo);
   SuciedadF = std::max(SuciedadF - 1.1f * dt, 0.0f);  // petting soils the creature
   if (Estado % 2 == 0 && Find("BtnEstado")) {
-    prefs().SetInt(claves::Estado, Estado);
+    Necesidades(prefs(), log()).Pon(Necesidad::Estado, Estado, Guardado::ConLaSala);
     ActualizaBotones();
     // Moving on to 91 makes the jump happen once per climb through 90.
     if (Estado == 90 && Enfermo < 100) {

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "core/ClavesGuardadas.h"
+#include "core/Monedero.h"
+#include "core/SumaTope.h"
 #include "core/bixoprincipal.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
@@ -252,6 +254,9 @@ void interfacejuegoprin::CambiaSala(const scenes::Room& sala) {
   soloBeep();
   if (sala.showsInterstitial) Publicidad("MuestraCompleto");
   Muestra(PanelOscuro, true);
+  // Every room after this one reads the needs from the store: they must be what the pet feels
+  // now, not what it felt when the main room was last left by its exit.
+  SendMessageTo(kCriatura, "GrabaEnNube");
   prefs().Save();
   LoadScene(sala.scene);
 }
@@ -302,7 +307,7 @@ engine::Sequence interfacejuegoprin::Salida() {
 // Labels, background and prop
 
 void interfacejuegoprin::ActualizaMonedas() {
-  const int monedas = prefs().GetInt(claves::Monedas);
+  const int monedas = Monedero(prefs(), log()).Saldo();
   Escribe(InfoMonedas, monedas >= 1 ? std::to_string(monedas) : " ");
   Escribe(TextoMonedasPrin, std::to_string(monedas));
 }
@@ -393,15 +398,13 @@ bool interfacejuegoprin::Compra(std::string_view conjunto, int cual, int precio)
     RuidoCancela();
     return false;
   }
-  const int monedas = prefs().GetInt(claves::Monedas);
   const int poseidos = prefs().GetInt(conjunto);
   // Owned for good: a second purchase takes nothing.
-  if (monedas < precio || TieneArticulo(poseidos, cual)) {
+  if (TieneArticulo(poseidos, cual)) {
     RuidoCancela();
     return false;
   }
-  prefs().SetInt(conjunto, poseidos | Bit(cual));
-  prefs().SetInt(claves::Monedas, monedas - precio);
+  if (!Cobra(precio, [&] { prefs().SetInt(conjunto, poseidos | Bit(cual)); })) return false;
   RuidoCompra();
   return true;
 }
@@ -475,21 +478,16 @@ void interfacejuegoprin::SetProp(int cual) {
   SetPropsIni();
 }
 
-bool interfacejuegoprin::Cobra(int precio) {
-  const int monedas = prefs().GetInt(claves::Monedas);
-  // A price below 0 would pay the player: a wiring fault, refused like too few coins.
-  if (precio < 0 || monedas < precio) {
-    if (precio < 0) log().Write("shop: a price of " + std::to_string(precio) + " is refused");
-    RuidoCancela();
-    return false;
-  }
-  prefs().SetInt(claves::Monedas, monedas - precio);
-  return true;
+bool interfacejuegoprin::Cobra(int precio, const std::function<void()>& entrega) {
+  if (Monedero(prefs(), log()).Paga(precio, entrega)) return true;
+  RuidoCancela();
+  return false;
 }
 
 void interfacejuegoprin::BotonCompraMedicina(int pts) {
-  if (!Cobra(pts)) return;
-  prefs().SetInt(claves::Medicina, prefs().GetInt(claves::Medicina) + 1);
+  if (!Cobra(pts, [&] { prefs().SetInt(claves::Medicina, SumaTope(std::max(prefs().GetInt(claves::Medicina), 0), 1)); })) {
+    return;
+  }
   RuidoCompra();
   ActualizaBtnMedicina();
   ActualizaMonedas();
@@ -507,10 +505,9 @@ void interfacejuegoprin::AplicaMedicina() {
 }
 
 void interfacejuegoprin::BotonCompraPocion(int precio) {
-  if (!Cobra(precio)) return;
+  if (!Cobra(precio, [&] { SendMessageTo(kCriatura, "RecibeMagia"); })) return;
   SuenaSiActivo(BeepRuidoMagico);
   ActualizaMonedas();
-  SendMessageTo(kCriatura, "RecibeMagia");
   RestauraOscuro();
 }
 

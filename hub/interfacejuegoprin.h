@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -121,6 +122,7 @@ class interfacejuegoprin : public engine::Behaviour {
   void SuenaSiActivo(const std::shared_ptr<const engine::AudioClip>& clip);
   // Buys item `cual` of a bit set: refused below `precio` coins or when already owned.
   bool Compra(std::string_view conjunto, int cual, int precio);
-  // Takes `precio` coins, or refuses with the cancel sound.
-  bool Cobra(int precio);
+  // Takes `precio` coins and hands over what they bought, saved together, or refuses with the
+  // cancel sound.
+  bool Cobra(int precio, const std::function<void()>& entrega = {});
 };

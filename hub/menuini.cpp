@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "core/ClavesGuardadas.h"
+#include "core/Monedero.h"
 #include "core/GameSettings.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -110,7 +111,7 @@ void menuini::Start() {
     log().Write("Monedas: the stored value is not a whole number; " + std::to_string(kMonedasIniciales) +
                 " is used");
   }
-  Monedas = prefs().GetInt(claves::Monedas, kMonedasIniciales);
+  Monedas = Monedero(prefs(), log()).Saldo(kMonedasIniciales);
   if (MisMonedas) MisMonedas->text = std::to_string(Monedas);
 
   for (engine::GameObject* o : {Loading, PanelOpciones, PanelOscuro}) {
@@ -168,7 +169,7 @@ void menuini::MusicaOn() {
 }
 
 void menuini::BtnJugar() {
-  prefs().SetInt(claves::Monedas, Monedas);
+  Monedero(prefs(), log()).Pon(Monedas);
   prefs().Save();
   SoloBeep();
   MusicaOn();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/ClavesGuardadas.h"
+#include "core/Monedero.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -92,9 +93,9 @@ void GameGUI::CheckHighscore() {
   if (Pagado) return;
   Pagado = true;
   MonedasGanadas = MonedasPorScore(score);
-  engine::PrefStore& store = prefs();
-  store.SetInt(claves::Monedas, store.GetInt(claves::Monedas, 0) + MonedasGanadas);
-  if (score > bestScore) store.SetInt(claves::BestScorePlatforms, score);
+  // The best score is saved with the payout.
+  if (score > bestScore) prefs().SetInt(claves::BestScorePlatforms, score);
+  Monedero(prefs(), log()).Cobra(MonedasGanadas);
   if (MonedasGanadas > 0 && SMonedas) {
     if (auto* source = gameObject().GetComponent<engine::AudioSource>()) source->PlayOneShot(SMonedas);
   }

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "core/ClavesGuardadas.h"
+#include "core/Monedero.h"
+#include "core/SumaTope.h"
 #include "engine/Audio.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -263,11 +265,13 @@ void gamemanager::Compara(engine::GameObject& tile) {
   }
   Suena(SGanada);
   engine::PrefStore& store = prefs();
-  store.SetInt(claves::Nivel, store.GetInt(claves::Nivel, 0) + 1);
+  store.SetInt(claves::Nivel, SumaTope(store.GetInt(claves::Nivel, 0), 1));
   PuntosPartida += static_cast<int>(std::max(kBonoTiempo - static_cast<float>(time().TimeSinceSceneLoad()), 0.0f));
-  Puntos = store.GetInt(claves::Puntos, 0) + PuntosPartida;
+  Puntos = SumaTope(store.GetInt(claves::Puntos, 0), PuntosPartida);
   store.SetInt(claves::Puntos, Puntos);
-  store.Save();
+  // The win is paid the moment it is won, and saved with the level and the score: every way
+  // out of the end screen (its buttons, the back key, the pause menu) finds it paid.
+  Paga();
   AnimaFichasFinal();
 }
 
@@ -277,12 +281,15 @@ void gamemanager::Compara(engine::GameObject& tile) {
 void gamemanager::Salir() {
   Saliendo = true;
   AnimaFichasFinal();
-  // The score goes into the purse once, however often the player leaves.
-  if (!Pagado) {
-    Pagado = true;
-    prefs().SetInt(claves::Monedas, prefs().GetInt(claves::Monedas, 0) + PuntosPartida);
-  }
+  Paga();
   log().Write("Saliendo...");
+}
+
+void gamemanager::Paga() {
+  // The score goes into the purse once, however often the player leaves.
+  if (Pagado) return;
+  Pagado = true;
+  Monedero(prefs(), log()).Cobra(PuntosPartida);
 }
 
 void gamemanager::AnimaFichasFinal() {
@@ -294,9 +301,15 @@ engine::Sequence gamemanager::Recarga() {
   LoadScene("juegoparejas");
 }
 
-void gamemanager::Juega() { StartSequence(Recarga()); }
+void gamemanager::Juega() {
+  Paga();
+  StartSequence(Recarga());
+}
 
-void gamemanager::Sal() { LoadScene("principal"); }
+void gamemanager::Sal() {
+  Paga();
+  LoadScene("principal");
+}
 
 void gamemanager::Suena(const std::shared_ptr<const engine::AudioClip>& clip) const {
   if (!clip) return;

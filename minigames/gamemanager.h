@@ -80,6 +80,8 @@ class gamemanager : public engine::Behaviour {
   bool Terminado() const { return Aciertos >= 10 || Saliendo; }
   void Suena(const std::shared_ptr<const engine::AudioClip>& clip) const;
   void CortaFallo();
+  // Puts the game's score into the purse, once per game, and saves it.
+  void Paga();
   void Compara(engine::GameObject& tile);
   void Sombra(const engine::GuiRect& rect, const engine::GuiRect& shadow, const std::string& text);
 };

@@ -1,6 +1,7 @@
 #include "rooms/InterfaceHabitacion.h"
 
 #include "core/ClavesGuardadas.h"
+#include "core/Necesidades.h"
 #include "core/bixoprincipal.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
@@ -48,8 +49,7 @@ void InterfaceHabitacion::soloBeep() {
 }
 
 void InterfaceHabitacion::BotonSalir() {
-  prefs().SetInt(claves::Suenio, bixoprincipal::Suenio);
-  prefs().Save();
+  Necesidades(prefs(), log()).Pon(Necesidad::Suenio, bixoprincipal::Suenio, Guardado::Ahora);
   soloBeep();
   if (PanelOscuro) PanelOscuro->SetActive(true);
   LoadScene("principal");

@@ -47,6 +47,7 @@ const engine::FieldTableBase* botonsponjascr::Fields() const {
       {"Limpio", &T::Limpio},
       {"Secado", &T::Secado},
       {"SonidoFinal", &T::SonidoFinal},
+      {"Lavado", &T::Lavado},
       {"Toalla.enabled", [](const T& t) { return engine::FieldText(t.Toalla != nullptr && t.Toalla->Enabled()); }},
       {"Esponja.enabled", [](const T& t) {
          const TexturaPantalla* e = t.Esponja();
@@ -157,6 +158,7 @@ void botonsponjascr::Update() {
   // drags, so a press that went down on them is exactly the one to follow.
   if (in.PointerDown() && esponja->HitTest(p)) {
     Limpio = 0.0f;
+    Lavado = false;  // a new scrub: the bath it starts may be counted
     Pillada = true;
     if (animator) animator->CrossFade("RWide_Hurt", 0.1f);
   }
@@ -256,7 +258,11 @@ void botonsponjascr::Update() {
       }
       Pon("SeLame", false);
       Pon("DePie", true);
-      engine().SendMessage(kCriatura, "BanioTotal", {}, true);
+      // One bath, one full wash, however long the towel stays on the creature after it.
+      if (!Lavado) {
+        Lavado = true;
+        engine().SendMessage(kCriatura, "BanioTotal", {}, true);
+      }
     }
   }
 }

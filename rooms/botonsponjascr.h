@@ -47,6 +47,7 @@ class botonsponjascr : public engine::Behaviour {
   float Secado = 0.0f;   // drying progress, 0..100
   std::shared_ptr<const engine::AudioClip> LLeno{};  // a bar completed; also on leaving
   bool SonidoFinal = false;  // this stroke's completion sound has played
+  bool Lavado = false;  // this scrub's bath has been counted as a full wash
   TexturaPantalla* Toalla = nullptr;
   engine::GameObject* Loading = nullptr;
   engine::Animator* animator = nullptr;  // the bathing creature's

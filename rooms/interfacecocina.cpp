@@ -6,6 +6,9 @@
 #include <string>
 
 #include "core/ClavesGuardadas.h"
+#include "core/Monedero.h"
+#include "core/Necesidades.h"
+#include "core/SumaTope.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
@@ -88,8 +91,9 @@ void interfacecocina::Start() {
     if (auto* source = musica->GetComponent<engine::AudioSource>()) source->mute = prefs().GetInt(claves::Musica, 1) == 0;
   }
   if (PanelOscuro) PanelOscuro->SetActive(false);
-  Escribe(MonedasInfo, prefs().GetInt(claves::Monedas, 0));
-  Comida = prefs().GetInt(claves::Comida, 0);
+  Escribe(MonedasInfo, Monedero(prefs(), log()).Saldo());
+  // What the pet feels now: the main room stores the needs whenever it is left.
+  Comida = Necesidades(prefs(), log()).Lee(Necesidad::Comida);
   Escribe(ComidaInfo, Comida);
 }
 
@@ -130,27 +134,31 @@ void interfacecocina::CompraBurguer() { Compra(claves::Burguer); }
 void interfacecocina::CompraSandw() { Compra(claves::Sandwich); }
 
 int interfacecocina::AjustaMonedas(int precio) {
-  // A damaged, negative balance pays for nothing.
-  const std::int64_t saldo = std::max(prefs().GetInt(claves::Monedas, 0), 0);
-  const std::int64_t resto = saldo - precio;
-  if (resto < 0) return static_cast<int>(resto);
-  const int nuevo = static_cast<int>(resto);
-  prefs().SetInt(claves::Monedas, nuevo);
+  Monedero monedero(prefs(), log());
+  const std::int64_t resto = static_cast<std::int64_t>(monedero.Saldo()) - precio;
+  // Refused: how many coins are missing, as a negative number (at least -1: a negative price
+  // is refused too).
+  if (!monedero.Paga(precio)) return static_cast<int>(std::clamp<std::int64_t>(resto, INT32_MIN, -1));
+  const int nuevo = monedero.Saldo();
   Escribe(MonedasInfo, nuevo);
   BeepCash();
   return nuevo;
 }
 
 void interfacecocina::Compra(std::string_view nombre) {
-  if (AjustaMonedas(Busca(nombre).precio) < 0) {
+  Monedero monedero(prefs(), log());
+  // The unit and its price are saved together. The tray item picks the new stock up from the
+  // store at its next refresh.
+  const bool pagado = monedero.Paga(Busca(nombre).precio, [&] {
+    prefs().SetInt(nombre, SumaTope(std::max(prefs().GetInt(nombre, 0), 0), 1));
+  });
+  if (!pagado) {
     log().Write("No hay monedas");
     BeepFail();
     return;
   }
-  // The tray item picks the new stock up from the store at its next refresh.
-  const std::int64_t stock = static_cast<std::int64_t>(prefs().GetInt(nombre, 0)) + 1;
-  prefs().SetInt(nombre, static_cast<int>(std::min<std::int64_t>(stock, INT32_MAX)));
-  prefs().Save();
+  Escribe(MonedasInfo, monedero.Saldo());
+  BeepCash();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -158,12 +166,13 @@ void interfacecocina::Compra(std::string_view nombre) {
 
 void interfacecocina::AjustaComida(const std::string& nombre) {
   const Alimento a = Busca(nombre);
-  const int estado = std::min(std::max(prefs().GetInt(claves::Estado, 0), 0), 100 - a.estado) + a.estado;
-  prefs().SetInt(claves::Estado, estado);
-  Comida = static_cast<int>(std::min<std::int64_t>(static_cast<std::int64_t>(Comida) + a.comida, 100));
-  // Stored with every bite (the food item flushes right after), so closing the game in the
-  // kitchen never takes back a meal the creature has eaten.
-  prefs().SetInt(claves::Comida, Comida);
+  Necesidades necesidades(prefs(), log());
+  // Stored with every bite, and saved by the food item with the unit it took from the stock,
+  // so closing the game in the kitchen never takes back a meal the creature has eaten.
+  necesidades.Suma(Necesidad::Estado, a.estado, Guardado::ConLaSala);
+  Comida = SumaTope(Comida, a.comida);
+  necesidades.Pon(Necesidad::Comida, Comida, Guardado::ConLaSala);
+  Comida = necesidades.Lee(Necesidad::Comida);
   MuestraComida(Comida);
   log().Write("Nombre:...." + nombre + " , cantidad:...." + std::to_string(Comida));
 }
@@ -187,8 +196,7 @@ void interfacecocina::MuestraComida(int comida) {
 }
 
 void interfacecocina::BotonSalir() {
-  prefs().SetInt(claves::Comida, Comida);
-  prefs().Save();
+  Necesidades(prefs(), log()).Pon(Necesidad::Comida, Comida, Guardado::Ahora);
   soloBeep();
   if (PanelOscuro) PanelOscuro->SetActive(true);
   LoadScene("principal");

@@ -54,7 +54,8 @@ class interfacecocina : public engine::Behaviour {
   // Pays a price: the new balance, or a negative number when the coins are short (nothing
   // changes then).
   int AjustaMonedas(int precio);
-  // A bite of this food: mood and fullness rise, and both are stored.
+  // A bite of this food: mood and fullness rise, and both are stored (the food item saves
+  // them with the unit it takes from the stock).
   void AjustaComida(const std::string& nombre);
   // Shows the fullness; at exactly 100 the label throbs and the full sound plays once.
   void MuestraComida(int comida);

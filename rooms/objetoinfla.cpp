@@ -98,8 +98,9 @@ void objetoinfla::Update() {
   const engine::Input& in = input();
   if (EnMedio()) {
     if (Stock >= 1) Infla();
-    // A press on the kitchen's buttons is theirs, not a tap on the food behind them.
-    if (!in.PointerOverUi()) {
+    // A press on the kitchen's buttons is theirs, not a tap on the food behind them; and a
+    // food already on its way to the mouth is one tap, one food, however often it is tapped.
+    if (!in.PointerOverUi() && Mueve == 0) {
       if (in.PointerDown()) {
         log().Write("Comida=sss==" + std::to_string(interfacecocina::Comida));
         if (interfacecocina::Comida <= 99) SendMessageTo(kCriatura, "AbreBocaCome");
@@ -151,6 +152,7 @@ void objetoinfla::Vuela(float dt) {
 }
 
 void objetoinfla::Detecta() {
+  if (Mueve != 0) return;  // in flight: this food has been eaten already
   const engine::Camera* camera = engine().MainCamera();
   if (!camera) return;
   const auto hit = engine().physics().Raycast(camera->ScreenPointToRay(input().PointerPosition()), kDistanciaRayo);

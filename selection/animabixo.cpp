@@ -9,6 +9,8 @@
 #include "core/AdnComun.h"
 #include "core/ClavesGuardadas.h"
 #include "core/GameSettings.h"
+#include "core/Monedero.h"
+#include "core/Necesidades.h"
 #include "engine/Animator.h"
 #include "engine/Audio.h"
 #include "engine/Camera.h"
@@ -247,9 +249,12 @@ void animabixo::GrabaYSale(std::string Nombre) {
   // An empty setting switches the bonus off; otherwise every unnamed creature would get it.
   const std::string& especial = engine().settings().Get(ajustes::kSpecialCreatureName);
   if (!especial.empty() && Nombre == especial) {
-    store.SetInt(claves::Monedas, kMonedasEspeciales);
+    Monedero(store, log()).Pon(kMonedasEspeciales);
     store.SetInt(claves::MuestraPubli, 0);
   }
+
+  // A new pet starts from its own needs, not from what the one before it left.
+  Necesidades(store, log()).Nuevas();
 
   const std::int32_t nacimiento = SegundosEnteros(engine().NowUtc(), log());
   store.SetInt(claves::Nacimiento, nacimiento);

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "ads/VideoUnaVez.h"
-#include "ads/SumaTope.h"
 #include "core/ClavesGuardadas.h"
+#include "core/SumaTope.h"
 #include "engine/Engine.h"
 
 namespace puntos {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <iomanip>
 #include <istream>
 #include <sstream>
@@ -97,6 +98,7 @@ bool RunsFrames(ScriptVerb verb) {
     case ScriptVerb::DeletePref:
     case ScriptVerb::Save:
     case ScriptVerb::Quit:
+    case ScriptVerb::Kill:
     case ScriptVerb::ExpectScene:
     case ScriptVerb::ExpectPref:
     case ScriptVerb::ExpectNoPref:
@@ -502,6 +504,15 @@ Result HeadlessRunner::Run(const ScriptCommand& c) {
       return Ok();
     case ScriptVerb::Quit:
       return {Outcome::Quit, {}};
+    case ScriptVerb::Kill:
+      // A crash or a killed tab at exactly this point: nothing after it runs, no clean quit
+      // saves. What the next start finds is what the game had made durable by itself.
+#ifdef __EMSCRIPTEN__
+      return Fail("kill: the page cannot be killed from a script");
+#else
+      std::raise(SIGKILL);
+      return Fail("kill: the run was not stopped");
+#endif
     case ScriptVerb::LoadScene:
       return LoadScene(c.name);
     case ScriptVerb::Screenshot:

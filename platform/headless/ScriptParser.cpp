@@ -41,6 +41,7 @@ constexpr VerbInfo kVerbs[] = {
     {"delete-pref", ScriptVerb::DeletePref, "delete-pref KEY"},
     {"save", ScriptVerb::Save, "save"},
     {"quit", ScriptVerb::Quit, "quit"},
+    {"kill", ScriptVerb::Kill, "kill"},
     {"load-scene", ScriptVerb::LoadScene, "load-scene NAME"},
     {"screenshot", ScriptVerb::Screenshot, "screenshot PATH"},
     {"expect-scene", ScriptVerb::ExpectScene, "expect-scene NAME"},
@@ -260,6 +261,7 @@ bool ReadArguments(LineReader& in, ScriptCommand& c) {
     case ScriptVerb::Up:
     case ScriptVerb::Save:
     case ScriptVerb::Quit:
+    case ScriptVerb::Kill:
       return true;
     case ScriptVerb::DownObject:
     case ScriptVerb::TapObject:

@@ -70,8 +70,9 @@ TEST(PlayV4VCAdButton, AVideoWatchedToTheEndPays95AndPopsUpTheReward) {
   fx.StepSeconds(0.3);
   EXPECT_EQ(fx.button->Estado, 0);
   EXPECT_FALSE(fx.button->InfoPuntos->ActiveSelf());
-  // The coin variant leaves saving to the next flush.
-  EXPECT_FALSE(fx.backend.Stored().contains("Monedas"));
+  // The reward is saved at once: a tab closed straight after the video keeps it.
+  ASSERT_TRUE(fx.backend.Stored().contains("Monedas"));
+  EXPECT_EQ(std::get<std::int32_t>(fx.backend.Stored().at("Monedas")), fx.prefs.GetInt("Monedas"));
 }
 
 TEST(PlayV4VCAdButton, OnlyAFinishedVideoPaysAndOnlyOnce) {

@@ -328,7 +328,7 @@ TEST(Medicine, TakesFiftyOffTheSicknessNotBelowZero) {
   }
 }
 
-TEST(Potion, FillsFourNeedsAtOnceWithoutStoringThem) {
+TEST(Potion, FillsFourNeedsAtOnceAndSavesThem) {
   Sala fx;
   fx.prefs.SetInt("Enfermo", 40);
   fx.prefs.SetInt("Comida", 5);
@@ -345,8 +345,12 @@ TEST(Potion, FillsFourNeedsAtOnceWithoutStoringThem) {
   ExpectCorriendo(c, {100, 100, 100, 100});
   EXPECT_EQ(bixoprincipal::Enfermo, 40);
   for (BotonEspia* b : buttons) EXPECT_EQ(b->valores.back(), 100);
-  EXPECT_EQ(fx.prefs.GetInt("Comida"), 5);
-  EXPECT_FALSE(fx.prefs.HasKey("Estado"));
+  // Paid for with coins: saved at once, so the next room and a crash both keep it.
+  for (const char* k : {"Estado", "Comida", "Suciedad", "Suenio"}) {
+    ASSERT_TRUE(fx.backend.Stored().contains(k)) << k;
+    EXPECT_EQ(std::get<std::int32_t>(fx.backend.Stored().at(k)), 100) << k;
+  }
+  EXPECT_EQ(fx.prefs.GetInt("Enfermo"), 40);
 }
 
 TEST(GrabaEnNube, WritesTheFiveWholeNeedsWithoutFlushing) {

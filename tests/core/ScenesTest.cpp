@@ -154,7 +154,7 @@ TEST(Creature, EachNamedMessageDoesWhatItSays) {
       {"RecibeMagia", nada,
        {{"Estado", "100"}, {"EstadoFlo", "100"}, {"Comida", "100"}, {"ComidaF", "100"}, {"Suciedad", "100"},
         {"Suenio", "100"}, {"Enfermo", "0"}},
-       [](Sala& fx) { EXPECT_FALSE(fx.prefs.HasKey("Estado")) << "the potion stores nothing"; }},
+       [](Sala& fx) { EXPECT_EQ(fx.prefs.GetInt("Comida"), 100) << "the potion is stored"; }},
       {"BanioTotal", nada, {{"Suciedad", "100"}, {"SuciedadF", "100"}, {"Enfermo", "1"}},
        [](Sala& fx) { EXPECT_EQ(fx.prefs.GetInt("Suciedad", -1), 100); }},
       {"AbreBocaCome", [](Sala& fx) { fx.Criatura().anim->SetBool("Trepa", true); }, {{"anim", "Tumbadito"}},

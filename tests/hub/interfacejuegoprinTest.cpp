@@ -341,7 +341,8 @@ TEST(interfacejuegoprin, CoinAndMedicineLabelsShowTheStoreAndBlanksBelowOne) {
     const char* main;    // TextoMonedasPrin
     const char* second;  // InfoMonedas and InfoMed
   };
-  const std::vector<Case> cases = {{std::nullopt, "0", " "}, {0, "0", " "},         {-5, "-5", " "},
+  // A damaged negative purse holds nothing.
+  const std::vector<Case> cases = {{std::nullopt, "0", " "}, {0, "0", " "},         {-5, "0", " "},
                                    {1, "1", "1"},            {5002, "5002", "5002"}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.main);
@@ -458,7 +459,7 @@ TEST(interfacejuegoprin, TheMusicFollowsThePlayersSetting) {
 // ---------------------------------------------------------------------------------------
 // Moving on
 
-TEST(interfacejuegoprin, EachRoomButtonSavesDimsAsksForItsAdvertsAndLoadsItsScene) {
+TEST(interfacejuegoprin, EachRoomButtonSavesTheNeedsDimsAsksForItsAdvertsAndLoadsItsScene) {
   struct Case {
     const char* method;
     const char* scene;
@@ -478,6 +479,11 @@ TEST(interfacejuegoprin, EachRoomButtonSavesDimsAsksForItsAdvertsAndLoadsItsScen
     fx.Abre();
     fx.anuncios.clear();
     fx.prefs.SetInt("prueba", 7);  // something not yet saved
+    // What the pet feels now, in memory only: fed since the room opened.
+    auto* criatura = dynamic_cast<bixoprincipal*>(fx.engine.FindBehaviour("bixoprincipal"));
+    ASSERT_NE(criatura, nullptr);
+    criatura->Comida = 88;
+    criatura->Estado = 77;
     const int saves = fx.backend.SaveCount();
     fx.Llama(k.method);
     EXPECT_EQ(fx.anuncios, k.adverts);
@@ -485,8 +491,10 @@ TEST(interfacejuegoprin, EachRoomButtonSavesDimsAsksForItsAdvertsAndLoadsItsScen
     EXPECT_EQ(fx.backend.SaveCount(), saves + 1);
     EXPECT_EQ(fx.Durable("prueba"), "7");
     EXPECT_EQ(fx.engine.audio().CountPlayed("Beep"), 1u);
-    // The needs are not written on the way to another room.
-    EXPECT_FALSE(fx.prefs.HasKey("Estado"));
+    // The next room reads the needs from the store: they go with this same save.
+    EXPECT_EQ(fx.Durable("Comida"), "88");
+    EXPECT_EQ(fx.Durable("Estado"), "77");
+    EXPECT_EQ(fx.Durable("Suenio"), "61");
     EXPECT_EQ(fx.engine.CurrentScene(), "principal");
     fx.Step();
     EXPECT_EQ(fx.engine.CurrentScene(), k.scene);

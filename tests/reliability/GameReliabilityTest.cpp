@@ -2,6 +2,8 @@
 // never end: what the player sees and what the run reports.
 #include <sys/wait.h>
 
+#include <csignal>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -67,6 +69,43 @@ TEST(GameReliability, ADamagedSaveIsShownToThePlayerOnceWithWhereTheCopyIs) {
     kept = kept || entry.path().filename().string().starts_with("prefs.sqlite3.damaged-");
   }
   EXPECT_TRUE(kept);
+}
+
+TEST(GameReliability, CoinsWonOrSpentSurviveAKillStraightAfter) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> flags;
+    const char* play;   // ends the moment the coins change, then the process is killed
+    const char* check;  // the next start
+  };
+  const std::vector<Case> cases = {
+      {"a won pairs game",
+       {"--scene", "juegoparejas", "--seed", "1"},
+       "set-pref Monedas int 100\nsave\nframes 1\n"
+       "tap-object Ficha1\ntap-object Ficha12\ntap-object Ficha2\ntap-object Ficha13\n"
+       "tap-object Ficha3\ntap-object Ficha18\ntap-object Ficha4\ntap-object Ficha19\n"
+       "tap-object Ficha5\ntap-object Ficha16\ntap-object Ficha6\ntap-object Ficha17\n"
+       "tap-object Ficha7\ntap-object Ficha8\ntap-object Ficha9\ntap-object Ficha14\n"
+       "tap-object Ficha10\ntap-object Ficha15\ntap-object Ficha11\ntap-object Ficha20\n"
+       "expect-field gamemanager.PuntosPartida 279\nkill\n",
+       "expect-pref Monedas 379\nexpect-pref Nivel 1\n"},
+      {"a background bought in the shop",
+       {"--scene", "principal"},
+       "set-pref Monedas int 20001\nsave\nframes 1\n"
+       "tap-object BotonTienda\ntap-object Fondo2Comprar\nexpect-pref Fondo 2\nkill\n",
+       "expect-pref Monedas 1\nexpect-pref Fondo 2\n"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    GameRuns g;
+    const GameRun killed = g.Script(k.play, k.flags);
+    // Killed by the signal: the shell that ran it reports 128 + 9.
+    EXPECT_TRUE(killed.status == 128 + SIGKILL || killed.status == -1)
+        << "the run should have been killed, not ended with " << killed.status << "\n"
+        << killed.err << killed.out;
+    const GameRun next = g.Script(k.check, {"--scene", "Intro"});
+    EXPECT_EQ(next.status, 0) << next.err << next.out;
+  }
 }
 
 TEST(GameReliability, ScriptsThatWouldNeverEndStopWithAClearError) {

@@ -100,7 +100,7 @@ TEST(SpongeBath, AScrubLetGoBeforeItsEndStartsAgainFromNothing) {
   EXPECT_EQ(glm::vec2(s.x, s.y), b.PosOrig) << "the sponge goes home";
 }
 
-TEST(SpongeBath, ScrubbingThenDryingWashesTheCreatureOncePerFrameOnIt) {
+TEST(SpongeBath, ScrubbingThenDryingWashesTheCreatureOnceHoweverLongTheTowelStays) {
   Sala fx;
   fx.prefs.SetInt("Enfermo", 10);
   Llena(fx);
@@ -123,11 +123,27 @@ TEST(SpongeBath, ScrubbingThenDryingWashesTheCreatureOncePerFrameOnIt) {
   EXPECT_FALSE(fx.prefs.HasKey("Suciedad"));
   fx.Mueve(Criatura(fx), 3);
   EXPECT_EQ(fx.prefs.GetInt("Suciedad"), 100);
-  // A plain creature (the default genome) adds 1 a wash, and the towel held on washes again.
-  EXPECT_EQ(fx.prefs.GetInt("Enfermo"), 13);
+  // A plain creature (the default genome) adds 1 a wash.
+  EXPECT_EQ(fx.prefs.GetInt("Enfermo"), 11);
   EXPECT_EQ(fx.Sonados("LLeno"), 2u);
   EXPECT_EQ(fx.backend.Stored().at("Suciedad"), engine::PrefValue{std::int32_t{100}});
+  // A towel held on for five more seconds is still the same one bath.
+  fx.Mueve(Criatura(fx), 300);
+  EXPECT_EQ(fx.prefs.GetInt("Enfermo"), 11);
+  EXPECT_EQ(fx.engine.log().CountContaining("Lavado total"), 1u);
   fx.Suelta();
+  // Drying again without a new scrub is no new bath; a new scrub and drying is.
+  fx.Pulsa(fx.EnPantalla("Toalla"));
+  fx.Mueve(Criatura(fx), 420);
+  fx.Suelta();
+  EXPECT_EQ(fx.prefs.GetInt("Enfermo"), 11);
+  fx.Pulsa(fx.EnPantalla("Esponja"));
+  fx.Mueve(Criatura(fx), 420);
+  fx.Suelta();
+  fx.Pulsa(fx.EnPantalla("Toalla"));
+  fx.Mueve(Criatura(fx), 420);
+  fx.Suelta();
+  EXPECT_EQ(fx.prefs.GetInt("Enfermo"), 12);
 }
 
 TEST(SpongeBath, TheTowelDrainsTheTubNoLowerThanEmpty) {

@@ -93,11 +93,13 @@ TEST(KitchenStore, FullnessAndMoodStopAtAHundredAndTheFullSoundPlaysOnce) {
   EXPECT_TRUE(fx.Del<botonvibra>("ComidaInfo").Enabled());
 }
 
-TEST(KitchenStore, AMoodNeverStoredIsStoredAsNothingGained) {
+TEST(KitchenStore, AMoodNeverStoredIsANewCreaturesMoodPlusTheGain) {
   Sala fx;
   fx.Abre("cocina");
   Cocina(fx).AjustaComida("Leche");
-  EXPECT_EQ(fx.prefs.GetInt("Estado", -1), 0);
+  EXPECT_EQ(fx.prefs.GetInt("Estado", -1), 60);
+  Cocina(fx).AjustaComida("Donuts");
+  EXPECT_EQ(fx.prefs.GetInt("Estado", -1), 67);
 }
 
 TEST(KitchenStore, EachBiteIsStoredSoClosingTheGameKeepsTheMeal) {
@@ -197,6 +199,7 @@ TEST(KitchenFood, TheFoodInTheMiddleThrobsAndTheOthersKeepTheirSize) {
 
 TEST(KitchenFood, ATapThrowsTheFoodToTheMouthAndItComesBack) {
   Sala fx;
+  fx.prefs.SetInt("Comida", 0);
   fx.Abre("cocina");
   objetoinfla& donut = fx.Del<objetoinfla>("Donuts");
   const glm::vec3 home = donut.Posini;

@@ -16,7 +16,9 @@ expect-field criatura.Comida 100
 expect-field criatura.Suciedad 100
 expect-field criatura.Suenio 100
 expect-field criatura.Enfermo 0
-expect-no-pref Estado
+# Paid for, the potion is stored at once.
+expect-pref Estado 100
+expect-pref Comida 100
 # Leaving the main room writes the five needs.
 send criatura GrabaEnNube
 expect-pref Estado 100

@@ -1,12 +1,12 @@
 #! --scene principal
 # The back key leaves the kitchen like its exit button, writing the fullness; a fullness
-# that was never stored starts at 0 and is written back.
+# that was never stored is a new creature's, 63, and is written back.
 load-scene cocina
 frames 1
-expect-field Interface.ComidaInfo 0
+expect-field Interface.ComidaInfo 63
 key Escape
 expect-scene principal
-expect-pref Comida 0
+expect-pref Comida 63
 set-pref Comida int 90
 load-scene cocina
 frames 1

@@ -1,7 +1,10 @@
 #! --scene principal
 # The kitchen: buy each food once with the coins it costs, scroll each food to the middle of
 # the tray and throw it to the creature until it is full; the store and the main room show it.
+# A starving, miserable pet.
 set-pref Monedas int 2250
+set-pref Comida int 0
+set-pref Estado int 0
 load-scene cocina
 frames 1
 expect-field Interface.MonedasInfo 2250

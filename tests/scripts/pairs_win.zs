@@ -1,8 +1,8 @@
 #! --scene juegoparejas --seed 1
 # Memory pairs from a first run, played by someone who knows where the faces lie: the seed
 # deals the same faces every time, and the deal is read back before it is played. A win adds
-# the time bonus, raises the level and stores the score; "Exit" pays no coins; a second game
-# won and left with the back key pays its score once.
+# the time bonus, raises the level, stores the score and pays it into the purse at once; "Exit"
+# pays nothing more; a second game won and left with the back key pays its score once.
 frames 1
 expect-text Level 1
 expect-text 0 - 0
@@ -43,9 +43,9 @@ expect-field gamemanager.Tiradas 10
 expect-field gamemanager.PuntosPartida 237
 expect-pref Nivel 1
 expect-pref puntos 237
-expect-no-pref Monedas
+expect-pref Monedas 237
 expect-field Ficha5.Final true
-# The end screen: the score, "Play" and "Exit"; "Exit" goes back to the room and pays nothing.
+# The end screen: the score, "Play" and "Exit"; "Exit" goes back to the room, paid once.
 frames 1
 expect-text Score 237
 expect-text Play
@@ -53,7 +53,7 @@ expect-text Exit
 tap 360 559
 frames 1
 expect-scene principal
-expect-no-pref Monedas
+expect-pref Monedas 237
 
 # The next game still shows level 1 (the first win stored 1); its deal follows on from the
 # same seed.
@@ -90,16 +90,16 @@ expect-pref puntos 516
 tap-object Ficha1
 expect-field gamemanager.Aciertos 10
 expect-field gamemanager.PuntosPartida 279
-# The back key pays the score once and keeps the end screen; a second press leaves.
+# The back key keeps the end screen and pays nothing more (the win is paid); a second press leaves.
 key Escape
 expect-log Saliendo...
-expect-pref Monedas 279
+expect-pref Monedas 516
 frames 1
 expect-text Score 279
 call gamemanager.Salir
-expect-pref Monedas 279
+expect-pref Monedas 516
 key Escape
 frames 1
 expect-scene principal
-expect-pref Monedas 279
+expect-pref Monedas 516
 expect-pref Nivel 2

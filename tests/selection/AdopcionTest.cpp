@@ -34,7 +34,8 @@ TEST(Adopcion, StoresTheGenomeOnScreenTheNameAndTheBirthTimeThenOpensTheMainRoom
   for (const std::string nombre : {"Mi gatito ñ", ""}) {
     SCOPED_TRACE("name \"" + nombre + "\"");
     Seleccion fx;
-    // What an earlier creature left behind: needs, coins, purchases. Adoption keeps them.
+    // What an earlier creature left behind: needs, coins, purchases. Adoption keeps all but
+    // the needs: a new pet starts from its own.
     const std::map<std::string, engine::PrefValue> antes = {
         {"Estado", 77}, {"DiasVida", 3}, {"Monedas", 5002},
         {"Fondo", 5},   {"Leche", 2},    {"Nombre", std::string("Viejo")}};
@@ -74,6 +75,11 @@ TEST(Adopcion, StoresTheGenomeOnScreenTheNameAndTheBirthTimeThenOpensTheMainRoom
         {"Boca", {"int", std::to_string(r.Boca)}},
         {"Nombre", {"string", nombre}},
         {"Nacimiento", {"int", std::to_string(static_cast<std::int32_t>(fx.kStartUtc) + 1234)}},
+        {"Estado", {"int", "60"}},
+        {"Suenio", {"int", "61"}},
+        {"Suciedad", {"int", "62"}},
+        {"Comida", {"int", "63"}},
+        {"Enfermo", {"int", "0"}},
     };
     for (const auto& [clave, tipo_valor] : esperado) {
       SCOPED_TRACE(clave);
@@ -86,11 +92,11 @@ TEST(Adopcion, StoresTheGenomeOnScreenTheNameAndTheBirthTimeThenOpensTheMainRoom
     EXPECT_EQ(fx.prefs.GetFloat("ColorPielg"), r.ColorPiel.g);
     // Nothing else changed: what was there before is still there, and no other key appeared.
     for (const auto& [k, v] : antes) {
-      if (k != "Nombre") {
+      if (!esperado.contains(k)) {
         EXPECT_EQ(stored.at(k), v) << k;
       }
     }
-    EXPECT_EQ(stored.size(), esperado.size() + antes.size() - 1);
+    EXPECT_EQ(stored.size(), esperado.size() + antes.size() - 2);
     EXPECT_FALSE(fx.prefs.HasPendingChanges());
     EXPECT_EQ(fx.backend.SaveCount(), guardados + 1);
 
