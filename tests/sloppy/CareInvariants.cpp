@@ -70,11 +70,12 @@ Observation Observation::Of(SloppyGame& game) {
   }
   o.purse = memory("Monedas");
   o.savedPurse = StoredInt(game.Saved(), "Monedas");
-  o.pairsScore = memory("puntos");
+  o.pairsGameScore = ReadNumberField(e, "gamemanager", "PuntosPartida");
+  if (const engine::Behaviour* manager = e.FindBehaviour("gamemanager")) o.pairsGame = manager->gameObject().Id();
   for (std::size_t i = 0; i < kFoods.size(); ++i) {
     o.foodStocks[i] = memory(kFoods[i]).value_or(0);
     o.foodStock += o.foodStocks[i];
-    if (ReadNumberField(e, kFoods[i], "Mueve").value_or(0) != 0) o.foodInFlight = true;
+    o.foodInFlight[i] = ReadNumberField(e, kFoods[i], "Mueve").value_or(0) != 0;
   }
   o.advertShowing = ReadField(e, "TestAds", "showing").value_or("none");
   return o;
@@ -83,6 +84,10 @@ Observation Observation::Of(SloppyGame& game) {
 // What the game shows before its first frame may still be a class-wide value of an earlier
 // game in this process (the rooms reset theirs as they start), so the first line sets the floors.
 CareInvariants::CareInvariants(const Observation& start) : before_(start) {
+  before_.shown = {};
+  before_.pairsGameScore.reset();
+  before_.pairsGame = 0;
+  before_.foodInFlight = {};
   if (start.scene == "juegoparejas") pairsPurseAtEntry_ = start.purse.value_or(0);
 }
 
@@ -96,7 +101,7 @@ void CareInvariants::EnterScene(const Observation& now, std::string_view from) {
     }
   }
   pairsPurseAtEntry_.reset();
-  pairsWon_ = 0;
+  pairsOwed_ = 0;
   if (now.scene == "juegoparejas") pairsPurseAtEntry_ = now.purse.value_or(0);
 }
 
@@ -215,26 +220,28 @@ std::optional<Violation> CareInvariants::Purse(std::string_view line, const Obse
     return Violation{"a payout is saved at once",
                      "Monedas " + std::to_string(is) + " paid in " + now.scene + " but the saved purse is " +
                          Text(now.savedPurse) + " (a crash now loses the payout)",
-                     ""};
+                     "# a `kill` here, then a start on the same data folder: expect-pref Monedas " +
+                         std::to_string(is)};
   }
-  // Pairs: every won game pays its score once, whichever way the room is left.
+  // Pairs: every game pays its score once, whichever way it is left.
   if (before_.scene == "juegoparejas" && pairsPurseAtEntry_) {
-    if (now.pairsScore && before_.pairsScore && *now.pairsScore > *before_.pairsScore) {
-      pairsWon_ += *now.pairsScore - *before_.pairsScore;
-    } else if (now.pairsScore && !before_.pairsScore) {
-      pairsWon_ += *now.pairsScore;
+    const long long current = before_.pairsGameScore.value_or(0);
+    // A new deal ("Play" on the end screen): the last game is over and owes its score.
+    if (now.scene == "juegoparejas" && now.pairsGame != before_.pairsGame && before_.pairsGame != 0) {
+      pairsOwed_ += current;
     }
     const long long paid = is - *pairsPurseAtEntry_;
-    if (paid > pairsWon_) {
-      return Violation{"a won game pays once", "the pairs paid " + std::to_string(paid) + " for scores of " +
-                                                   std::to_string(pairsWon_),
-                       "expect-pref Monedas " + std::to_string(*pairsPurseAtEntry_ + pairsWon_)};
+    const long long owed = pairsOwed_ + (now.scene == "juegoparejas" ? now.pairsGameScore.value_or(0) : current);
+    const std::string check = "expect-pref Monedas " + std::to_string(*pairsPurseAtEntry_ + owed);
+    if (paid > owed) {
+      return Violation{"a game pays its score once",
+                       "the pairs paid " + std::to_string(paid) + " for scores of " + std::to_string(owed), check};
     }
-    if (now.scene != "juegoparejas" && paid != pairsWon_) {
-      return Violation{"a won game pays once",
-                       "left the pairs for " + now.scene + " having won " + std::to_string(pairsWon_) +
+    if (now.scene != "juegoparejas" && paid != owed) {
+      return Violation{"a game pays its score once",
+                       "left the pairs for " + now.scene + " having scored " + std::to_string(owed) +
                            " and been paid " + std::to_string(paid),
-                       "expect-pref Monedas " + std::to_string(*pairsPurseAtEntry_ + pairsWon_)};
+                       check};
     }
   }
   return std::nullopt;
@@ -242,15 +249,14 @@ std::optional<Violation> CareInvariants::Purse(std::string_view line, const Obse
 
 std::optional<Violation> CareInvariants::OneFoodOneWash(const Observation& now,
                                                         const std::vector<engine::Log::Line>& lines) {
-  if (now.scene == "cocina" && before_.scene == "cocina" && before_.foodInFlight &&
-      now.foodStock < before_.foodStock) {
-    std::size_t eaten = 0;
-    while (eaten + 1 < kFoods.size() && now.foodStocks[eaten] >= before_.foodStocks[eaten]) ++eaten;
-    return Violation{"one tap, one food",
-                     std::string(kFoods[eaten]) + " was eaten while a food was on its way (stock " +
-                         std::to_string(before_.foodStocks[eaten]) + " to " + std::to_string(now.foodStocks[eaten]) +
-                         ")",
-                     "expect-pref " + std::string(kFoods[eaten]) + " " + std::to_string(before_.foodStocks[eaten])};
+  if (now.scene == "cocina" && before_.scene == "cocina") {
+    for (std::size_t i = 0; i < kFoods.size(); ++i) {
+      if (!before_.foodInFlight[i] || now.foodStocks[i] >= before_.foodStocks[i]) continue;
+      return Violation{"one tap, one food",
+                       std::string(kFoods[i]) + " was eaten again while on its way (stock " +
+                           std::to_string(before_.foodStocks[i]) + " to " + std::to_string(now.foodStocks[i]) + ")",
+                       "expect-pref " + std::string(kFoods[i]) + " " + std::to_string(before_.foodStocks[i])};
+    }
   }
   for (const engine::Log::Line& l : lines) {
     if (l.text != "Lavado total") continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,8 +28,9 @@ struct Observation {
   std::optional<long long> savedPurse;                            // "Monedas" as last saved
   std::array<long long, kFoods.size()> foodStocks{};              // each food's stock (absent: 0)
   long long foodStock = 0;                                        // every food's stock, summed
-  bool foodInFlight = false;                                      // some food is on its way to the mouth
-  std::optional<long long> pairsScore;                            // the pairs' stored total ("puntos")
+  std::array<bool, kFoods.size()> foodInFlight{};                 // each food: on its way to the mouth
+  std::optional<long long> pairsGameScore;                        // the pairs game's own score so far
+  std::uint64_t pairsGame = 0;                                    // which deal that is (its object's id)
   std::string advertShowing;                                      // TestAds.showing
 
   static Observation Of(SloppyGame& game);
@@ -47,11 +49,12 @@ struct Violation {
 //  - a care room starts from what the pet felt in the main room and never lowers the need it
 //    cares for (kitchen: fullness, bathroom: cleanliness, bedroom: rest); medicine never
 //    raises sickness; petting never lowers mood;
-//  - one tap, one food: no food is eaten while another is on its way; a bath counts one full
-//    wash however long the towel stays;
+//  - one tap, one food: a food on its way to the mouth is not eaten again before it lands (a
+//    second food scrolled to the middle may fly beside it); a bath counts one full wash however
+//    long the towel stays;
 //  - the purse never goes negative and rises only with a payout (a minigame, a rewarded video,
-//    the first run's purse), which is saved at once; a won pairs game pays its score once,
-//    whichever way it is left;
+//    the first run's purse), which is saved at once; a pairs game pays its score once,
+//    whichever way it is left (back key, pause menu, the end screen's "Exit" or "Play");
 //  - no error line in the log.
 // Dead ends and the main room's reload are checked by the player at the end of a game
 // (see SloppyHands), through AfterLine like any other line.
@@ -81,9 +84,10 @@ class CareInvariants {
   std::optional<long long> careFloor_;
   bool pointerOnCreature_ = false;
   bool purseEdited_ = false;
-  // Pairs: the purse when the room opened and the scores won since.
+  // Pairs: the purse when the room opened, and the scores of the games played there since
+  // that have ended (a new game was dealt).
   std::optional<long long> pairsPurseAtEntry_;
-  long long pairsWon_ = 0;
+  long long pairsOwed_ = 0;
   double lastFullWash_ = -1e9;
   long long sicknessBeforeWash_ = 0;
 };

@@ -13,6 +13,8 @@
 #include <iostream>
 #include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "tests/sloppy/SloppyPlay.h"
 
@@ -39,13 +41,9 @@ struct OpenFault {
   std::string_view detail;  // part of the violation's detail
   std::string_view fault;   // what is wrong
 };
-constexpr OpenFault kOpenFaults[] = {
-    {"care never lowers its need", "opened from the main room shows",
-     "a room button leaves the main room without storing the needs"},
-    {"a bath counts one full wash", "", "the towel held after drying washes again every frame"},
-    {"one tap, one food", "", "a tap while a food flies eats another"},
-    {"a payout is saved at once", "", "minigame and video payouts are stored but not saved"},
-};
+// Empty: every fault the sloppy player has found so far is mended. A row looks like
+//   {"a bath counts one full wash", "", "the towel held after drying washes again every frame"},
+const std::vector<OpenFault> kOpenFaults{};
 
 const OpenFault* OpenFaultOf(const sloppy::Violation& v) {
   for (const OpenFault& f : kOpenFaults) {
