@@ -71,7 +71,11 @@ Observation Observation::Of(SloppyGame& game) {
   o.purse = memory("Monedas");
   o.savedPurse = StoredInt(game.Saved(), "Monedas");
   o.pairsGameScore = ReadNumberField(e, "gamemanager", "PuntosPartida");
-  if (const engine::Behaviour* manager = e.FindBehaviour("gamemanager")) o.pairsGame = manager->gameObject().Id();
+  if (const engine::Behaviour* manager = e.FindBehaviour("gamemanager")) {
+    o.pairsGame = manager->gameObject().Id();
+    o.pairsOwesScore = ReadNumberField(e, "gamemanager", "Aciertos") == 10 ||
+                       ReadField(e, "gamemanager", "Saliendo") == "true";
+  }
   for (std::size_t i = 0; i < kFoods.size(); ++i) {
     o.foodStocks[i] = memory(kFoods[i]).value_or(0);
     o.foodStock += o.foodStocks[i];
@@ -87,18 +91,17 @@ CareInvariants::CareInvariants(const Observation& start) : before_(start) {
   before_.shown = {};
   before_.pairsGameScore.reset();
   before_.pairsGame = 0;
+  before_.pairsOwesScore = false;
   before_.foodInFlight = {};
   if (start.scene == "juegoparejas") pairsPurseAtEntry_ = start.purse.value_or(0);
 }
 
 void CareInvariants::EnterScene(const Observation& now, std::string_view from) {
   careFloor_.reset();
-  if (const CareRoom* room = CareRoomOf(now.scene)) {
-    // Opened from the main room, the room starts from what the pet felt there.
-    if (from == "principal") careFloor_ = felt_[room->need];
-    if (const std::optional<long long> value = CareValue(*room, now)) {
-      careFloor_ = std::max(careFloor_.value_or(*value), *value);
-    }
+  // Opened from the main room, a care room starts from what the pet felt there, less a decay
+  // step that may fall on the line that leaves; from then on its need only rises.
+  if (const CareRoom* room = CareRoomOf(now.scene); room && from == "principal" && felt_[room->need]) {
+    careFloor_ = *felt_[room->need] - 1;
   }
   pairsPurseAtEntry_.reset();
   pairsOwed_ = 0;
@@ -162,7 +165,8 @@ std::optional<Violation> CareInvariants::Care(const Observation& now, std::strin
     // The line that opened the room from the main room: it shows at least what the pet felt.
     const std::optional<long long> value = CareValue(*entered, now);
     const std::optional<long long> felt = felt_[entered->need];
-    if (value && felt && *value < *felt) {
+    // A decay step of the main room (one point) may fall on the very line that leaves it.
+    if (value && felt && *value < *felt - 1) {
       return Violation{"care never lowers its need",
                        std::string(entered->scene) + " opened from the main room shows " +
                            std::string(kNeeds[entered->need]) + " " + std::to_string(*value) +
@@ -223,24 +227,30 @@ std::optional<Violation> CareInvariants::Purse(std::string_view line, const Obse
                      "# a `kill` here, then a start on the same data folder: expect-pref Monedas " +
                          std::to_string(is)};
   }
-  // Pairs: every game pays its score once, whichever way it is left.
-  if (before_.scene == "juegoparejas" && pairsPurseAtEntry_) {
-    const long long current = before_.pairsGameScore.value_or(0);
-    // A new deal ("Play" on the end screen): the last game is over and owes its score.
-    if (now.scene == "juegoparejas" && now.pairsGame != before_.pairsGame && before_.pairsGame != 0) {
-      pairsOwed_ += current;
-    }
+  // Pairs: a game won or being left pays its score once, whichever way it then ends.
+  if (before_.scene == "juegoparejas" && pairsPurseAtEntry_ && !line.starts_with("load-scene")) {
     const long long paid = is - *pairsPurseAtEntry_;
-    const long long owed = pairsOwed_ + (now.scene == "juegoparejas" ? now.pairsGameScore.value_or(0) : current);
-    const std::string check = "expect-pref Monedas " + std::to_string(*pairsPurseAtEntry_ + owed);
-    if (paid > owed) {
+    const long long score = before_.pairsGameScore.value_or(0);
+    const bool newDeal = now.scene == "juegoparejas" && now.pairsGame != before_.pairsGame && before_.pairsGame != 0;
+    const std::string check = "expect-pref Monedas " + std::to_string(*pairsPurseAtEntry_ + pairsOwed_ + score);
+    if (newDeal || now.scene != "juegoparejas") {
+      // The game seen last is over. Not yet won nor left (the pause menu's ways out), it may
+      // pay its score as it goes, or nothing.
+      const bool ok = before_.pairsOwesScore ? paid == pairsOwed_ + score
+                                             : paid == pairsOwed_ || paid == pairsOwed_ + score;
+      if (!ok) {
+        return Violation{"a game pays its score once",
+                         std::string(before_.pairsOwesScore ? "a won or left" : "an unfinished") +
+                             " pairs game of score " + std::to_string(score) + " ended (" +
+                             (newDeal ? std::string("a new deal") : "to " + now.scene) + ") having paid " +
+                             std::to_string(paid - pairsOwed_),
+                         check};
+      }
+      pairsOwed_ = paid;
+    } else if (paid > pairsOwed_ + now.pairsGameScore.value_or(0)) {
       return Violation{"a game pays its score once",
-                       "the pairs paid " + std::to_string(paid) + " for scores of " + std::to_string(owed), check};
-    }
-    if (now.scene != "juegoparejas" && paid != owed) {
-      return Violation{"a game pays its score once",
-                       "left the pairs for " + now.scene + " having scored " + std::to_string(owed) +
-                           " and been paid " + std::to_string(paid),
+                       "the pairs paid " + std::to_string(paid - pairsOwed_) + " for a score of " +
+                           std::to_string(now.pairsGameScore.value_or(0)),
                        check};
     }
   }

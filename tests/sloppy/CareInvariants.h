@@ -31,6 +31,7 @@ struct Observation {
   std::array<bool, kFoods.size()> foodInFlight{};                 // each food: on its way to the mouth
   std::optional<long long> pairsGameScore;                        // the pairs game's own score so far
   std::uint64_t pairsGame = 0;                                    // which deal that is (its object's id)
+  bool pairsOwesScore = false;  // that game is won or being left: its score is due in coins
   std::string advertShowing;                                      // TestAds.showing
 
   static Observation Of(SloppyGame& game);
@@ -53,8 +54,9 @@ struct Violation {
 //    second food scrolled to the middle may fly beside it); a bath counts one full wash however
 //    long the towel stays;
 //  - the purse never goes negative and rises only with a payout (a minigame, a rewarded video,
-//    the first run's purse), which is saved at once; a pairs game pays its score once,
-//    whichever way it is left (back key, pause menu, the end screen's "Exit" or "Play");
+//    the first run's purse), which is saved at once; a pairs game that is won or left pays
+//    its score once, whichever way the player then goes (back key, pause menu, the end
+//    screen's "Exit" or "Play"); one abandoned by the pause menu's restart pays nothing;
 //  - no error line in the log.
 // Dead ends and the main room's reload are checked by the player at the end of a game
 // (see SloppyHands), through AfterLine like any other line.

@@ -53,7 +53,8 @@ TEST(CareInvariants, ACareRoomOpenedFromTheMainRoomStartsFromWhatThePetFeltAndNe
     long long shownInKitchen;
     bool broken;
   };
-  for (const Case c : {Case{62, true}, Case{63, false}, Case{64, false}}) {
+  // A decay step may fall on the line that leaves the main room: one point less is allowed.
+  for (const Case c : {Case{61, true}, Case{62, false}, Case{63, false}}) {
     SCOPED_TRACE(c.shownInKitchen);
     Observation main = In("principal");
     CareInvariants checks(main);
@@ -71,6 +72,7 @@ TEST(CareInvariants, ACareRoomOpenedFromTheMainRoomStartsFromWhatThePetFeltAndNe
   kitchen.shown[kComida] = 65;
   ASSERT_EQ(Broken(checks, "wait 1", main), "");
   ASSERT_EQ(Broken(checks, "tap-object BotonCocina", kitchen), "");
+  ASSERT_EQ(Broken(checks, "frames 1", kitchen), "");
   kitchen.shown[kComida] = 64;
   EXPECT_EQ(Broken(checks, "tap-object Donuts", kitchen), "care never lowers its need");
   kitchen.shown[kComida] = 20;
@@ -122,22 +124,26 @@ TEST(CareInvariants, ThePurseRisesOnlyWithAPayoutThatIsSavedAtOnce) {
   }
 }
 
-TEST(CareInvariants, APairsGamePaysItsScoreOnceWhicheverWayItIsLeft) {
+TEST(CareInvariants, APairsGameWonOrLeftPaysItsScoreOnceWhicheverWayItEnds) {
   struct Case {
+    bool wonOrLeft;  // the game's score is due
     long long paid;
-    const char* broken;
+    bool broken;
   };
-  for (const Case c : {Case{19, "a game pays its score once"}, Case{20, ""}, Case{21, "a game pays its score once"}}) {
-    SCOPED_TRACE(c.paid);
+  const Case cases[] = {{true, 0, true},   {true, 19, true},  {true, 20, false}, {true, 21, true},
+                        {false, 0, false}, {false, 19, true}, {false, 20, false}, {false, 21, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.wonOrLeft ? "won, " : "unfinished, ") + "paid " + std::to_string(c.paid));
     Observation pairs = In("juegoparejas");
     CareInvariants checks(pairs);
     pairs.pairsGame = 7;
     pairs.pairsGameScore = 20;
+    pairs.pairsOwesScore = c.wonOrLeft;
     ASSERT_EQ(Broken(checks, "tap-object Ficha2", pairs), "");
     Observation main = In("principal");
     main.purse = 100 + c.paid;
     main.savedPurse = main.purse;
-    EXPECT_EQ(Broken(checks, "tap 360 559", main), c.broken);
+    EXPECT_EQ(Broken(checks, "tap 360 559", main), c.broken ? "a game pays its score once" : "");
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/Physics.h"
 #include "engine/RectTransform.h"
+#include "engine/NumberText.h"
 #include "engine/UiWidgets.h"
 #include "tests/sloppy/CareInvariants.h"
 
@@ -133,6 +134,17 @@ std::string SloppyHands::OnPurpose(SloppyGame& game) {
 std::string SloppyHands::PairsMove(const engine::Engine& engine) {
   const std::optional<std::string> deal = ReadField(engine, "gamemanager", "Reparto");
   if (!deal) return {};
+  // The end screen's "Play" and "Exit" are drawn by the immediate-mode GUI, below the third
+  // of the screen by 115 and 175 of its scale (rectangles from the top).
+  if (ReadNumberField(engine, "gamemanager", "Aciertos") == 10 || ReadField(engine, "gamemanager", "Saliendo") == "true") {
+    double scale = 1.0;
+    if (const std::optional<std::string> s = ReadField(engine, "gamemanager", "scrfactor")) engine::ReadNumber(*s, scale);
+    const int height = engine.input().ScreenHeight();
+    const bool exit = random_.Value() < 0.6f;
+    const double fromTop = height / 3 + (exit ? 175.0 : 115.0) * scale;
+    return "tap " + std::to_string(engine.input().ScreenWidth() / 2) + " " +
+           std::to_string(static_cast<int>(height - fromTop));
+  }
   // "(Cara8, Cara6, ...)": the face of each tile, Ficha1 first.
   std::vector<std::string> faces;
   std::string face;
@@ -175,7 +187,7 @@ std::string SloppyHands::Next(SloppyGame& game) {
   }
   if (fingerDown_) return WhileHolding(game);
   const engine::Engine& e = game.engine();
-  if (random_.Value() < (e.CurrentScene() == "bathroom" ? 0.7f : 0.3f)) {
+  if (random_.Value() < (e.CurrentScene() == "bathroom" || e.CurrentScene() == "juegoparejas" ? 0.7f : 0.3f)) {
     if (std::string line = OnPurpose(game); !line.empty()) return line;
   }
   const std::string showing = ReadField(e, "TestAds", "showing").value_or("none");
