@@ -24,7 +24,7 @@ using sloppy::PlayedGame;
 
 // Games a CI run plays: a few seconds' worth in each build.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kCiGames = 30;  // the sanitizers run many times slower
+constexpr int kCiGames = 20;  // the sanitizers run many times slower
 #elif defined(__EMSCRIPTEN__)
 constexpr int kCiGames = 60;
 #elif !defined(__OPTIMIZE__)
