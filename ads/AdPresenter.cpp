@@ -106,24 +106,24 @@ engine::AdRequest AdPresenter::createAdRequest() const {
 // Messages
 
 void AdPresenter::MuestraBanner() {
-  log().Write("Muestra Banner");
+  log().Trace("Muestra Banner");
   if (bannerView == 0 && Activada()) RequestBanner();
   if (Activada() && bannerView != 0) engine().ads().Show(bannerView);
 }
 
 void AdPresenter::OcultaTodos() {
-  log().Write("Oculta banner");
+  log().Trace("Oculta banner");
   if (bannerView != 0) engine().ads().Hide(bannerView);
 }
 
 void AdPresenter::MuestraCompleto() {
   if (Activada()) ShowInterstitial();
-  log().Write("Completo banner");
+  log().Trace("Completo banner");
 }
 
 void AdPresenter::MuestraVideo() {
   if (Activada()) RequestRewardBasedVideo();
-  log().Write("Completo video");
+  log().Trace("Completo video");
 }
 
 // ---------------------------------------------------------------------------------------
@@ -203,41 +203,41 @@ void AdPresenter::EventoVideo(const engine::AdEvent& e) {
   }
 }
 
-void AdPresenter::HandleAdLoaded() { log().Write("HandleAdLoaded event received."); }
+void AdPresenter::HandleAdLoaded() { log().Trace("HandleAdLoaded event received."); }
 void AdPresenter::HandleAdFailedToLoad(const std::string& message) {
   log().Write("HandleFailedToReceiveAd event received with message: " + message);
 }
-void AdPresenter::HandleAdOpened() { log().Write("HandleAdOpened event received"); }
-void AdPresenter::HandleAdClosed() { log().Write("HandleAdClosed event received"); }
-void AdPresenter::HandleAdLeftApplication() { log().Write("HandleAdLeftApplication event received"); }
+void AdPresenter::HandleAdOpened() { log().Trace("HandleAdOpened event received"); }
+void AdPresenter::HandleAdClosed() { log().Trace("HandleAdClosed event received"); }
+void AdPresenter::HandleAdLeftApplication() { log().Trace("HandleAdLeftApplication event received"); }
 
-void AdPresenter::HandleInterstitialLoaded() { log().Write("HandleInterstitialLoaded event received."); }
+void AdPresenter::HandleInterstitialLoaded() { log().Trace("HandleInterstitialLoaded event received."); }
 void AdPresenter::HandleInterstitialFailedToLoad(const std::string& message) {
   log().Write("HandleInterstitialFailedToLoad event received with message: " + message);
 }
-void AdPresenter::HandleInterstitialOpened() { log().Write("HandleInterstitialOpened event received"); }
+void AdPresenter::HandleInterstitialOpened() { log().Trace("HandleInterstitialOpened event received"); }
 void AdPresenter::HandleInterstitialClosed() {
-  log().Write("HandleInterstitialClosed event received");
+  log().Trace("HandleInterstitialClosed event received");
   RequestInterstitial();
 }
 void AdPresenter::HandleInterstitialLeftApplication() {
-  log().Write("HandleInterstitialLeftApplication event received");
+  log().Trace("HandleInterstitialLeftApplication event received");
 }
 
 void AdPresenter::HandleRewardBasedVideoLoaded() {
-  log().Write("HandleRewardBasedVideoLoaded event received.");
+  log().Trace("HandleRewardBasedVideoLoaded event received.");
   ShowRewardBasedVideo();
 }
 void AdPresenter::HandleRewardBasedVideoFailedToLoad(const std::string& message) {
   log().Write("HandleRewardBasedVideoFailedToLoad event received with message: " + message);
 }
-void AdPresenter::HandleRewardBasedVideoOpened() { log().Write("HandleRewardBasedVideoOpened event received"); }
-void AdPresenter::HandleRewardBasedVideoStarted() { log().Write("HandleRewardBasedVideoStarted event received"); }
+void AdPresenter::HandleRewardBasedVideoOpened() { log().Trace("HandleRewardBasedVideoOpened event received"); }
+void AdPresenter::HandleRewardBasedVideoStarted() { log().Trace("HandleRewardBasedVideoStarted event received"); }
 void AdPresenter::HandleRewardBasedVideoRewarded(double amount, const std::string& type) {
   // Paid rewards come only from the rewarded video button; this one is only noted.
-  log().Write("HandleRewardBasedVideoRewarded event received for " + Cantidad(amount) + " " + type);
+  log().Trace("HandleRewardBasedVideoRewarded event received for " + Cantidad(amount) + " " + type);
 }
-void AdPresenter::HandleRewardBasedVideoClosed() { log().Write("HandleRewardBasedVideoClosed event received"); }
+void AdPresenter::HandleRewardBasedVideoClosed() { log().Trace("HandleRewardBasedVideoClosed event received"); }
 void AdPresenter::HandleRewardBasedVideoLeftApplication() {
-  log().Write("HandleRewardBasedVideoLeftApplication event received");
+  log().Trace("HandleRewardBasedVideoLeftApplication event received");
 }

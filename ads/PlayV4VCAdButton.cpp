@@ -47,7 +47,7 @@ void PlayV4VCAdButton::PerformButtonPressLogic() {
 }
 
 void PlayV4VCAdButton::RewardUserAndUpdateCooldownTime(engine::VideoResult result) {
-  log().Write("Granting the user a reward...");
+  log().Trace("Granting the user a reward...");
   if (result != engine::VideoResult::Finished) return;
   Monedero(prefs(), log()).Cobra(kRecompensa);
   if (!InfoPuntos) return;

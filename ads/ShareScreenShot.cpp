@@ -62,7 +62,7 @@ void ShareScreenShot::Update() {
 
 void ShareScreenShot::ButtonShare() {
   shareScore = std::to_string(prefs().GetInt(claves::Record));
-  log().Write("Record " + shareScore);
+  log().Trace("Record " + shareScore);
   if (isProcessing) return;
   StartSequence(Captura());
 }

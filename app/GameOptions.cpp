@@ -140,6 +140,11 @@ const Flag kFlags[] = {
        o.recordFile = std::filesystem::path(v);
        return NotEmpty(v);
      }},
+    {"--trace", "", "play: keep the game's trace lines (per-frame and debugging) in the log, as scripts and tests do",
+     [](GameOptions& o, std::string_view) {
+       o.trace = true;
+       return std::string();
+     }},
     {"--help", "", "show this help and exit",
      [](GameOptions& o, std::string_view) {
        o.help = true;

@@ -34,6 +34,7 @@ struct GameOptions {
   bool listBackups = false;                // print the backup copies and exit
   std::optional<int> restoreBackup;        // restore this copy (1 = newest) and exit
   std::optional<std::filesystem::path> recordFile;  // window: write the play as a play script here
+  bool trace = false;                      // play: keep the trace lines (scripted runs always do)
 };
 
 // The options, or why the command line is not valid.

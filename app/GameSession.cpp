@@ -47,6 +47,8 @@ bool GameSession::Start(std::string_view scene) {
 }
 
 bool GameSession::Finish() {
+  // What the room keeps in memory (the main room's needs, the bedroom's rest) goes in first.
+  engine_.Suspend();
   const bool saved = prefs_.Save();
   // A clean exit leaves no journal beside the store.
   prefs_.Checkpoint();

@@ -266,6 +266,8 @@ int RunGame(const GameOptions& options, engine::SceneRegistry scenes) {
 #else
   const RunMode mode = RunMode::Headless;
 #endif
+  // Scripts check the trace lines; a player's log is for warnings, errors and the devices.
+  engine.log().SetTraces(mode != RunMode::Play || options.trace);
   engine.log().Write(StartLine(mode, options, scene, mode == RunMode::Play ? engine.NowUtc() : startUtc + options.clockOffset));
   ApplyRunSettings(engine, options, dataFolder);
   RunServices services(engine, dataFolder);

@@ -36,7 +36,7 @@ MiAdn LeeAdnGuardado(const engine::PrefStore& store, engine::Log& log) {
   r.ColorOjo = ParseColor(store.GetString(claves::ColorOjo));
   r.ColorPiel = {Componente(store, claves::ColorPielr, log), Componente(store, claves::ColorPielg, log),
                  Componente(store, claves::ColorPielb, log), Componente(store, claves::ColorPiela, log)};
-  log.Write("Color Piel: " + store.GetString(claves::ColorPiel));
+  log.Trace("Color Piel: " + store.GetString(claves::ColorPiel));
   r.SepOjos = store.GetInt(claves::SepOjos);
   r.TamOjo = store.GetInt(claves::TamOjos);
   r.Aspecto = store.GetInt(claves::Aspecto);
@@ -44,7 +44,7 @@ MiAdn LeeAdnGuardado(const engine::PrefStore& store, engine::Log& log) {
   r.Piel = store.GetInt(claves::Piel);
   r.Boca = store.GetInt(claves::Boca);
   r.Nombre = store.GetString(claves::Nombre);
-  log.Write("SEPOJOS: " + std::to_string(r.SepOjos));
+  log.Trace("SEPOJOS: " + std::to_string(r.SepOjos));
   return r;
 }
 

@@ -207,6 +207,10 @@ void bixoprincipal::Start() {
   prefs().SetInt(claves::DiasVida, DiasVida);
 }
 
+void bixoprincipal::OnSuspend() {
+  if (EsSala(kPrincipal)) GrabaEnNube();
+}
+
 bool bixoprincipal::CalculaEdad() {
   const double now = engine().NowUtc();
   const std::int32_t nacimiento = prefs().GetInt(claves::Nacimiento);
@@ -345,7 +349,7 @@ void bixoprincipal::BanioTotal() {
     Estado = 10;
     EstadoFlo = 10.0f;
   }
-  log().Write("Lavado total");
+  log().Trace("Lavado total");
   Necesidades(prefs(), log()).Pon({{Necesidad::Suciedad, 100}, {Necesidad::Enfermo, Enfermo}}, Guardado::Ahora);
 }
 
@@ -423,7 +427,7 @@ void bixoprincipal::Update() {
     TActuando -= dt;
     if (TActuando < 0.0f) {
       TActuando = 0.0f;
-      log().Write("YA ");
+      log().Trace("YA ");
     }
   }
   if (Ronroneando > 0.0f) Ronroneando = std::max(Ronroneando - dt, 0.0f);
@@ -510,7 +514,7 @@ void bixoprincipal::Pulsa(float dt) {
   Suenio = Entero(SuenioF);
   Suciedad = Entero(SuciedadF);
   const std::string& nombre = hit->gameObject().Name();
-  log().Write(nombre);
+  log().Trace(nombre);
   if (nombre == kPrincipal) {
     Acaricia(dt);
   } else {

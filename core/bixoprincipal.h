@@ -56,6 +56,8 @@ class bixoprincipal : public engine::Behaviour {
 
   void Start() override;
   void Update() override;
+  // The main room's creature stores its needs when the game quits or goes out of sight.
+  void OnSuspend() override;
 
   // Genome.
   void LeeAdn();  // fills ADN[0] from the store (the default record when it holds no genome)

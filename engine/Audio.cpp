@@ -57,7 +57,7 @@ std::shared_ptr<const AudioClip> LazyClip(std::string name, int sampleRate, std:
 void AudioSystem::Record(PlayedSound sound) {
   // A device is about to play it: a sound left for later is made now, on this thread.
   if (out_ && sound.data) sound.data->Samples();
-  if (log_) log_->Write("sound: " + sound.clip);
+  if (log_) log_->Trace("sound: " + sound.clip);
   played_.push_back(std::move(sound));
   if (out_) out_->Started(played_.back());
 }

@@ -46,6 +46,9 @@ class Behaviour : public Component {
   virtual void OnGUI() {}        // every frame, to draw immediate-mode GUI
   virtual void OnPostRender() {} // after the cameras have drawn
   virtual void OnDestroy() {}    // before the object goes away
+  // The game is about to be saved and may not come back (a quit, a page hidden or closed):
+  // store what lives only in memory. The save follows.
+  virtual void OnSuspend() {}
   virtual void OnTriggerEnter(Collider& /*other*/) {}
   virtual void OnTriggerExit(Collider& /*other*/) {}
   // Retained-UI pointer hooks; return whether the event was handled.

@@ -24,6 +24,12 @@ Engine::~Engine() {
   objects_.clear();
 }
 
+void Engine::Suspend() {
+  for (Behaviour* b : LiveBehaviours()) {
+    if (b->started_) Guard(*b, "OnSuspend", [b] { b->OnSuspend(); });
+  }
+}
+
 double Engine::NowUtc() const {
   if (clockSource_) return clockSource_() + clockOffset_;
   const auto now = std::chrono::system_clock::now().time_since_epoch();

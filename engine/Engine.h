@@ -174,6 +174,9 @@ class Engine {
   const std::vector<std::string>& DrawnTexts() const { return drawnTexts_; }
 
   void Quit() { quitRequested_ = true; }
+  // Every started behaviour's OnSuspend, before the platform saves the store on its way out
+  // or out of sight.
+  void Suspend();
   bool QuitRequested() const { return quitRequested_; }
 
   // Runs game code of `behaviour` (a hook, a message, a timed sequence). An exception that

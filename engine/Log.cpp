@@ -21,6 +21,9 @@ std::string OneLine(std::string_view text) {
 
 void Log::Write(std::string_view text) { Add(Level::Info, text); }
 void Log::Error(std::string_view text) { Add(Level::Error, text); }
+void Log::Trace(std::string_view text) {
+  if (traces_) Add(Level::Trace, text);
+}
 
 void Log::Add(Level level, std::string_view text) {
   const std::lock_guard lock(adding_);

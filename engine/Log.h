@@ -18,7 +18,10 @@ namespace engine {
 // the frame thread, once the start is over.
 class Log {
  public:
-  enum class Level { Info, Error };
+  // Trace: the game's per-frame and debugging lines. Kept only while traces are on: on by
+  // default (tests and scripts read them back), off in play so a player's log holds the
+  // warnings, the errors and what the store, the network and the devices say.
+  enum class Level { Info, Error, Trace };
   struct Line {
     Level level = Level::Info;
     std::string text;
@@ -26,6 +29,9 @@ class Log {
 
   void Write(std::string_view text);
   void Error(std::string_view text);
+  void Trace(std::string_view text);
+  void SetTraces(bool on) { traces_ = on; }
+  bool TracesOn() const { return traces_; }
 
   const std::vector<Line>& Lines() const { return lines_; }
   // True if some line at or after `from` contains `needle`.
@@ -41,6 +47,7 @@ class Log {
   std::mutex adding_;
   std::vector<Line> lines_;
   std::function<void(const Line&)> sink_;
+  bool traces_ = true;
 };
 
 }  // namespace engine

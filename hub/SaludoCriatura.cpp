@@ -33,7 +33,7 @@ void SaludoCriatura::Start() {
   Pendiente = false;
   Saludando = true;
   Tiempo = 0.0f;
-  log().Write("Saludo: " + nombre);
+  log().Trace("Saludo: " + nombre);
   if (TextoCartel) TextoCartel->text = nombre.empty() ? std::string("¡Hola!") : "¡Hola, " + nombre + "!";
   if (Cartel) Cartel->SetActive(true);
   for (engine::ParticleSystem* p : Confeti) p->SetEmission(true);

@@ -29,7 +29,7 @@ void SplashImages::Update() {
 
 void SplashImages::Salta() {
   if (leaving_) return;
-  log().Write("splash: skipped");
+  log().Trace("splash: skipped");
   // Not from inside the sequence: a sequence is never stopped by itself.
   StopAllSequences();
   Siguiente();

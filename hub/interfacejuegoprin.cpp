@@ -428,7 +428,7 @@ void interfacejuegoprin::SetFondo(int cual) {
     Suena(BeepRuidoCancel);
     return;
   }
-  log().Write("Potencia de ...." + std::to_string(Bit(cual)));
+  log().Trace("Potencia de ...." + std::to_string(Bit(cual)));
   const int poseidos = prefs().GetInt(claves::Fondo);
   if (poseidos == 0) {
     Muestra(Fondos[0], true);

@@ -90,11 +90,11 @@ void ButtonToggle::Update() {
     if (K_BUTTON_PRESS <= 0.0f) {
       K_BUTTON_PRESS = kCooldown;
       if (selectedButton) {
-        log().Write("ButtonToggle:PRESS");
+        log().Trace("ButtonToggle:PRESS");
         engine().eventSystem().Click(selectedButton->gameObject());
       }
     } else {
-      log().Write("m_buttonPress " + engine::FieldText(K_BUTTON_PRESS));
+      log().Trace("m_buttonPress " + engine::FieldText(K_BUTTON_PRESS));
     }
   }
   if (count > 0 && prev) {

@@ -17,6 +17,6 @@ void ClickEvent::Start() {
 }
 
 void ClickEvent::OnPointerClick() {
-  log().Write("ClickEvent");
+  log().Trace("ClickEvent");
   if (auto* source = gameObject().GetComponent<engine::AudioSource>()) source->Play();
 }

@@ -2,4 +2,4 @@
 
 #include "engine/Log.h"
 
-void EdgeTrigger::OnTriggerEnter(engine::Collider&) { log().Write("OnTriggerEnter.."); }
+void EdgeTrigger::OnTriggerEnter(engine::Collider&) { log().Trace("OnTriggerEnter.."); }

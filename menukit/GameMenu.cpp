@@ -37,7 +37,7 @@ void GameMenu::OnDestroy() {
 }
 
 void GameMenu::onCommand(const std::string& str) {
-  log().Write("onCommand" + str);
+  log().Trace("onCommand" + str);
   const std::size_t current = engine().CurrentSceneIndex().value_or(0);
   if (str == "Restart") {
     StartFadeOut(current);
@@ -53,7 +53,7 @@ void GameMenu::onCommand(const std::string& str) {
   } else if (str == "MainMenu") {
     StartFadeOut(1);
   } else if (str == "Next") {
-    log().Write("next " + std::to_string(current + 1));
+    log().Trace("next " + std::to_string(current + 1));
     StartFadeOut(current + 1);
   }
 }

@@ -108,5 +108,5 @@ void LevelSelect::onCommand(const std::string& str) {
     m_pages[static_cast<std::size_t>(levelIndex)]->SetActive(true);
     ChangePage(levelIndex);
   }
-  log().Write("levelIndex " + std::to_string(levelIndex));
+  log().Trace("levelIndex " + std::to_string(levelIndex));
 }

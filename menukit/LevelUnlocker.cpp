@@ -24,6 +24,6 @@ void LevelUnlocker::Start() {
 void LevelUnlocker::unlock() {
   const int next = static_cast<int>(engine().CurrentSceneIndex().value_or(0)) + 1;
   Constants::setMaxLevel(prefs(), next);
-  log().Write("unlock" + std::to_string(next));
+  log().Trace("unlock" + std::to_string(next));
   engine().Destroy(gameObject());
 }

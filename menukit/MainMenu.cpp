@@ -15,7 +15,7 @@ void MainMenu::Start() {
 
 void MainMenu::onCommand(const std::string& str) {
   if (str == "LevelSelect") {
-    log().Write("LevelSelect");
+    log().Trace("LevelSelect");
     if (useLevelSelect) {
       Constants::fadeInFadeOut(levelSelectMenu, mainMenu);
     } else {

@@ -198,6 +198,6 @@ void GameControl::GameOver() {
   if (const engine::Camera* camera = engine().MainCamera()) {
     engine().SendMessage(camera->gameObject().Name(), "CheckHighscore", {}, true);
   }
-  log().Write("Final:");
+  log().Trace("Final:");
   transform().SetPosition(posini);
 }

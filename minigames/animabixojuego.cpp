@@ -122,14 +122,14 @@ void animabixojuego::LeeAdn() {
   r.ColorOjo = ParseColor(store.GetString(claves::ColorOjo));
   r.ColorPiel = {Componente(store, claves::ColorPielr), Componente(store, claves::ColorPielg),
                  Componente(store, claves::ColorPielb), Componente(store, claves::ColorPiela)};
-  log().Write("Color Piel: " + store.GetString(claves::ColorPiel));
+  log().Trace("Color Piel: " + store.GetString(claves::ColorPiel));
   r.SepOjos = store.GetInt(claves::SepOjos);
   r.TamOjo = store.GetInt(claves::TamOjos);
   r.Aspecto = store.GetInt(claves::Aspecto);
   r.Forma = store.GetInt(claves::Forma);
   r.Piel = store.GetInt(claves::Piel);
   r.Boca = store.GetInt(claves::Boca);
-  log().Write("SEPOJOS: " + std::to_string(r.SepOjos));
+  log().Trace("SEPOJOS: " + std::to_string(r.SepOjos));
 }
 
 void animabixojuego::Tine(std::string_view nombre, const engine::Color& color) const {
@@ -144,7 +144,7 @@ void animabixojuego::FijaAdn(int c) {
     return;
   }
   const MiAdn& r = ADN[static_cast<std::size_t>(c)];
-  log().Write("Aspecto num: " + std::to_string(r.Forma));
+  log().Trace("Aspecto num: " + std::to_string(r.Forma));
   // The body, skin, colour, eye texture and width are dressed as on the room creature.
   adn::MuestraAdn(r, {Aspectos, Pieles, txOjos, matOjos.get(), MatPiel}, transform(), EscalaAct, log());
 
@@ -172,7 +172,7 @@ void animabixojuego::FijaAdn(int c) {
     p.x += static_cast<float>(r.SepOjos) / 1000.0f;
     ojo->SetLocalPosition(p);
     h = static_cast<float>(r.TamOjo) / 100.0f * ojo->LocalScale().x;
-    log().Write(engine::ToText(h));
+    log().Trace(engine::ToText(h));
     ojo->SetLocalScale(glm::vec3(h));
   }
   if (engine::Transform* ojo = Parte("OjoIzq")) {

@@ -34,11 +34,11 @@ void control::Update() {
   const bool corre = input().KeyHeld(engine::Key::A);
   const bool para = input().KeyHeld(engine::Key::B);
   if (corre) {
-    log().Write(std::to_string(TagHash(anim->CurrentTag())));
+    log().Trace(std::to_string(TagHash(anim->CurrentTag())));
     anim->SetBool("Corre", true);
   }
   if (para) {
-    log().Write(std::to_string(TagHash(anim->CurrentTag())));
+    log().Trace(std::to_string(TagHash(anim->CurrentTag())));
     anim->SetBool("Corre", false);
   }
 }

@@ -218,7 +218,7 @@ void gamemanager::CortaFallo() {
   SendMessageTo(Ficha1 ? Ficha1->Name() : "", "Gira");
   SendMessageTo(Ficha2 ? Ficha2->Name() : "", "Gira");
   Fallo = false;
-  log().Write("Fallo");
+  log().Trace("Fallo");
   Cuenta = 0;
   PuntosPartida = std::max(PuntosPartida - 1, 0);
 }
@@ -246,14 +246,14 @@ void gamemanager::Compara(engine::GameObject& tile) {
   const engine::Material* b = Cara(*Ficha2);
   const bool pareja = a && b && a->mainTexture && a->mainTexture == b->mainTexture;
   if (!pareja) {
-    log().Write("No Pareja");
+    log().Trace("No Pareja");
     Fallo = true;
     Cuenta = 0;
     Tiempo = static_cast<float>(time().RealTime());
     Suena(SError);
     return;
   }
-  log().Write("Pareja");
+  log().Trace("Pareja");
   engine().SendMessage(Ficha1->Name(), "Bloquea", {}, true);
   engine().SendMessage(Ficha2->Name(), "Bloquea", {}, true);
   ++Aciertos;
@@ -282,7 +282,7 @@ void gamemanager::Salir() {
   Saliendo = true;
   AnimaFichasFinal();
   Paga();
-  log().Write("Saliendo...");
+  log().Trace("Saliendo...");
 }
 
 void gamemanager::Paga() {

@@ -48,6 +48,10 @@ void InterfaceHabitacion::soloBeep() {
   }
 }
 
+void InterfaceHabitacion::OnSuspend() {
+  Necesidades(prefs(), log()).Pon(Necesidad::Suenio, bixoprincipal::Suenio, Guardado::ConLaSala);
+}
+
 void InterfaceHabitacion::BotonSalir() {
   Necesidades(prefs(), log()).Pon(Necesidad::Suenio, bixoprincipal::Suenio, Guardado::Ahora);
   soloBeep();

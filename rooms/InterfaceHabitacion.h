@@ -19,6 +19,8 @@ class InterfaceHabitacion : public engine::Behaviour {
 
   void Start() override;
   void Update() override;
+  // The rest slept so far is stored when the game quits or goes out of sight.
+  void OnSuspend() override;
 
   // Plays the click once, only when this object's audio source is enabled.
   void soloBeep();

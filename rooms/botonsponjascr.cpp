@@ -92,7 +92,7 @@ void botonsponjascr::Suena() const {
 
 void botonsponjascr::Start() {
   const float d = input().Dpi();
-  log().Write("Res: " + Numero(d));
+  log().Trace("Res: " + Numero(d));
   if (d != 0.0f) scrfactor = (d + d) / 288.0f;
   if (d < 144.0f || !std::isfinite(scrfactor)) scrfactor = 1.0f;
   scrfactor = std::floor(scrfactor);
@@ -175,7 +175,7 @@ void botonsponjascr::Update() {
       Pon("Sentado", false);
       if (Limpio < 100.0f) Limpio = 0.0f;
       SonidoFinal = false;
-      log().Write("Suelto esponja");
+      log().Trace("Suelto esponja");
       Devuelve(*esponja, PosOrig);
     }
     if (PilladaT) {
@@ -192,13 +192,13 @@ void botonsponjascr::Update() {
   if (PilladaT && Toalla) Centra(*Toalla, p);
   if (!Pillada && !PilladaT) return;
 
-  log().Write("Mouse is down");
+  log().Trace("Mouse is down");
   const engine::Camera* camera = engine().MainCamera();
   if (!camera) return;
   const auto hit = engine().physics().Raycast(camera->ScreenPointToRay(p), kDistanciaRayo);
   if (!hit) return;
   const std::string& nombre = hit->gameObject().Name();
-  log().Write(nombre);
+  log().Trace(nombre);
   if (nombre != kCriatura) {
     Espuma(false);
     return;
@@ -242,7 +242,7 @@ void botonsponjascr::Update() {
       Pon("DePie", false);
       Pon("Sentado", false);
       Pon("Punch", false);
-      log().Write("Suplica ...");
+      log().Trace("Suplica ...");
     }
     if (Secado > 90.0f && Tiene("Suplica")) {
       Pon("Suplica", false);

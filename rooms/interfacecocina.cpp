@@ -153,7 +153,7 @@ void interfacecocina::Compra(std::string_view nombre) {
     prefs().SetInt(nombre, SumaTope(std::max(prefs().GetInt(nombre, 0), 0), 1));
   });
   if (!pagado) {
-    log().Write("No hay monedas");
+    log().Trace("No hay monedas");
     BeepFail();
     return;
   }
@@ -174,7 +174,7 @@ void interfacecocina::AjustaComida(const std::string& nombre) {
   necesidades.Pon(Necesidad::Comida, Comida, Guardado::ConLaSala);
   Comida = necesidades.Lee(Necesidad::Comida);
   MuestraComida(Comida);
-  log().Write("Nombre:...." + nombre + " , cantidad:...." + std::to_string(Comida));
+  log().Trace("Nombre:...." + nombre + " , cantidad:...." + std::to_string(Comida));
 }
 
 engine::Behaviour* interfacecocina::Vibra() const {

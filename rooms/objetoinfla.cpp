@@ -102,7 +102,7 @@ void objetoinfla::Update() {
     // food already on its way to the mouth is one tap, one food, however often it is tapped.
     if (!in.PointerOverUi() && Mueve == 0) {
       if (in.PointerDown()) {
-        log().Write("Comida=sss==" + std::to_string(interfacecocina::Comida));
+        log().Trace("Comida=sss==" + std::to_string(interfacecocina::Comida));
         if (interfacecocina::Comida <= 99) SendMessageTo(kCriatura, "AbreBocaCome");
       }
       if (in.PointerUp()) Detecta();
@@ -158,7 +158,7 @@ void objetoinfla::Detecta() {
   const auto hit = engine().physics().Raycast(camera->ScreenPointToRay(input().PointerPosition()), kDistanciaRayo);
   if (!hit) return;
   const std::string& nombre = hit->gameObject().Name();
-  log().Write(nombre);
+  log().Trace(nombre);
   // A purchase since the last refresh is counted, so a bite never writes back an older stock
   // over the unit just paid for.
   if (prefs().HasKey(Nombre)) Stock = prefs().GetInt(Nombre);
@@ -169,7 +169,7 @@ void objetoinfla::Detecta() {
     return;
   }
   engine().SendMessage(kInterface, "AjustaComida", Nombre);
-  log().Write("Comida=pulsado sobre cosa==" + std::to_string(interfacecocina::Comida));
+  log().Trace("Comida=pulsado sobre cosa==" + std::to_string(interfacecocina::Comida));
   Mueve = 1;
   if (auto* source = gameObject().GetComponent<engine::AudioSource>()) source->PlayOneShot(Lanza);
   if (engine::GameObject* canvas = Canvas()) canvas->SetActive(false);

@@ -172,7 +172,7 @@ void animabixo::FijaAdn(int c) {
   // Counted from 1 for the player: the first of a batch of 100 reads "1 / 100".
   if (Info) Info->text = std::to_string(c + 1) + " / " + std::to_string(NumBixos);
   transform().SetLocalScale(EscalaAct);
-  log().Write("bixo n: " + std::to_string(r.Forma));
+  log().Trace("bixo n: " + std::to_string(r.Forma));
   // The width comes from the start scale every time; EscalaAct is left as it is.
   adn::MuestraAdn(r, {Aspectos, Pieles, txOjos, matOjos.get(), Meshgato}, transform(), EscalaAct, log());
   if (anim) anim->CrossFade("A_Salta", 0.2f);
@@ -233,7 +233,7 @@ void animabixo::GrabaYSale(std::string Nombre) {
   store.SetFloat(claves::ColorPielg, r.ColorPiel.g);
   store.SetFloat(claves::ColorPielb, r.ColorPiel.b);
   store.SetFloat(claves::ColorPiela, r.ColorPiel.a);
-  log().Write("ColorPiel: " + piel);
+  log().Trace("ColorPiel: " + piel);
   store.SetInt(claves::SepOjos, r.SepOjos);
   store.SetInt(claves::TamOjos, r.TamOjo);
   store.SetInt(claves::Aspecto, r.Aspecto);
@@ -243,7 +243,7 @@ void animabixo::GrabaYSale(std::string Nombre) {
 
   // Control and direction-override characters go; a name of nothing visible is no name.
   Nombre = engine::CleanName(Nombre);
-  log().Write("El nombre: " + Nombre);
+  log().Trace("El nombre: " + Nombre);
   store.SetString(claves::Nombre, Nombre);
 
   // An empty setting switches the bonus off; otherwise every unnamed creature would get it.
@@ -258,10 +258,10 @@ void animabixo::GrabaYSale(std::string Nombre) {
 
   const std::int32_t nacimiento = SegundosEnteros(engine().NowUtc(), log());
   store.SetInt(claves::Nacimiento, nacimiento);
-  log().Write("Nacimiento: " + std::to_string(nacimiento));
+  log().Trace("Nacimiento: " + std::to_string(nacimiento));
 
   store.Save();
-  log().Write(std::to_string(store.GetInt(claves::Aspecto)));
+  log().Trace(std::to_string(store.GetInt(claves::Aspecto)));
 
   // The main room greets its new pet the first time it opens.
   SaludoCriatura::Pendiente = true;

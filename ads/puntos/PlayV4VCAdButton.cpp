@@ -33,7 +33,7 @@ void PlayV4VCAdButton::Start() {
 }
 
 void PlayV4VCAdButton::PerformButtonPressLogic() {
-  log().Write("Boton pulsado");
+  log().Trace("Boton pulsado");
   engine::AdService& ads = engine().ads();
   if (!ads.IsReady("")) return;
   ads.ShowVideo(zoneID, VideoUnaVez(*this, [](engine::Behaviour& b, engine::VideoResult r) {
@@ -42,7 +42,7 @@ void PlayV4VCAdButton::PerformButtonPressLogic() {
 }
 
 void PlayV4VCAdButton::Recompensa(engine::VideoResult result) {
-  log().Write("Granting the user a reward...");
+  log().Trace("Granting the user a reward...");
   if (result != engine::VideoResult::Finished) return;
   GanaPuntos(kRecompensa);
   if (InfoPuntos) InfoPuntos->SetActive(true);

@@ -36,6 +36,8 @@ PageGame::PageGame(const GameOptions& options)
   engine.log().SetSink([](const engine::Log::Line& line) {
     std::cout << (line.level == engine::Log::Level::Error ? "error: " : "") << line.text << std::endl;
   });
+  // Scripts check the trace lines; a player's console is for warnings, errors and the devices.
+  engine.log().SetTraces(options.scriptFile.has_value() || options.trace);
   engine.log().Write("page: scene \"" + scene_ + "\", seed " + std::to_string(options.seed) +
                      (options.scriptFile ? ", scripted" : ", real time"));
   ApplyRunSettings(engine, options, DataFolderOf(options));

@@ -24,13 +24,14 @@ TEST(GameOptions, NoFlagsGiveTheDefaults) {
   EXPECT_EQ(o.dpi, 320.0f);
   EXPECT_FLOAT_EQ(o.frameTime, 1.0f / 60.0f);
   EXPECT_EQ(o.clockOffset, 0.0);
+  EXPECT_FALSE(o.trace);
 }
 
 TEST(GameOptions, EveryFlagIsRead) {
   const app::ParsedOptions parsed =
       Parse({"--headless", "--data-dir", "/tmp/pet", "--scene", "principal", "--script=run.zs", "--seed",
              "18446744073709551615", "--size", "1080x1920", "--dpi=480", "--frame-time", "0.02",
-             "--clock-offset", "-86400.5"});
+             "--clock-offset", "-86400.5", "--trace"});
   ASSERT_EQ(parsed.error, "");
   const app::GameOptions& o = parsed.options;
   EXPECT_TRUE(o.headless);
@@ -43,6 +44,7 @@ TEST(GameOptions, EveryFlagIsRead) {
   EXPECT_EQ(o.dpi, 480.0f);
   EXPECT_EQ(o.frameTime, 0.02f);
   EXPECT_EQ(o.clockOffset, -86400.5);
+  EXPECT_TRUE(o.trace);
 }
 
 TEST(GameOptions, SettingsForTheRunAddUpInOrder) {

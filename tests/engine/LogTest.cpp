@@ -35,6 +35,23 @@ TEST(Log, EachMessageIsOneLineEvenWithLineBreaksInside) {
   EXPECT_NE(log.Lines()[1].text, log.Lines()[2].text);
 }
 
+TEST(Log, TraceLinesAreKeptOnlyWhileTracesAreOn) {
+  Log log;
+  std::vector<Log::Level> printed;
+  log.SetSink([&printed](const Log::Line& line) { printed.push_back(line.level); });
+  EXPECT_TRUE(log.TracesOn()) << "on unless a run turns them off";
+  log.Trace("Mouse is down");
+  log.SetTraces(false);
+  log.Trace("Mouse is down");
+  log.Write("prefs: saved");
+  log.Error("no hay Comedero");
+  log.SetTraces(true);
+  log.Trace("Pareja");
+  EXPECT_EQ(printed, (std::vector<Log::Level>{Log::Level::Trace, Log::Level::Info, Log::Level::Error, Log::Level::Trace}));
+  EXPECT_EQ(log.CountContaining("Mouse is down"), 1u);
+  EXPECT_EQ(log.Lines().back().text, "Pareja");
+}
+
 TEST(Log, ContainsLooksFromAGivenLineOn) {
   Log log;
   log.Write("uno");

@@ -108,6 +108,28 @@ TEST(GameReliability, CoinsWonOrSpentSurviveAKillStraightAfter) {
   }
 }
 
+TEST(GameReliability, WhatARoomHoldsInMemoryIsStoredWhenTheGameQuits) {
+  struct Case {
+    const char* scene;
+    const char* play;
+    const char* check;
+  };
+  const std::vector<Case> cases = {
+      // The first decay window takes fullness from 63 to 62 in memory only.
+      {"principal", "wait 11\nexpect-field criatura.Comida 62\nquit\n", "expect-pref Comida 62\n"},
+      // Half a minute of sleep: rest 61 + 0.2 a second.
+      {"habitacion", "wait 30\nexpect-field criaturahabita.Suenio 67\nquit\n", "expect-pref Suenio 67\n"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.scene);
+    GameRuns g;
+    const GameRun played = g.Script(k.play, {"--scene", k.scene});
+    EXPECT_EQ(played.status, 0) << played.err << played.out;
+    const GameRun next = g.Script(k.check, {"--scene", "Intro"});
+    EXPECT_EQ(next.status, 0) << next.err << next.out;
+  }
+}
+
 TEST(GameReliability, ScriptsThatWouldNeverEndStopWithAClearError) {
   struct Case {
     const char* what;

@@ -146,6 +146,24 @@ TEST(SpongeBath, ScrubbingThenDryingWashesTheCreatureOnceHoweverLongTheTowelStay
   EXPECT_EQ(fx.prefs.GetInt("Enfermo"), 12);
 }
 
+TEST(SpongeBath, TheScrubsTraceLinesStayOutOfAPlayersLog) {
+  struct Case {
+    bool traces;
+    std::size_t lines;  // "Mouse is down", once a frame the sponge is held: the press and 60 more
+  };
+  for (const Case& k : {Case{true, 61}, Case{false, 0}}) {
+    SCOPED_TRACE(k.traces);
+    Sala fx;
+    fx.engine.log().SetTraces(k.traces);
+    Llena(fx);
+    fx.Pulsa(fx.EnPantalla("Esponja"));
+    fx.Mueve(Criatura(fx), 60);
+    fx.Suelta();
+    EXPECT_EQ(fx.engine.log().CountContaining("Mouse is down"), k.lines);
+    EXPECT_NEAR(Banio(fx).Limpio, 0.0f, 1e-4f) << "let go early: the scrub starts again either way";
+  }
+}
+
 TEST(SpongeBath, TheTowelDrainsTheTubNoLowerThanEmpty) {
   Sala fx;
   Llena(fx);

@@ -10,7 +10,7 @@ const check = (ok, what) => { console.log((ok ? 'ok   ' : 'FAIL ') + what); if (
 const status = (page) => page.evaluate(() => ({ ...window.zuduvoAudio.status }));
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 try {
-  const { page, consoleLines } = await openPage(browser, server.url, 'flags=--scene%20principal');
+  const { page, consoleLines } = await openPage(browser, server.url, 'flags=--scene%20principal%20--trace');
   await waitForLine(page, (l) => l.includes('pixels'));
   const audioLine = await waitForLine(page, (l) => l.startsWith('audio: '));
   console.log('  ' + audioLine);

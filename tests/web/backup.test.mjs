@@ -14,7 +14,7 @@ export default async function ({ browser, baseUrl, harness, log }) {
   const base = `http://127.0.0.1:${endpoint.address().port}/`;
   const context = await browser.newContext({ viewport: { width: 360, height: 640 }, deviceScaleFactor: 1 });
   try {
-    const flags = `--scene principal --set backup_base_url=${base}`;
+    const flags = `--scene principal --trace --set backup_base_url=${base}`;
     const { page } = await harness.openPage(browser, baseUrl, 'flags=' + encodeURIComponent(flags), { context });
     await page.waitForFunction(() => window.zuduvoRun && window.zuduvoRun.frames >= 30, null, { timeout: 30000 });
     const from = (await harness.pageLines(page)).length;

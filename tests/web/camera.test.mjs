@@ -27,7 +27,7 @@ export default async function ({ browser, baseUrl, harness, log }) {
   const outDir = harness.ensureOutputDir('camera');
   const context = await browser.newContext({ viewport: { width: 360, height: 640 }, deviceScaleFactor: 1 });
   try {
-    const { page } = await harness.openPage(browser, baseUrl, 'flags=' + encodeURIComponent('--scene realidad'),
+    const { page } = await harness.openPage(browser, baseUrl, 'flags=' + encodeURIComponent('--scene realidad --trace'),
                                             { context });
     await harness.waitForLine(page, (l) => l === 'camera', 20000);
     await page.waitForFunction(() => window.zuduvoRun && window.zuduvoRun.frames >= 60, null, { timeout: 30000 });

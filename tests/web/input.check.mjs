@@ -28,7 +28,7 @@ try {
     };
   });
   const { page, consoleLines } = await openPage(browser, server.url,
-    'flags=' + encodeURIComponent('--scene seleccionaCriatura'), { context });
+    'flags=' + encodeURIComponent('--scene seleccionaCriatura --trace'), { context });
   await waitForLine(page, (l) => l.startsWith('page: ') && l.includes('pixels'));
   await page.waitForTimeout(1500);
 
@@ -94,7 +94,7 @@ try {
 
   // A phone's keyboard composing a word (its suggestions): the name reaches the game as it
   // is composed, and the adopted creature keeps it.
-  const second = await openPage(browser, server.url, 'flags=' + encodeURIComponent('--scene seleccionaCriatura'));
+  const second = await openPage(browser, server.url, 'flags=' + encodeURIComponent('--scene seleccionaCriatura --trace'));
   const phone = second.page;
   await waitForLine(phone, (l) => l.startsWith('page: ') && l.includes('pixels'));
   await phone.waitForTimeout(1500);
@@ -117,7 +117,7 @@ try {
   check('the composed name reaches the game: ' + named, named === 'El nombre: Luna');
 
   // A desktop browser's wide window: the portrait canvas is centred, the mouse lands on it.
-  const wide = await openPage(browser, server.url, 'flags=' + encodeURIComponent('--scene seleccionaCriatura'),
+  const wide = await openPage(browser, server.url, 'flags=' + encodeURIComponent('--scene seleccionaCriatura --trace'),
     { viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1, hasTouch: false });
   await waitForLine(wide.page, (l) => l.startsWith('page: ') && l.includes('pixels'));
   await wide.page.waitForTimeout(1500);

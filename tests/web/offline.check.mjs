@@ -24,7 +24,7 @@ try {
   const page = await context.newPage();
   const consoleLines = [];
   page.on('pageerror', (e) => consoleLines.push('pageerror: ' + e.message));
-  await page.goto(server.url + 'index.html?flags=--scene%20principal');
+  await page.goto(server.url + 'index.html?flags=--scene%20principal%20--trace');
   await waitForLine(page, (l) => l.includes('pixels'));
   const cdp = await context.newCDPSession(page);
   const manifest = await cdp.send('Page.getAppManifest');

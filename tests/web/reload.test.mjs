@@ -10,7 +10,7 @@ const kName = 'Mi gatito ñ';
 const kAdopt = 'script=/scripts/selection_adopt.zs&flags=' +
   encodeURIComponent('--scene seleccionaCriatura --data-dir /data --start-utc 1700000000');
 // The main room in real time, playing from whatever the page's folder holds.
-const kPlay = 'flags=' + encodeURIComponent('--scene principal');
+const kPlay = 'flags=' + encodeURIComponent('--scene principal --trace');
 
 function fail(message, lines) {
   throw new Error(message + (lines ? '\n--- page log ---\n' + lines.join('\n') : ''));

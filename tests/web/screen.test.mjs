@@ -28,7 +28,7 @@ export default async function ({ browser, baseUrl, harness, log }) {
   const context = await browser.newContext({ viewport: { width: 360, height: 640 }, deviceScaleFactor: ratio,
                                              hasTouch: true, isMobile: true });
   try {
-    const { page } = await harness.openPage(browser, baseUrl, 'flags=' + encodeURIComponent('--scene Intro'),
+    const { page } = await harness.openPage(browser, baseUrl, 'flags=' + encodeURIComponent('--scene Intro --trace'),
                                             { context });
     await waitForFrames(page, 20);
     let canvas = await canvasNow(page);

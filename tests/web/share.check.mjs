@@ -26,7 +26,7 @@ async function pressFoto(withShareSheet) {
       };
     });
   }
-  const { page } = await openPage(browser, server.url, 'flags=--scene%20principal', { context });
+  const { page } = await openPage(browser, server.url, 'flags=--scene%20principal%20--trace', { context });
   await waitForLine(page, (l) => l.includes('pixels'));
   await sleep(800);
   const download = withShareSheet ? null : page.waitForEvent('download', { timeout: 10000 });

@@ -37,7 +37,7 @@ export default async function ({ browser, baseUrl, harness, log }) {
     // The start menu's "JUGAR" sits at the middle of the screen, 110 of 1280 reference
     // pixels below its centre, 460x160 in size: a tap at (50 %, 58.6 %) of the canvas.
     {
-      const { page } = await harness.openPage(browser, baseUrl, 'flags=' + encodeURIComponent('--scene Intro'),
+      const { page } = await harness.openPage(browser, baseUrl, 'flags=' + encodeURIComponent('--scene Intro --trace'),
                                               { context });
       await waitForFrames(page, 30);
       const from = (await harness.pageLines(page)).length;
@@ -57,7 +57,7 @@ export default async function ({ browser, baseUrl, harness, log }) {
 
     // The creature stands in the middle of the main room, its body around (50 %, 55 %).
     {
-      const { page } = await harness.openPage(browser, baseUrl, 'flags=' + encodeURIComponent('--scene principal'),
+      const { page } = await harness.openPage(browser, baseUrl, 'flags=' + encodeURIComponent('--scene principal --trace'),
                                               { context });
       await waitForFrames(page, 30);
       const tile = { x: 0, y: 70, width: 80, height: 80 };  // the mood tile, top left, under the banner

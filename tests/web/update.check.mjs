@@ -22,7 +22,7 @@ const cacheNames = (page) => page.evaluate(() => caches.keys());
 try {
   // A small canvas: at a phone's size the software renderer here keeps the page so busy that
   // Chromium holds the worker's update back for about a minute (a real GPU leaves it room).
-  const { page } = await openPage(browser, server.url, 'flags=--scene%20principal',
+  const { page } = await openPage(browser, server.url, 'flags=--scene%20principal%20--trace',
                                   { viewport: { width: 90, height: 160 }, deviceScaleFactor: 1 });
   await waitForLine(page, (l) => l.includes('pixels'));
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 20000 });
