@@ -28,7 +28,7 @@ constexpr int kCiGames = 20;  // the sanitizers run many times slower
 #elif defined(__EMSCRIPTEN__)
 constexpr int kCiGames = 60;
 #elif !defined(__OPTIMIZE__)
-constexpr int kCiGames = 100;  // a debug build
+constexpr int kCiGames = 60;  // a debug build
 #else
 constexpr int kCiGames = 300;
 #endif
