@@ -4,6 +4,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -210,6 +212,27 @@ TEST(GameGUI, PaysOnceAndKeepsTheOldBestOnThePanel) {
   EXPECT_EQ(j.gui().BestScorePan->text, "30");
   EXPECT_TRUE(j.gui().NewRecordTxt->ActiveSelf());
   EXPECT_EQ(j.engine.log().CountContaining("Final:"), 1u);
+}
+
+TEST(GameGUI, APayoutToAFullPurseKeepsItFullAndSavesIt) {
+  struct Case {
+    int purse;
+    int result;
+  };
+  constexpr int kMax = std::numeric_limits<int>::max();
+  // A score of 41 pays 20: just below, at and past the int maximum.
+  for (const Case& k : {Case{kMax - 21, kMax - 1}, Case{kMax - 20, kMax}, Case{kMax - 19, kMax}, Case{kMax, kMax}}) {
+    SCOPED_TRACE(k.purse);
+    Jumper j;
+    j.prefs.SetInt(claves::Monedas, k.purse);
+    j.Load("Jumpgame");
+    j.Step();
+    GameGUI::score = 41;
+    j.game().GameOver();
+    j.Step();
+    EXPECT_EQ(j.prefs.GetInt(claves::Monedas), k.result);
+    EXPECT_EQ(std::get<std::int32_t>(j.backend.Stored().at(std::string(claves::Monedas))), k.result);
+  }
 }
 
 TEST(control, HoldingARunsAndHoldingBStopsAndEachHeldFrameLogsTheStatesTag) {

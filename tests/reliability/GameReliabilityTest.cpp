@@ -89,6 +89,16 @@ TEST(GameReliability, CoinsWonOrSpentSurviveAKillStraightAfter) {
        "tap-object Ficha10\ntap-object Ficha15\ntap-object Ficha11\ntap-object Ficha20\n"
        "expect-field gamemanager.PuntosPartida 279\nkill\n",
        "expect-pref Monedas 379\nexpect-pref Nivel 1\n"},
+      {"a won pairs game paid into a purse near the int maximum, which stays full",
+       {"--scene", "juegoparejas", "--seed", "1"},
+       "set-pref Monedas int 2147483600\nsave\nframes 1\n"
+       "tap-object Ficha1\ntap-object Ficha12\ntap-object Ficha2\ntap-object Ficha13\n"
+       "tap-object Ficha3\ntap-object Ficha18\ntap-object Ficha4\ntap-object Ficha19\n"
+       "tap-object Ficha5\ntap-object Ficha16\ntap-object Ficha6\ntap-object Ficha17\n"
+       "tap-object Ficha7\ntap-object Ficha8\ntap-object Ficha9\ntap-object Ficha14\n"
+       "tap-object Ficha10\ntap-object Ficha15\ntap-object Ficha11\ntap-object Ficha20\n"
+       "expect-pref Monedas 2147483647\nkill\n",
+       "expect-pref Monedas 2147483647\n"},
       {"a background bought in the shop",
        {"--scene", "principal"},
        "set-pref Monedas int 20001\nsave\nframes 1\n"
