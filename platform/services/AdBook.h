@@ -26,6 +26,7 @@ class AdBook {
     bool visible = false;      // banner: asked to show
     float timer = 0.0f;        // provider's use: seconds left to load, seconds played
     std::size_t card = 0;      // provider's use: which picture it shows
+    bool held = false;         // provider's use: loaded, but held back until the pace allows it
     engine::AdRequest request; // the last request it was loaded with
   };
 

@@ -34,6 +34,10 @@ void DeclareAdSettings(engine::Settings& settings) {
   settings.Declare({std::string(kAdFailRate), "0", "house adverts: share of loads that fail, 0 to 1"});
   settings.Declare({std::string(kAdVideoSeconds), "15", "house adverts: length of a rewarded video in seconds"});
   settings.Declare({std::string(kAdSkipAfterSeconds), "5", "house adverts: seconds before a video may be skipped"});
+  settings.Declare({std::string(kAdFirstInterstitialSeconds), "180",
+                    "house adverts: seconds of play before the first full-screen advert is ready"});
+  settings.Declare({std::string(kAdInterstitialGapSeconds), "180",
+                    "house adverts: seconds after one full-screen advert before the next is ready"});
 }
 
 HouseAdTimings ReadHouseAdTimings(const engine::Settings& settings, engine::Log& log) {
@@ -43,6 +47,8 @@ HouseAdTimings ReadHouseAdTimings(const engine::Settings& settings, engine::Log&
   t.failRate = Number(settings, kAdFailRate, d.failRate, 0.0f, 1.0f, log);
   t.videoSeconds = Number(settings, kAdVideoSeconds, d.videoSeconds, 0.0f, 3600.0f, log);
   t.skipAfterSeconds = Number(settings, kAdSkipAfterSeconds, d.skipAfterSeconds, 0.0f, 3600.0f, log);
+  t.firstInterstitialSeconds = Number(settings, kAdFirstInterstitialSeconds, 180.0f, 0.0f, 86400.0f, log);
+  t.interstitialGapSeconds = Number(settings, kAdInterstitialGapSeconds, 180.0f, 0.0f, 86400.0f, log);
   return t;
 }
 

@@ -31,6 +31,7 @@ HouseAdService::HouseAdService(HouseAdTimings timings, std::vector<HouseAdCard> 
   timings_.failRate = std::clamp(timings_.failRate, 0.0f, 1.0f);
   serviceTimer_ = timings_.loadSeconds;
   serviceCard_ = NextCard();
+  untilInterstitial_ = std::max(timings_.firstInterstitialSeconds, 0.0f);
 }
 
 const HouseAdCard& HouseAdService::Card(std::size_t i) const {
@@ -72,6 +73,7 @@ void HouseAdService::Show(engine::AdId id) {
   }
   if (ad->state != State::Loaded || onScreen_.kind != Covering::None) return;
   ad->state = State::Showing;
+  if (ad->format == engine::AdFormat::Interstitial) untilInterstitial_ = std::max(timings_.interstitialGapSeconds, 0.0f);
   onScreen_ = {ad->format == engine::AdFormat::Interstitial ? Covering::Interstitial : Covering::Video, id, ad->card};
   book_.Post(id, {Kind::Opened});
   if (ad->format == engine::AdFormat::RewardedVideo) book_.Post(id, {Kind::Started});
@@ -102,14 +104,20 @@ void HouseAdService::ShowVideo(const std::string&, engine::VideoCallback onResul
 }
 
 void HouseAdService::FinishLoads(float dt) {
+  untilInterstitial_ = std::max(untilInterstitial_ - dt, 0.0f);
   for (AdBook::Ad& ad : book_.Ads()) {
     if (ad.state != State::Loading) continue;
     ad.timer -= dt;
     if (ad.timer > 0.0f) continue;
-    if (Fails()) {
+    // A failure answers at once; a full-screen advert that loaded too soon after the last
+    // one is held back until the pace allows it.
+    if (!ad.held && Fails()) {
       ad.state = State::Failed;
       book_.Post(ad.id, {Kind::FailedToLoad, "no house advert to show (simulated failure)"});
+    } else if (ad.format == engine::AdFormat::Interstitial && untilInterstitial_ > 0.0f) {
+      ad.held = true;
     } else {
+      ad.held = false;
       ad.state = State::Loaded;
       ad.card = NextCard();
       book_.Post(ad.id, {Kind::Loaded});

@@ -36,6 +36,11 @@ struct HouseAdTimings {
   float videoSeconds = 15.0f;      // a rewarded video's length
   float skipAfterSeconds = 5.0f;   // when a video may be skipped
   float retrySeconds = 10.0f;      // the video-ads service tries again this long after a failure
+  // Full-screen adverts at a pace a child's game can keep: none is ready before this many
+  // seconds of the run have passed, nor sooner than the gap after the last one shown. 0: no
+  // pacing (every load answers after its load time).
+  float firstInterstitialSeconds = 0.0f;
+  float interstitialGapSeconds = 0.0f;
 };
 
 // An advertising network that needs no network: house adverts drawn with the game's own
@@ -52,6 +57,8 @@ class HouseAdService final : public engine::AdService {
   using LinkOpener = std::function<void(const std::string&)>;
 
   HouseAdService(HouseAdTimings timings, std::vector<HouseAdCard> cards, std::uint32_t seed, LinkOpener openLink);
+  // Seconds until a full-screen advert may be ready (0: it may be now).
+  float UntilInterstitial() const { return untilInterstitial_; }
 
   engine::AdId Create(engine::AdFormat format, const std::string& unitId, engine::AdListener listener) override;
   void Load(engine::AdId ad, const engine::AdRequest& request) override;
@@ -106,6 +113,8 @@ class HouseAdService final : public engine::AdService {
   // The video-ads service keeps one video loaded for its placement.
   AdBook::State serviceVideo_ = AdBook::State::Loading;
   float serviceTimer_ = 0.0f;
+  // Seconds until a full-screen advert may be ready again; a load finishing before then waits.
+  float untilInterstitial_ = 0.0f;
   std::size_t serviceCard_ = 0;
   std::size_t nextCard_ = 0;
   bool bannerPressed_ = false;

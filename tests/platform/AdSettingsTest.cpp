@@ -27,6 +27,8 @@ TEST(AdSettings, NumbersInRangeAreTakenAndOthersFallBackWithALine) {
     EXPECT_EQ(log.Lines().size(), k.error ? 1u : 0u);
     EXPECT_FLOAT_EQ(t.loadSeconds, 1.0f);
     EXPECT_FLOAT_EQ(t.videoSeconds, 15.0f);
+    EXPECT_FLOAT_EQ(t.firstInterstitialSeconds, 180.0f);
+    EXPECT_FLOAT_EQ(t.interstitialGapSeconds, 180.0f);
   }
 }
 

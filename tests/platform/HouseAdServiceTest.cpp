@@ -59,6 +59,31 @@ TEST(HouseAdService, ALoadAnswersAfterItsSetTime) {
   EXPECT_EQ(fx.events, std::vector<Kind>{Kind::Loaded});
 }
 
+TEST(HouseAdService, FullScreenAdvertsComeNoSoonerThanTheirPaceAllows) {
+  // None in the first 120 s of the run, then at most one every 60 s; banners and videos are
+  // not held back.
+  Casa fx({.loadSeconds = 1.0f, .firstInterstitialSeconds = 120.0f, .interstitialGapSeconds = 60.0f});
+  const engine::AdId card = fx.Make(engine::AdFormat::Interstitial);
+  const engine::AdId banner = fx.Make(engine::AdFormat::Banner);
+  fx.ads.Load(card, {});
+  fx.ads.Load(banner, {});
+  fx.Frame(1.5f);
+  EXPECT_TRUE(fx.ads.IsLoaded(banner));
+  EXPECT_FALSE(fx.ads.IsLoaded(card));
+  fx.Frame(118.0f);  // 119.5 s in: just before
+  EXPECT_FALSE(fx.ads.IsLoaded(card));
+  fx.Frame(1.0f);  // 120.5 s
+  ASSERT_TRUE(fx.ads.IsLoaded(card));
+  fx.ads.Show(card);
+  EXPECT_TRUE(fx.Tap(fx.L().close));
+  fx.ads.Load(card, {});
+  fx.Frame(59.0f);
+  EXPECT_FALSE(fx.ads.IsLoaded(card)) << "the gap after the one shown";
+  fx.Frame(1.5f);
+  EXPECT_TRUE(fx.ads.IsLoaded(card));
+  EXPECT_TRUE(fx.ads.IsReady("rewardedVideo")) << "a video the player asks for is never held back";
+}
+
 TEST(HouseAdService, AtAFailRateOfOneEveryLoadFailsAndNoVideoIsEverReady) {
   Casa fx({.loadSeconds = 0.5f, .failRate = 1.0f});
   const engine::AdId ad = fx.Make(engine::AdFormat::Banner);
