@@ -144,6 +144,10 @@ engine::GameObject& BuildPanelNombre(engine::Engine& engine, engine::GameObject&
   field.placeholderView = pista.GetComponent<engine::Text>();
   field.Refresh();
 
+  engine::GameObject& aviso = ui::Label(engine, panel, "AvisoNombre", {{0.5f, 0.5f}, {0.0f, -30.0f}, {420.0f, 28.0f}},
+                                        "Tu mascota necesita un nombre", 20, palette::kCancel);
+  aviso.SetActive(false);
+
   ui::Button(engine, panel, "BtnCancelar", {{0.5f, 0.5f}, {-100.0f, -80.0f}, {180.0f, 70.0f}}, "Cancelar",
              palette::kCancel, engine::UiBinding::To(controls, "CancelaPanel"), 24);
   ui::Button(engine, panel, "BtnConfirmar", {{0.5f, 0.5f}, {100.0f, -80.0f}, {180.0f, 70.0f}}, "Aceptar",
@@ -151,6 +155,7 @@ engine::GameObject& BuildPanelNombre(engine::Engine& engine, engine::GameObject&
 
   controls.PanelNombre = panel.GetComponent<engine::RectTransform>();
   controls.Nombre = &field;
+  controls.AvisoNombre = &aviso;
   controls.Velo = velo.GetComponent<engine::Image>();
   return panel;
 }

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/EventSystem.h"
 #include "engine/Image.h"
+#include "engine/NameText.h"
 #include "engine/RectTransform.h"
 #include "engine/UiWidgets.h"
 
@@ -52,6 +53,7 @@ const engine::FieldTableBase* interface_ini::Fields() const {
       {"PosFin", &I::PosFin},
       {"Oks", &I::Oks},
       {"Nombre", [](const I& i) { return i.Nombre ? i.Nombre->text : std::string("null"); }},
+      {"AvisoNombre.active", [](const I& i) { return engine::FieldText(i.AvisoNombre && i.AvisoNombre->ActiveSelf()); }},
       // Where the panel is now.
       {"PanelNombre.position",
        [](const I& i) {
@@ -87,6 +89,9 @@ void interface_ini::Start() {
 }
 
 void interface_ini::Update() {
+  if (AvisoNombre && AvisoNombre->ActiveSelf() && Nombre && !engine::CleanName(Nombre->text).empty()) {
+    AvisoNombre->SetActive(false);
+  }
   if (!PanelNombre) return;
   engine::Transform& panel = PanelNombre->transform();
   // A long frame must not carry the panel past where it is going.
@@ -161,6 +166,14 @@ void interface_ini::CancelaPanel() {
 }
 
 void interface_ini::OcultaPanel() {
+  // A pet is adopted with a name: a blank one (spaces, control characters) says so and waits.
+  if (Nombre && engine::CleanName(Nombre->text).empty()) {
+    Suena(CancelBeep);
+    if (AvisoNombre) AvisoNombre->SetActive(true);
+    engine().eventSystem().Focus(&Nombre->gameObject());
+    return;
+  }
+  if (AvisoNombre) AvisoNombre->SetActive(false);
   Suena(AdoptaBeep);
   Abre = false;  // as in CancelaPanel: the slide-out must run, or the name is never handed over
   Cierra = true;

@@ -31,7 +31,9 @@ class interface_ini : public engine::Behaviour {
   // it also calls the candidate's flight off, so the stage is not left empty.
   void MuestraPanel();
   void CancelaPanel();  // closes it without adopting (a flying candidate comes back too)
-  void OcultaPanel();  // confirms: the candidate flies off and is adopted once the panel is out
+  // Confirms: the candidate flies off and is adopted once the panel is out. A name of
+  // nothing visible is refused with the cancel sound and the hint; the panel stays.
+  void OcultaPanel();
 
   engine::RectTransform* PanelNombre = nullptr;  // the naming panel, moved by its local position
   std::shared_ptr<const engine::AudioClip> Beep{};  // opening the panel
@@ -43,6 +45,7 @@ class interface_ini : public engine::Behaviour {
   glm::vec3 PosFin{0.0f};  // in view: the wired position with x = 0 (set here)
   bool Oks = true;  // the slide-out ends in an adoption
   engine::InputField* Nombre = nullptr;  // where the player types the creature's name
+  engine::GameObject* AvisoNombre = nullptr;  // the hint shown while a refused blank name stays blank
   // The veil that dims the screen behind the panel, darker the further the panel is in; it
   // is on from the opening until the panel is out of view again, and takes the presses
   // meant for what it covers.

@@ -12,6 +12,7 @@
 #include "engine/Camera.h"
 #include "engine/RenderModel.h"
 #include "engine/Text.h"
+#include "engine/UiWidgets.h"
 #include "scenes/content/CreatureContent.h"
 #include "tests/selection/SeleccionFixture.h"
 
@@ -332,6 +333,7 @@ TEST(Candidatos, TheBackKeyReturnsToTheStartMenuWhateverIsGoingOn) {
     SCOPED_TRACE(k.cuando);
     Seleccion fx;
     fx.Abre();
+    fx.Controles().Nombre->text = "Pip";
     for (const Toque& t : k.toques) {
       fx.Toca(t.boton);
       fx.StepSeconds(t.espera);

@@ -101,7 +101,7 @@ TEST(PanelNombre, SlidesInToExactlyZeroAndOutToExactly507) {
 }
 
 TEST(PanelNombre, ConfirmMakesGatitoFlyAndAdoptsOnceThePanelIsOut) {
-  for (const std::string nombre : {"Mi gatito ñ", ""}) {
+  for (const std::string nombre : {"Mi gatito ñ", " Pip "}) {
     SCOPED_TRACE("name \"" + nombre + "\"");
     Seleccion fx;
     fx.Abre();
@@ -112,7 +112,7 @@ TEST(PanelNombre, ConfirmMakesGatitoFlyAndAdoptsOnceThePanelIsOut) {
     const glm::vec3 cableada = ui.PanelNombre->transform().LocalPosition();
     fx.Toca("BtnAdoptar");
     HastaQuieto(fx);
-    if (!nombre.empty()) fx.Escribe(nombre);
+    fx.Escribe(nombre);
     EXPECT_EQ(ui.Nombre->text, nombre);
 
     fx.Toca("BtnConfirmar");
@@ -166,6 +166,7 @@ TEST(PanelNombre, ACloseDuringTheSlideInStillSlidesOutAndAnOpenDuringTheSlideOut
     Entrega entrega;
     Escucha(fx, entrega);
     interface_ini& ui = fx.Controles();
+    ui.Nombre->text = "Pip";
     if (std::string(k.primero) == "CancelaPanel") {
       ui.MuestraPanel();
       HastaQuieto(fx);
@@ -199,6 +200,7 @@ TEST(PanelNombre, AnOpenOrACloseDuringTheConfirmsSlideOutBringsTheCandidateBack)
     interface_ini& ui = fx.Controles();
     animabixo& a = fx.Candidato();
     const glm::vec3 enEscena = a.transform().Position();
+    ui.Nombre->text = "Pip";
     ui.MuestraPanel();
     HastaQuieto(fx);
     fx.engine.Invoke(ui, "OcultaPanel");
@@ -224,6 +226,33 @@ TEST(PanelNombre, AnOpenOrACloseDuringTheConfirmsSlideOutBringsTheCandidateBack)
     EXPECT_LT(HastaQuieto(fx), 120);
     EXPECT_EQ(entrega.nombres.size(), 1u);
     EXPECT_TRUE(fx.prefs.HasKey("Nacimiento"));
+  }
+}
+
+TEST(PanelNombre, ANameOfNothingVisibleIsRefusedWithAHintUntilOneIsTyped) {
+  for (const std::string blanco : {"", "   ", "\t\u200b"}) {
+    SCOPED_TRACE("\"" + blanco + "\"");
+    Seleccion fx;
+    fx.Abre();
+    interface_ini& ui = fx.Controles();
+    fx.Toca("BtnAdoptar");
+    HastaQuieto(fx);
+    ui.Nombre->text = blanco;
+    fx.Toca("BtnConfirmar");
+    fx.StepSeconds(1.0);
+    EXPECT_EQ(fx.Sonados("CancelBeep"), 1u);
+    EXPECT_EQ(fx.Sonados("AdoptaBeep"), 0u);
+    EXPECT_TRUE(fx.Objeto("AvisoNombre").ActiveSelf());
+    EXPECT_EQ(fx.PanelX(), 0.0f) << "the panel stays for the name";
+    EXPECT_FALSE(fx.Candidato().Despega);
+    EXPECT_FALSE(fx.prefs.HasKey("Nacimiento"));
+    fx.Escribe("Pip");
+    EXPECT_FALSE(fx.Objeto("AvisoNombre").ActiveSelf()) << "the hint goes once a name is typed";
+    fx.Toca("BtnConfirmar");
+    EXPECT_LT(HastaQuieto(fx), 120);
+    fx.StepSeconds(1.0);
+    EXPECT_TRUE(fx.prefs.HasKey("Nacimiento"));
+    EXPECT_NE(fx.prefs.GetString("Nombre").find("Pip"), std::string::npos);
   }
 }
 
@@ -316,6 +345,7 @@ TEST(PanelNombre, SoundsPlayOnlyWhenTheControlsSpeakerIsOn) {
     fx.Abre();
     interface_ini& ui = fx.Controles();
     ui.gameObject().GetComponent<engine::AudioSource>()->SetEnabled(encendido);
+    ui.Nombre->text = "Pip";
     for (const char* op : {"SoloBeep", "MuestraPanel", "CancelaPanel", "OcultaPanel"}) fx.engine.Invoke(ui, op);
     const std::size_t n = encendido ? 1u : 0u;
     EXPECT_EQ(fx.Sonados("Click"), 2 * n);
