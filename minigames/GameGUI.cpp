@@ -83,7 +83,8 @@ void GameGUI::Update() {
     Final = true;
     SinPausa();
     if (ScorePan) ScorePan->text = std::to_string(score);
-    if (BestScorePan) BestScorePan->text = std::to_string(bestScore);
+    // The record as it now stands: beside "new record" it is this game's score, not the old one.
+    if (BestScorePan) BestScorePan->text = std::to_string(std::max(score, bestScore));
     if (MonedasPan) MonedasPan->text = "+" + std::to_string(MonedasGanadas);
     Muestra(NewRecordTxt, score > bestScore);
   }

@@ -196,7 +196,7 @@ TEST(GameControl, TheSameSeedAndInputGiveTheSameRun) {
   EXPECT_EQ(PlayRun(7), first);
 }
 
-TEST(GameGUI, PaysOnceAndKeepsTheOldBestOnThePanel) {
+TEST(GameGUI, PaysOnceAndTheRecordLineShowsTheRecordAsItNowStands) {
   Jumper j;
   j.prefs.SetInt(claves::BestScorePlatforms, 30);
   j.Load("Jumpgame");
@@ -209,7 +209,7 @@ TEST(GameGUI, PaysOnceAndKeepsTheOldBestOnThePanel) {
   EXPECT_EQ(j.prefs.GetInt(claves::Monedas), 20);
   EXPECT_EQ(j.prefs.GetInt(claves::BestScorePlatforms), 41);
   EXPECT_EQ(j.gui().bestScore, 30);
-  EXPECT_EQ(j.gui().BestScorePan->text, "30");
+  EXPECT_EQ(j.gui().BestScorePan->text, "41") << "beside the new record, the new record";
   EXPECT_TRUE(j.gui().NewRecordTxt->ActiveSelf());
   EXPECT_EQ(j.engine.log().CountContaining("Final:"), 1u);
 }

@@ -130,7 +130,8 @@ expect-pref Monedas 14
 expect-pref BestScorePlatforms 28
 expect-field GameGUI.PanelFin true
 expect-field GameGUI.ScorePan 28
-expect-field GameGUI.BestScorePan 0
+# The first score sets the record: the record line shows it beside "new record".
+expect-field GameGUI.BestScorePan 28
 expect-field GameGUI.NewRecordTxt true
 expect-field GameGUI.MonedasPan +14
 # The end announced again pays nothing more.
