@@ -97,17 +97,7 @@ void botonsponjascr::Start() {
   if (d != 0.0f) scrfactor = (d + d) / 288.0f;
   if (d < 144.0f || !std::isfinite(scrfactor)) scrfactor = 1.0f;
   scrfactor = std::floor(scrfactor);
-  const int ancho = input().ScreenWidth();
-  const int alto = input().ScreenHeight();
-  const float x = static_cast<float>(-(ancho / 2));
-  TexturaPantalla::Inset esponja{x, 0.0f, 128.0f * scrfactor, 58.0f * scrfactor};
-  esponja.y = static_cast<float>(alto / 2) - esponja.height - 120.0f * scrfactor;
-  TexturaPantalla::Inset toalla{x, 0.0f, 128.0f * scrfactor, 80.0f * scrfactor};
-  toalla.y = static_cast<float>(alto / 2) - toalla.height - 170.0f * scrfactor;
-  if (TexturaPantalla* e = Esponja()) e->SetPixelInset(esponja);
-  if (Toalla) Toalla->SetPixelInset(toalla);
-  PosOrig = {esponja.x, esponja.y};
-  PosOrigT = {toalla.x, toalla.y};
+  ColocaEnCasa();
   if (engine::GameObject* musica = Find("Musica")) {
     if (auto* source = musica->GetComponent<engine::AudioSource>()) source->mute = prefs().GetInt(claves::Musica, 1) == 0;
   }
@@ -130,10 +120,35 @@ void botonsponjascr::NivelaAgua() {
   Agua->transform().SetLocalRotation(giro);
 }
 
+void botonsponjascr::ColocaEnCasa() {
+  const int ancho = input().ScreenWidth();
+  const int alto = input().ScreenHeight();
+  // From the layout area's top-left corner: below a notch and the banner, so the room's own
+  // buttons there never sit on the sponge. With neither, the area is the whole screen.
+  const engine::RectTransform::ScreenRect area = engine().uiLayout().area;
+  areaCasa_ = {area.min, area.max};
+  const float x = static_cast<float>(-(ancho / 2)) + area.min.x;
+  const float arriba = static_cast<float>(alto / 2) - (static_cast<float>(alto) - area.max.y);
+  TexturaPantalla::Inset esponja{x, 0.0f, 128.0f * scrfactor, 58.0f * scrfactor};
+  esponja.y = arriba - esponja.height - 120.0f * scrfactor;
+  TexturaPantalla::Inset toalla{x, 0.0f, 128.0f * scrfactor, 80.0f * scrfactor};
+  toalla.y = arriba - toalla.height - 170.0f * scrfactor;
+  if (TexturaPantalla* e = Esponja()) e->SetPixelInset(esponja);
+  if (Toalla) Toalla->SetPixelInset(toalla);
+  PosOrig = {esponja.x, esponja.y};
+  PosOrigT = {toalla.x, toalla.y};
+}
+
 void botonsponjascr::Update() {
   if (input().KeyUp(engine::Key::Escape)) {
     Salir();
     return;
+  }
+  // A banner that came or went (or a turned screen) moves the homes with the layout, but never
+  // from under a finger.
+  if (!Pillada && !PilladaT) {
+    const engine::RectTransform::ScreenRect area = engine().uiLayout().area;
+    if (glm::vec4(area.min, area.max) != areaCasa_) ColocaEnCasa();
   }
   NivelaAgua();
 

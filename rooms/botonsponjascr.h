@@ -63,4 +63,7 @@ class botonsponjascr : public engine::Behaviour {
   void Suena() const;
   void Centra(TexturaPantalla& widget, glm::vec2 puntero) const;
   void Devuelve(TexturaPantalla& widget, glm::vec2 home) const;
+  // Puts the sponge and the towel at their homes at the layout area's top-left corner.
+  void ColocaEnCasa();
+  glm::vec4 areaCasa_{0.0f};  // the layout area (min, max) the homes were placed in
 };

@@ -9,6 +9,7 @@
 #include "engine/Audio.h"
 #include "engine/Math.h"
 #include "engine/ParticleSystem.h"
+#include "engine/RectTransform.h"
 #include "rooms/TexturaPantalla.h"
 #include "rooms/animagrifo.h"
 #include "rooms/botonesponjalimp.h"
@@ -50,6 +51,25 @@ TEST(BathLayout, TheScaleFactorIsAWholeNumberFromTheDensity) {
     EXPECT_FLOAT_EQ(s.x, -360.0f);
     EXPECT_FLOAT_EQ(s.y + s.height, 640.0f - 120.0f * k.factor);
   }
+}
+
+TEST(SpongeBath, UnderANotchTheSpongeAndTheTowelSitBelowTheWayOut) {
+  // A tall phone whose notch takes the top 120 pixels: the homes move down with the layout
+  // area, so a press on the sponge is never a press on "Volver" too.
+  Sala fx;
+  fx.engine.input().SetScreen(1080, 2340, 420.0f);
+  fx.engine.input().SetSafeInsets({.top = 120.0f});
+  fx.Abre("bathroom");
+  const botonsponjascr& b = Banio(fx);
+  const TexturaPantalla::Inset& s = fx.Del<TexturaPantalla>("Esponja").pixelInset();
+  EXPECT_FLOAT_EQ(s.x, -540.0f);
+  EXPECT_FLOAT_EQ(s.y + s.height, 1170.0f - 120.0f - 120.0f * b.scrfactor);
+  const auto* volver = fx.engine.Find("BotonVolver")->GetComponent<engine::RectTransform>();
+  ASSERT_NE(volver, nullptr);
+  const engine::RectTransform::ScreenRect v = volver->Rect();
+  // The sponge's and the towel's tops, in screen pixels from the bottom-left, lie under the button.
+  EXPECT_LT(1170.0f + s.y + s.height, v.min.y);
+  EXPECT_LT(1170.0f + b.PosOrigT.y + 80.0f * b.scrfactor, v.min.y);
 }
 
 TEST(Faucet, ATapFillsTheTubAndItClosesItselfWhenFull) {
