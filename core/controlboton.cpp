@@ -82,7 +82,7 @@ void controlboton::Update() {
       InfoBtn->transform().SetLocalScale(scale + (glm::vec3(1.0f) - scale) * t);
     }
   }
-  if (TMuestra > 0.0f && time().TimeSinceSceneLoad() > 2.0 && now - TMuestra > 4.0f) {
+  if (TMuestra > 0.0f && time().TimeSinceSceneLoad() > 2.0 && now - TMuestra > 4.0f && InfoVal >= kBajo) {
     TMuestra = -1.0f;
     if (InfoBtn) InfoBtn->SetEnabled(false);
   }

@@ -12,8 +12,9 @@ class Text;
 }  // namespace engine
 
 // One status button of the main room: shows the value the creature sends as a percentage
-// for a few seconds with a small pop, a warning ring while the value is very low, and a
-// buzz when the value reaches exactly 90. Pressing it shows its last value again.
+// for a few seconds with a small pop (and for as long as the value is low, so the need that
+// is the problem stays in sight), a warning ring while the value is very low, and a buzz when
+// the value reaches exactly 90. Pressing it shows its last value again.
 class controlboton : public engine::Behaviour {
  public:
   std::string_view ClassName() const override { return "controlboton"; }
@@ -22,6 +23,9 @@ class controlboton : public engine::Behaviour {
 
   void Start() override;
   void Update() override;
+
+  // A value below this stays on show.
+  static constexpr int kBajo = 30;
 
   // Shows a value, clamped to 0..100.
   void SetInfo(int info);

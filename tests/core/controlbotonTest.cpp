@@ -106,6 +106,28 @@ TEST(controlboton, ThePercentageHidesJustAfterFourSeconds) {
   }
 }
 
+TEST(controlboton, ALowValueStaysOnShow) {
+  struct Case {
+    int value;
+    bool visible;  // ten seconds after it was shown
+  };
+  for (const Case& k : {Case{29, true}, Case{30, false}, Case{31, false}, Case{0, true}}) {
+    SCOPED_TRACE(k.value);
+    ButtonFixture fx;
+    fx.StepSeconds(3.0);
+    fx.engine.SendMessage("BtnEstado", "SetInfo", k.value);
+    fx.StepSeconds(10.0);
+    EXPECT_EQ(fx.text->Enabled(), k.visible);
+  }
+  // Fed back above the mark, it hides as usual.
+  ButtonFixture fx;
+  fx.engine.SendMessage("BtnEstado", "SetInfo", 10);
+  fx.StepSeconds(10.0);
+  fx.engine.SendMessage("BtnEstado", "SetInfo", 50);
+  fx.StepSeconds(4.1);
+  EXPECT_FALSE(fx.text->Enabled());
+}
+
 TEST(controlboton, ThePercentagePopsThenHidesFourSecondsAfterItWasShown) {
   ButtonFixture fx;
   fx.StepSeconds(3.0);  // the first 2 s of the scene never hide it
