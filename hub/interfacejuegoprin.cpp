@@ -225,6 +225,10 @@ void interfacejuegoprin::Start() {
 }
 
 void interfacejuegoprin::Update() {
+  if (TAvisoCura > 0.0f && Ahora() - TAvisoCura > 3.0f) {
+    TAvisoCura = 0.0f;
+    if (AvisoCura && AvisoCura->transform().Parent()) AvisoCura->transform().Parent()->gameObject().SetActive(false);
+  }
   if (TPubli > 0.0f && Ahora() - TPubli > 2.0f) {
     Publicidad("MuestraBanner");
     TPubli = 0.0f;
@@ -523,11 +527,19 @@ void interfacejuegoprin::AplicaMedicina() {
   // A damaged, negative stock holds no dose: it must not give one for nothing.
   if (dosis <= 0 || bixoprincipal::Enfermo < 50) {
     RuidoCancela();
+    AvisaCura(dosis <= 0 ? "No tienes medicina: cómprala en la Tienda" : "Tu mascota no necesita medicina");
     return;
   }
   prefs().SetInt(claves::Medicina, std::max(dosis - 1, 0));
   SendMessageTo(kCriatura, "RecibeMedicina");
   ActualizaBtnMedicina();
+}
+
+void interfacejuegoprin::AvisaCura(const std::string& texto) {
+  if (!AvisoCura) return;
+  AvisoCura->text = texto;
+  if (engine::Transform* panel = AvisoCura->transform().Parent()) panel->gameObject().SetActive(true);
+  TAvisoCura = Ahora();
 }
 
 void interfacejuegoprin::BotonCompraPocion(int precio) {

@@ -82,7 +82,8 @@ class interfacejuegoprin : public engine::Behaviour {
   void SetProp(int cual);
   // One more medicine dose for `pts` coins.
   void BotonCompraMedicina(int pts);
-  // The medicine button: one dose to a creature at least half sick.
+  // The medicine button: one dose to a creature at least half sick; otherwise it says why not
+  // (no medicine: where to buy it; a creature well enough: that it needs none).
   void AplicaMedicina();
   // The potion: mood, fullness, rest and cleanliness to 100 at once.
   void BotonCompraPocion(int precio);
@@ -106,6 +107,8 @@ class interfacejuegoprin : public engine::Behaviour {
   std::string Nombre{};                        // the creature's name, read at start
   float TPubli = 0.0f;  // game time the banner timer was armed; it fires 2 s after; 0 = idle
   engine::Text* InfoMed = nullptr;             // medicine doses on the medicine button
+  engine::Text* AvisoCura = nullptr;           // why the medicine button gave nothing (its panel is its parent)
+  float TAvisoCura = 0.0f;                     // game time the reason went up; 0 when none is shown
   engine::Text* InfoMonedas = nullptr;         // second coin label, blank below 1
   engine::GameObject* Casco = nullptr;         // helmet worn with the space background
   std::vector<engine::GameObject*> Fondos{};   // backgrounds: 0 the default, n shop background n
@@ -125,6 +128,8 @@ class interfacejuegoprin : public engine::Behaviour {
   template <std::size_t... I>
   static const engine::MessageTableBase* Tabla(std::index_sequence<I...>);
   void Publicidad(std::string_view mensaje) const;
+  // Shows why "Cura" gave nothing, for three seconds.
+  void AvisaCura(const std::string& texto);
   void RestauraOscuro();
   float Ahora() const;
   // Plays a clip whether or not the audio source is enabled.

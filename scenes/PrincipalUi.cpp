@@ -353,6 +353,12 @@ void BuildPrincipalUi(engine::Engine& engine, bixoprincipal& creature) {
   ui::Label(engine, medicina, "BotonMedicinaTexto", {{0.5f, 0.5f}, {-14.0f, -6.0f}, {130.0f, 60.0f}}, "Cura", 34);
   c.InfoMed = TextOf(ui::Label(engine, medicina, "InfoMed", {{1.0f, 1.0f}, {-24.0f, -24.0f}, {44.0f, 44.0f}}, " ", 32));
   NavButton(engine, canvas, "BotonSalir", 3, 0, "Salir", pal::kCancel, c, "Salir");
+  // Why "Cura" did nothing, for a few seconds above the buttons.
+  engine::GameObject& aviso =
+      ui::Panel(engine, canvas, "AvisoCura", {{0.5f, 0.0f}, {0.0f, 430.0f}, {680.0f, 72.0f}}, pal::kPanel);
+  c.AvisoCura = TextOf(ui::Label(engine, aviso, "AvisoCuraTexto", {{0.5f, 0.5f}, {0.0f, 0.0f}, {660.0f, 68.0f}}, " ", 28,
+                                 pal::kInk));
+  aviso.SetActive(false);
   BuildPrincipalShare(engine, canvas);
 
   c.PanelOscuro = &ui::FullScreen(engine, canvas, "PanelOscuro", pal::kDimmer);
