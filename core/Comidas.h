@@ -11,18 +11,22 @@
 namespace comidas {
 
 struct Comida {
-  std::string_view nombre;  // its stock key, its tray object's name and its label
+  std::string_view nombre;  // its stock key and its tray object's name
   std::string_view compra;  // the kitchen's message that buys one
   int precio;               // coins for one
   int comida;               // fullness a bite adds
   int estado;               // mood a bite adds
+  std::string_view etiqueta{};  // what the player reads on its buy button (the name when empty)
 };
 
 inline constexpr std::array kComidas{
-    Comida{claves::Leche, "CompraLeche", 100, 10, 0},      Comida{claves::Galletas, "CompraGalletas", 250, 20, 0},
-    Comida{claves::Crema, "CompraCrema", 300, 30, 2},      Comida{claves::Donuts, "CompraDonuts", 300, 25, 7},
-    Comida{claves::Cake, "CompraCake", 350, 35, 8},        Comida{claves::Burguer, "CompraBurguer", 500, 50, 5},
-    Comida{claves::Sandwich, "CompraSandw", 450, 35, 2},
+    Comida{claves::Leche, "CompraLeche", 100, 10, 0, "Leche"},
+    Comida{claves::Galletas, "CompraGalletas", 250, 20, 0, "Galletas"},
+    Comida{claves::Crema, "CompraCrema", 300, 30, 2, "Crema"},
+    Comida{claves::Donuts, "CompraDonuts", 300, 25, 7, "Dónut"},
+    Comida{claves::Cake, "CompraCake", 350, 35, 8, "Pastel"},
+    Comida{claves::Burguer, "CompraBurguer", 500, 50, 5, "Hamburguesa"},
+    Comida{claves::Sandwich, "CompraSandw", 450, 35, 2, "Sándwich"},
 };
 
 constexpr bool SinRepetir() {

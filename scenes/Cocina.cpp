@@ -114,12 +114,13 @@ void BuildKitchenUi(engine::Engine& engine, interfacecocina& c) {
     const int inRow = row == 0 ? 4 : 3;
     const int col = row == 0 ? static_cast<int>(i) : static_cast<int>(i) - 4;
     const float x = (static_cast<float>(col) - static_cast<float>(inRow - 1) / 2.0f) * 172.0f;
-    const std::string name(foods[i].nombre);
+    const std::string name(foods[i].etiqueta.empty() ? foods[i].nombre : foods[i].etiqueta);
     const content::FoodLooks* looks = content::LooksOfFood(foods[i].nombre);
     const Color color = looks ? looks->button : pal::kAction;
     ui::Button(engine, canvas, "Boton" + std::string(foods[i].compra), {{0.5f, 1.0f}, {x, -186.0f - 100.0f * static_cast<float>(row)}, {160.0f, 96.0f}},
                name + "\n" + std::to_string(foods[i].precio), color, engine::UiBinding::To(c, std::string(foods[i].compra)),
-               28);
+               // A long name ("Hamburguesa") in a smaller type, so it fits its button.
+               name.size() > 9 ? 22 : 28);
   }
   c.PanelOscuro = &ui::FullScreen(engine, canvas, "PanelOscuro", pal::kDimmer);
 }
