@@ -165,9 +165,8 @@ void interfacecocina::AjustaComida(const std::string& nombre) {
   // Stored with every bite, and saved by the food item with the unit it took from the stock,
   // so closing the game in the kitchen never takes back a meal the creature has eaten.
   necesidades.Suma(Necesidad::Estado, a.estado, Guardado::ConLaSala);
-  Comida = SumaTope(Comida, a.comida);
+  Comida = std::clamp(SumaTope(Comida, a.comida), Necesidades::kMinimo, Necesidades::kMaximo);
   necesidades.Pon(Necesidad::Comida, Comida, Guardado::ConLaSala);
-  Comida = necesidades.Lee(Necesidad::Comida);
   MuestraComida(Comida);
   log().Trace("Nombre:...." + nombre + " , cantidad:...." + std::to_string(Comida));
 }

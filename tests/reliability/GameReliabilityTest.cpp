@@ -71,32 +71,32 @@ TEST(GameReliability, ADamagedSaveIsShownToThePlayerOnceWithWhereTheCopyIs) {
   EXPECT_TRUE(kept);
 }
 
+// Seed 1's first deal, every pair found at the first try.
+const std::string kPairsWonInOneGo =
+    "tap-object Ficha1\ntap-object Ficha12\ntap-object Ficha2\ntap-object Ficha13\n"
+    "tap-object Ficha3\ntap-object Ficha18\ntap-object Ficha4\ntap-object Ficha19\n"
+    "tap-object Ficha5\ntap-object Ficha16\ntap-object Ficha6\ntap-object Ficha17\n"
+    "tap-object Ficha7\ntap-object Ficha8\ntap-object Ficha9\ntap-object Ficha14\n"
+    "tap-object Ficha10\ntap-object Ficha15\ntap-object Ficha11\ntap-object Ficha20\n";
+
 TEST(GameReliability, CoinsWonOrSpentSurviveAKillStraightAfter) {
   struct Case {
     const char* what;
     std::vector<std::string> flags;
-    const char* play;   // ends the moment the coins change, then the process is killed
+    std::string play;   // ends the moment the coins change, then the process is killed
     const char* check;  // the next start
   };
   const std::vector<Case> cases = {
       {"a won pairs game",
        {"--scene", "juegoparejas", "--seed", "1"},
-       "set-pref Monedas int 100\nsave\nframes 1\n"
-       "tap-object Ficha1\ntap-object Ficha12\ntap-object Ficha2\ntap-object Ficha13\n"
-       "tap-object Ficha3\ntap-object Ficha18\ntap-object Ficha4\ntap-object Ficha19\n"
-       "tap-object Ficha5\ntap-object Ficha16\ntap-object Ficha6\ntap-object Ficha17\n"
-       "tap-object Ficha7\ntap-object Ficha8\ntap-object Ficha9\ntap-object Ficha14\n"
-       "tap-object Ficha10\ntap-object Ficha15\ntap-object Ficha11\ntap-object Ficha20\n"
+       "set-pref Monedas int 100\nsave\nframes 1\n" +
+           kPairsWonInOneGo +
        "expect-field gamemanager.PuntosPartida 279\nkill\n",
        "expect-pref Monedas 379\nexpect-pref Nivel 1\n"},
       {"a won pairs game paid into a purse near the int maximum, which stays full",
        {"--scene", "juegoparejas", "--seed", "1"},
-       "set-pref Monedas int 2147483600\nsave\nframes 1\n"
-       "tap-object Ficha1\ntap-object Ficha12\ntap-object Ficha2\ntap-object Ficha13\n"
-       "tap-object Ficha3\ntap-object Ficha18\ntap-object Ficha4\ntap-object Ficha19\n"
-       "tap-object Ficha5\ntap-object Ficha16\ntap-object Ficha6\ntap-object Ficha17\n"
-       "tap-object Ficha7\ntap-object Ficha8\ntap-object Ficha9\ntap-object Ficha14\n"
-       "tap-object Ficha10\ntap-object Ficha15\ntap-object Ficha11\ntap-object Ficha20\n"
+       "set-pref Monedas int 2147483600\nsave\nframes 1\n" +
+           kPairsWonInOneGo +
        "expect-pref Monedas 2147483647\nkill\n",
        "expect-pref Monedas 2147483647\n"},
       {"a background bought in the shop",
