@@ -150,6 +150,11 @@ const Flag kFlags[] = {
        o.trace = true;
        return std::string();
      }},
+    {"--lang", "TAG", "the device's language, as \"en\" or \"es-ES\" (default: the system's in play, Spanish in scripts); a language chosen in the options wins",
+     [](GameOptions& o, std::string_view v) {
+       o.language = std::string(v);
+       return NotEmpty(v);
+     }},
     {"--help", "", "show this help and exit",
      [](GameOptions& o, std::string_view) {
        o.help = true;

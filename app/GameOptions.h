@@ -36,6 +36,9 @@ struct GameOptions {
   std::optional<int> restoreBackup;        // restore this copy (1 = newest) and exit
   std::optional<std::filesystem::path> recordFile;  // window: write the play as a play script here
   bool trace = false;                      // play: keep the trace lines (scripted runs always do)
+  // --lang: the device's language for this run ("en", "es-ES"); without it play asks the
+  // system and scripted runs read Spanish, so scripts repeat on every machine.
+  std::optional<std::string> language;
 };
 
 // The options, or why the command line is not valid.

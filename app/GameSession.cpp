@@ -2,6 +2,7 @@
 
 #include "core/AvisoPartida.h"
 #include "core/GameSettings.h"
+#include "core/Idiomas.h"
 #include "engine/MemoryPrefsBackend.h"
 #include "platform/services/SqlitePrefsBackend.h"
 #include "scenes/MenuKitContent.h"
@@ -19,7 +20,7 @@ PrefsBackendFactory SqliteStoreIn(std::filesystem::path folder) {
 }
 
 GameSession::GameSession(engine::SceneRegistry scenes, const GameOptions& options, PrefsBackendFactory store)
-    : scenes_(std::move(scenes)), makeStore_(std::move(store)) {
+    : scenes_(std::move(scenes)), makeStore_(std::move(store)), deviceLanguage_(options.language.value_or("")) {
   engine_.random().Seed(options.seed);
   engine_.SetClockOffset(options.clockOffset);
   engine_.input().SetScreen(options.screenWidth, options.screenHeight, options.dpi);
@@ -33,6 +34,7 @@ bool GameSession::Start(std::string_view scene) {
   prefs_ = engine::PrefStore(backend_.get(), &engine_.log());
   prefs_.Load();
   scenes::RestoreGraphicsQuality(engine_);
+  idiomas::Aplica(engine_, idiomas::Elegido(prefs_, deviceLanguage_));
   // At most one backup copy a day, of a store that was read whole.
   prefs_.MakeDailyCopy();
   if (!scenes_.IndexOf(scene)) return false;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "app/GameOptions.h"
@@ -31,6 +32,9 @@ class GameSession {
   engine::Engine& engine() { return engine_; }
   engine::PrefStore& prefs() { return prefs_; }
 
+  // The device's preferred language ("en-GB"; "" when unknown), used when the options hold none.
+  void SetDeviceLanguage(std::string tag) { deviceLanguage_ = std::move(tag); }
+
   // Opens and loads the store, then builds `scene`. Set the log's sink first to see what
   // the store says. False when the scene is not in the scene order.
   bool Start(std::string_view scene);
@@ -40,6 +44,7 @@ class GameSession {
  private:
   engine::SceneRegistry scenes_;
   PrefsBackendFactory makeStore_;
+  std::string deviceLanguage_;
   // Declared before the engine so it outlives it: behaviours' OnDestroy hooks may still
   // save while the engine tears down.
   std::unique_ptr<engine::PrefsBackend> backend_;

@@ -28,6 +28,7 @@
 
 #include "platform/sdl/ClipboardShare.h"
 #include "platform/sdl/DesktopRunner.h"
+#include "platform/sdl/PreferredLanguage.h"
 #endif
 
 namespace app {
@@ -283,6 +284,8 @@ int RunGame(const GameOptions& options, engine::SceneRegistry scenes) {
     desktop.vsync = options.vsync;
     desktop.fullScale = options.fullScale;
     window = std::make_unique<platform::DesktopRunner>(engine, desktop);
+    // A player reads the system's language until the options choose one; scripts read Spanish.
+    if (!options.scriptFile && !options.language) session.SetDeviceLanguage(platform::PreferredLanguage());
     if (options.recordFile) {
       if (!window->Open()) return NoWindow();
       return RecordInWindow(options, scene, session, *window);

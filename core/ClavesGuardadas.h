@@ -76,6 +76,8 @@ inline constexpr std::string_view AudioVolume = "AudioVolume";
 inline constexpr std::string_view MaxLevel = "MAX_LEVEL";
 // The graphics quality level chosen in the options, restored when the game starts.
 inline constexpr std::string_view CalidadGrafica = "GraphicsQuality";
+// The language chosen in the options ("es" or "en"); absent = the device's.
+inline constexpr std::string_view Idioma = "Idioma";
 
 inline constexpr std::array kTodas = {
     Clave{Estado, Tipo::Int, "mood 0..100; petting stores even values"},
@@ -123,6 +125,7 @@ inline constexpr std::array kTodas = {
     Clave{AudioVolume, Tipo::Float, "menu kit volume, 0.0 or 1.0"},
     Clave{MaxLevel, Tipo::Int, "highest unlocked level of the menu kit's level select"},
     Clave{CalidadGrafica, Tipo::Int, "graphics quality level, 0 = lowest; absent = the highest"},
+    Clave{Idioma, Tipo::String, "language chosen in the options, \"es\" or \"en\"; absent = the device's"},
 };
 
 // The declaration of a key, or nothing for a name the game does not use.

@@ -381,10 +381,14 @@ void Engine::CheckSentMessages() {
 void Engine::CollectDrawnTexts() {
   drawnTexts_.clear();
   for (Text* t : Components().texts) {
-    if (!t->gameObject().Destroyed() && t->IsActiveAndEnabled() && !t->text.empty()) drawnTexts_.push_back(t->text);
+    if (t->gameObject().Destroyed() || !t->IsActiveAndEnabled() || t->text.empty()) continue;
+    t->SetShown(t->translated ? translations_.Show(t->text) : t->text);
+    drawnTexts_.push_back(t->Shown());
   }
-  for (const Gui::Command& c : gui_.Commands()) {
-    if (!c.text.empty()) drawnTexts_.push_back(c.text);
+  for (Gui::Command& c : gui_.Commands()) {
+    if (c.text.empty()) continue;
+    c.text = translations_.Show(c.text);
+    drawnTexts_.push_back(c.text);
   }
 }
 

@@ -28,6 +28,7 @@
 #include "engine/SceneRegistry.h"
 #include "engine/Share.h"
 #include "engine/Settings.h"
+#include "engine/Translations.h"
 #include "engine/Time.h"
 #include "engine/UiLayout.h"
 #include "engine/UrlOpener.h"
@@ -69,6 +70,9 @@ class Engine {
   Gui& gui() { return gui_; }
   EventSystem& eventSystem() { return eventSystem_; }
   Settings& settings() { return settings_; }
+  // The player's language: every drawn text passes through it.
+  Translations& translations() { return translations_; }
+  const Translations& translations() const { return translations_; }
   GraphicsQuality& quality() { return quality_; }
   const GraphicsQuality& quality() const { return quality_; }
   Resources& resources() { return resources_; }
@@ -174,7 +178,7 @@ class Engine {
   // One frame of `realSeconds`.
   void Frame(float realSeconds);
 
-  // Texts drawn in the last frame: text widgets and immediate-mode GUI.
+  // Texts drawn in the last frame, as the player read them: text widgets and immediate-mode GUI.
   const std::vector<std::string>& DrawnTexts() const { return drawnTexts_; }
 
   void Quit() { quitRequested_ = true; }
@@ -223,6 +227,7 @@ class Engine {
   Gui gui_;
   EventSystem eventSystem_{*this};
   Settings settings_;
+  Translations translations_;
   GraphicsQuality quality_;
   Resources resources_;
   LoggingUrlOpener loggingUrlOpener_{log_};

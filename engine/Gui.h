@@ -54,6 +54,8 @@ class Gui {
   // Engine side.
   void BeginFrame(const Input& input);
   const std::vector<Command>& Commands() const { return commands_; }
+  // The recorded texts, rewritten in the player's language before they are drawn.
+  std::vector<Command>& Commands() { return commands_; }
 
  private:
   std::vector<Command> commands_;

@@ -6,6 +6,7 @@
 #include "core/GameSettings.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/headless/ScriptParser.h"
+#include "platform/web/BrowserLanguage.h"
 #include "platform/web/WebStore.h"
 #include "scenes/SceneOrder.h"
 
@@ -70,6 +71,8 @@ bool PageGame::Open() {
 
 void PageGame::Play() {
   engine::Engine& engine = session_.engine();
+  // A player reads the browser's language until the options choose one; scripts read Spanish.
+  if (!options_.language) session_.SetDeviceLanguage(platform::BrowserLanguage());
   engine.SetUrlOpener(&opener_);
   engine.SetShare(&share_);
   engine.SetHttp(&http_);

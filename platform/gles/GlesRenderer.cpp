@@ -474,7 +474,7 @@ std::vector<PixelRect> GlesRenderer::Changed(engine::Engine& engine, glm::ivec2 
       if (const auto* button = image->gameObject().GetComponent<engine::Button>()) print.Add(button->CurrentTint());
     } else {
       const engine::Text& text = *element.text;
-      print.AddText(text.text).Add(text.color).Add(text.fontSize).Add(text.align).Add(Snapped(UiScale(*rt, FitScale(engine))));
+      print.AddText(text.Shown()).Add(text.color).Add(text.fontSize).Add(text.align).Add(Snapped(UiScale(*rt, FitScale(engine))));
     }
     // Text may reach a little past its box; a few pixels more cover rounding and filtering.
     const glm::vec2 grow = element.text ? TextMargin(r) : glm::vec2(0.0f);
@@ -565,7 +565,7 @@ void GlesRenderer::DrawRetainedUi(engine::Engine& engine) {
       style.vertical = TextStyle::Vertical::Middle;
       style.wrap = true;
       style.scale = UiScale(*rt, FitScale(engine)) / screenScale;
-      painter_.Text(rect, text.text, style);
+      painter_.Text(rect, text.Shown(), style);
     }
   }
 }
