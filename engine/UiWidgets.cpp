@@ -102,7 +102,11 @@ void InputField::UpdateCaret() {
 }
 
 void InputField::Refresh() {
-  if (textView) textView->text = caretShown_ ? text + std::string(kCaret) : text;
+  if (textView) {
+    textView->text = caretShown_ ? text + std::string(kCaret) : text;
+    // What the player typed reads the same in every language; the placeholder is the game's.
+    textView->translated = text.empty() && !caretShown_ && !placeholderView;
+  }
   if (placeholderView) placeholderView->text = text.empty() ? placeholder : std::string();
   // A field without a view of its own for the placeholder shows it in the text view.
   if (!placeholderView && textView && text.empty() && !caretShown_) textView->text = placeholder;

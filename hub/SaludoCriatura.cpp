@@ -25,7 +25,10 @@ const engine::FieldTableBase* SaludoCriatura::Fields() const {
 
 void SaludoCriatura::Start() {
   const std::string nombre = prefs().GetString(claves::Nombre, "");
-  if (Nombre) Nombre->text = nombre;
+  if (Nombre) {
+    Nombre->text = nombre;
+    Nombre->translated = false;  // the player's own word for the pet
+  }
   if (Placa) Placa->SetActive(!nombre.empty());
   if (Cartel) Cartel->SetActive(false);
   if (!Pendiente) return;

@@ -137,7 +137,7 @@ engine::Toggle& Interruptor(engine::Engine& e, engine::GameObject& panel, menuin
 
 engine::GameObject& PanelOpciones(engine::Engine& e, engine::GameObject& canvas, menuini& menu) {
   engine::GameObject& panel =
-      ui::Panel(e, canvas, "PanelOpciones", {{0.5f, 0.5f}, {0.0f, 0.0f}, {620.0f, 1160.0f}}, palette::kPanel, true);
+      ui::Panel(e, canvas, "PanelOpciones", {{0.5f, 0.5f}, {0.0f, 0.0f}, {620.0f, 1270.0f}}, palette::kPanel, true);
   ui::Label(e, panel, "TituloOpciones", {{0.5f, 1.0f}, {0.0f, -80.0f}, {560.0f, 100.0f}}, "Opciones", 62,
             palette::kInk);
   menu.Music = &Interruptor(e, panel, menu);
@@ -151,8 +151,8 @@ engine::GameObject& PanelOpciones(engine::Engine& e, engine::GameObject& canvas,
                                  {"BtnFacebook", "Síguenos en Facebook", palette::kAction},
                                  {"BtnYoutube", "Nuestros vídeos", palette::kAction},
                                  {"BtnMasJuegos", "Más juegos", palette::kPlay}};
-  // The settings (quality, sound, delete) sit between the switch and the links.
-  float y = -625.0f;
+  // The settings (quality, sound, language, delete) sit between the switch and the links.
+  float y = -730.0f;
   for (const Enlace& enlace : kEnlaces) {
     ui::Button(e, panel, enlace.nombre, {{0.5f, 1.0f}, {0.0f, y}, {520.0f, 96.0f}}, enlace.texto, enlace.color,
                engine::UiBinding::To(menu, enlace.nombre), 34);

@@ -11,6 +11,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "engine/UiWidgets.h"
+#include "hub/BotonIdioma.h"
 #include "hub/menuini.h"
 #include "menukit/ButtonToggle.h"
 #include "menukit/ClickEvents.h"
@@ -132,9 +133,16 @@ void BuildIntroOptions(engine::Engine& engine, engine::GameObject& canvas, engin
   // Filled now too: the panel opens mid-frame, before the kit's start hook could fill them.
   opciones.updateGraphicsText();
   opciones.updateAudioText();
+  // The language: a tap switches to the other one, and every text follows at once.
+  engine::GameObject& idioma = ui::Button(engine, kit, "BtnIdioma", {{0.5f, 1.0f}, {0.0f, -515.0f}, {520.0f, 96.0f}},
+                                          "Idioma: Español", palette::kAction, engine::UiBinding::Call([] {}), 36);
+  auto& botonIdioma = idioma.AddComponent<BotonIdioma>();
+  botonIdioma.Texto = idioma.GetComponentInChildren<engine::Text>(true);
+  BotonDe(idioma)->onClick.clear();
+  BotonDe(idioma)->onClick.push_back(engine::UiBinding::To(botonIdioma, "Cambia"));
   engine::GameObject& pregunta = Pregunta(engine, panel, opciones);
   engine::GameObject& borrar =
-      ui::Button(engine, kit, "BtnBorrarDatos", {{0.5f, 1.0f}, {0.0f, -515.0f}, {520.0f, 96.0f}}, "Borrar partida", kBorrar,
+      ui::Button(engine, kit, "BtnBorrarDatos", {{0.5f, 1.0f}, {0.0f, -620.0f}, {520.0f, 96.0f}}, "Borrar partida", kBorrar,
                  engine::UiBinding::Call([&pregunta] { pregunta.SetActive(true); }), 38);
   panel.AddComponent<PreguntaBorrado>().pregunta = &pregunta;
 
@@ -142,7 +150,7 @@ void BuildIntroOptions(engine::Engine& engine, engine::GameObject& canvas, engin
   // there flips the switch, as a tap does.
   engine::GameObject& musica = menu.Music->gameObject();
   if (!musica.GetComponent<engine::Button>()) musica.AddComponent<engine::Button>();
-  Foco(panel, {BotonDe(musica), BotonDe(menos), BotonDe(mas), BotonDe(sonido), BotonDe(borrar),
+  Foco(panel, {BotonDe(musica), BotonDe(menos), BotonDe(mas), BotonDe(sonido), BotonDe(idioma), BotonDe(borrar),
                BotonDe(engine, "BtnRate"), BotonDe(engine, "BtnFacebook"), BotonDe(engine, "BtnYoutube"),
                BotonDe(engine, "BtnMasJuegos"), BotonDe(engine, "BtnCierraOpciones")});
   Foco(canvas, {BotonDe(engine, "BtnJugar"), BotonDe(engine, "BtnOpciones"), BotonDe(engine, "BtnTienda")});

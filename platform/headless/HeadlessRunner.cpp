@@ -100,6 +100,7 @@ bool RunsFrames(ScriptVerb verb) {
     case ScriptVerb::Quit:
     case ScriptVerb::Kill:
     case ScriptVerb::Objects:
+    case ScriptVerb::ExpectTranslated:
     case ScriptVerb::ExpectScene:
     case ScriptVerb::ExpectPref:
     case ScriptVerb::ExpectNoPref:
@@ -508,6 +509,8 @@ Result HeadlessRunner::Run(const ScriptCommand& c) {
     case ScriptVerb::Objects:
       ListObjects();
       return Ok();
+    case ScriptVerb::ExpectTranslated:
+      return ExpectTranslated();
     case ScriptVerb::Kill:
       // A crash or a killed tab at exactly this point: nothing after it runs, no clean quit
       // saves. What the next start finds is what the game had made durable by itself.
@@ -551,6 +554,15 @@ Result HeadlessRunner::Run(const ScriptCommand& c) {
       return ExpectText(c.text, false);
   }
   return Fail("unhandled command");
+}
+
+Result HeadlessRunner::ExpectTranslated() const {
+  const engine::Translations& t = engine_.translations();
+  if (t.Language().empty()) return Fail("expect-translated: no language has been chosen");
+  if (t.Missing().empty()) return Ok();
+  std::string missing;
+  for (const std::string& text : t.Missing()) missing += (missing.empty() ? "" : ", ") + Quoted(text);
+  return Fail("expected every drawn text in the translation table (" + t.Language() + "), missing " + missing);
 }
 
 void HeadlessRunner::ListObjects() const {

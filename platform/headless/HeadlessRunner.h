@@ -93,6 +93,8 @@ class HeadlessRunner {
   // Logs the scene's active objects by name, each with its behaviours: what tap-object,
   // send and expect-field can name.
   void ListObjects() const;
+  // Every text drawn since the language was chosen is one the translation table covers.
+  Result ExpectTranslated() const;
 
   engine::Engine& engine_;
   HeadlessSettings settings_;

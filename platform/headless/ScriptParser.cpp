@@ -53,6 +53,7 @@ constexpr VerbInfo kVerbs[] = {
     {"expect-field", ScriptVerb::ExpectField, "expect-field NAME.FIELD VALUE"},
     {"expect-text", ScriptVerb::ExpectText, "expect-text TEXT"},
     {"expect-no-text", ScriptVerb::ExpectNoText, "expect-no-text TEXT"},
+    {"expect-translated", ScriptVerb::ExpectTranslated, "expect-translated"},
 };
 
 const VerbInfo* FindVerb(std::string_view name) {
@@ -264,6 +265,7 @@ bool ReadArguments(LineReader& in, ScriptCommand& c) {
     case ScriptVerb::Quit:
     case ScriptVerb::Kill:
     case ScriptVerb::Objects:
+    case ScriptVerb::ExpectTranslated:
       return true;
     case ScriptVerb::DownObject:
     case ScriptVerb::TapObject:

@@ -107,6 +107,25 @@ TEST_F(GameBinary, TheSavedGameSurvivesFromOneRunToTheNext) {
   EXPECT_EQ(third.status, 0) << third.err;
 }
 
+TEST_F(GameBinary, TheLanguageChosenInTheOptionsHoldsOnTheNextRunWhateverTheDevicesLanguage) {
+  const GameRun first = Headless(Script("en.zs", "frames 2\ntap-object BtnOpciones\ntap-object BtnIdioma\n"),
+                                 {"--scene", "Intro"});
+  ASSERT_EQ(first.status, 0) << first.err;
+  const GameRun second =
+      Headless(Script("again.zs", "frames 2\nexpect-text PLAY\nexpect-text Options\nexpect-pref Idioma en\n"),
+               {"--scene", "Intro", "--lang", "es-ES"});
+  EXPECT_EQ(second.status, 0) << second.err;
+}
+
+TEST_F(GameBinary, WithNothingChosenTheDevicesLanguageIsRead) {
+  const std::filesystem::path english = Script("device_en.zs", "frames 2\nexpect-text PLAY\nexpect-no-pref Idioma\n");
+  const std::filesystem::path spanish = Script("device_es.zs", "frames 2\nexpect-text JUGAR\n");
+  for (const auto& [tag, script] : {std::pair{"en-GB", english}, {"en", english}, {"fr-FR", spanish}, {"es", spanish}}) {
+    const GameRun run = Headless(script, {"--scene", "Intro", "--lang", tag});
+    EXPECT_EQ(run.status, 0) << tag << ": " << run.err;
+  }
+}
+
 TEST_F(GameBinary, TheClockOffsetMovesTheGamesClock) {
   const std::filesystem::path script = Script("clock.zs", "frames 1\n");
   const std::regex clock("headless: [^\\n]*, clock ([0-9.]+) \\(");

@@ -38,8 +38,8 @@ expect-log Saliendo...
 expect-field gamemanager.Saliendo true
 expect-pref Monedas 120
 expect-field Ficha7.Final true
-expect-text Score 20
-expect-no-text Level
+expect-text Puntos 20
+expect-no-text Nivel
 # Leaving again through the game's own call pays nothing more.
 call gamemanager.Salir
 expect-pref Monedas 120

@@ -82,7 +82,7 @@ expect-pref Monedas 110
 load-scene juegoparejas
 frames 1
 key Escape
-expect-text Score 0
+expect-text Puntos 0
 button PauseGame
 expect-field GameMenu.paused false
 expect-field GameMenu.m_gameover true

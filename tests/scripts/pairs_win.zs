@@ -4,7 +4,7 @@
 # the time bonus, raises the level, stores the score and pays it into the purse at once; "Exit"
 # pays nothing more; a second game won and left with the back key pays its score once.
 frames 1
-expect-text Level 1
+expect-text Nivel 1
 expect-text 0 - 0
 expect-field gamemanager.CaraFicha 10
 expect-field gamemanager.Reparto (Cara8, Cara6, Cara10, Cara2, Cara4, Cara7, Cara3, Cara3, Cara1, Cara9, Cara5, Cara8, Cara6, Cara1, Cara9, Cara4, Cara7, Cara10, Cara2, Cara5)
@@ -45,11 +45,11 @@ expect-pref Nivel 1
 expect-pref puntos 237
 expect-pref Monedas 237
 expect-field Ficha5.Final true
-# The end screen: the score, "Play" and "Exit"; "Exit" goes back to the room, paid once.
+# The end screen: the score, "Play" and "Exit" (in Spanish); "Exit" goes back to the room, paid once.
 frames 1
-expect-text Score 237
-expect-text Play
-expect-text Exit
+expect-text Puntos 237
+expect-text Jugar
+expect-text Salir
 tap 360 559
 frames 1
 expect-scene principal
@@ -59,7 +59,7 @@ expect-pref Monedas 237
 # same seed.
 load-scene juegoparejas
 frames 1
-expect-text Level 1
+expect-text Nivel 1
 expect-field gamemanager.Puntos 237
 expect-field gamemanager.Reparto (Cara2, Cara5, Cara3, Cara4, Cara7, Cara10, Cara5, Cara9, Cara8, Cara8, Cara9, Cara2, Cara1, Cara6, Cara10, Cara1, Cara4, Cara3, Cara6, Cara7)
 tap-object Ficha1
@@ -95,7 +95,7 @@ key Escape
 expect-log Saliendo...
 expect-pref Monedas 516
 frames 1
-expect-text Score 279
+expect-text Puntos 279
 call gamemanager.Salir
 expect-pref Monedas 516
 key Escape
