@@ -144,6 +144,7 @@ constexpr Texto kTextos[] = {
 
     // Adverts, sharing, backups and notices.
     {"Anuncio", "", "Advert"},
+    {"X", "", ""},
     {"Ver", "", "View"},
     {"¡Recompensa conseguida!", "", "Reward earned!"},
     {"Recompensa en {}", "", "Reward in {}"},

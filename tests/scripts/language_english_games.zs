@@ -3,6 +3,10 @@
 # faces every time), then a jumper's run to its fall. A text drawn anywhere that the
 # translation table does not cover fails the last line.
 frames 2
+tap-object BtnPausa
+wait 0.5
+tap-object BtnSeguir
+wait 0.5
 tap-object Ficha1
 tap-object Ficha12
 tap-object Ficha2

@@ -7,6 +7,9 @@ wait 4.5
 expect-scene Intro
 tap-object BtnOpciones
 frames 2
+tap-object BtnBorrarDatos
+frames 2
+tap-object BtnNoBorrar
 tap-object BtnCierraOpciones
 tap-object BtnCopias
 frames 2
@@ -18,6 +21,8 @@ tap-object BtnJugar
 wait 1
 tap-object BtnAdoptar
 wait 1
+tap-object BtnConfirmar
+frames 2
 type Luna
 frames 5
 tap-object BtnConfirmar
