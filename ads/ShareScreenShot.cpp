@@ -147,7 +147,11 @@ void ShareScreenShot::MuestraAviso(const std::string& servicio) {
   if (!Aviso) return;
   const std::filesystem::path ruta(destination);
   Aviso->text = "Foto guardada: " + ruta.filename().string();
-  if (AvisoCarpeta) AvisoCarpeta->text = ruta.parent_path().string() + (servicio.empty() ? "" : " · " + servicio);
+  if (AvisoCarpeta) {
+    AvisoCarpeta->text = ruta.parent_path().string() + (servicio.empty() ? "" : " · " + servicio);
+    // A folder's path reads the same in every language; the service's words are the game's.
+    AvisoCarpeta->translated = !servicio.empty();
+  }
   MuestraPanelAviso(true);
   avisoRestante = TiempoAviso;
 }

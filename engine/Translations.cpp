@@ -60,15 +60,31 @@ bool Fit(const std::vector<Piece>& pieces, std::size_t i, std::string_view text,
   return false;
 }
 
+// How much of a pattern is fixed text rather than holes.
+std::size_t Written(std::string_view pattern) {
+  std::size_t holes = 0;
+  for (const Piece& p : Split(pattern)) holes += p.hole ? (p.looked_up ? 3 : 2) : 0;
+  return pattern.size() - holes;
+}
+
 }  // namespace
 
 void Translations::Use(std::string code, std::span<const Translation> table) {
   code_ = std::move(code);
   table_ = table;
   whole_.clear();
+  patterns_.clear();
   for (const Translation& row : table_) {
-    if (!HasHoles(row.source)) whole_.emplace(row.source, row.shown.empty() ? row.source : row.shown);
+    if (!HasHoles(row.source)) {
+      whole_.emplace(row.source, row.shown.empty() ? row.source : row.shown);
+    } else {
+      patterns_.push_back(&row);
+    }
   }
+  // "{} · texto copiado" before "{} · {}": a text is read by the pattern that fixes most of it.
+  std::stable_sort(patterns_.begin(), patterns_.end(), [](const Translation* a, const Translation* b) {
+    return Written(a->source) > Written(b->source);
+  });
   memo_.clear();
   missing_.clear();
 }
@@ -103,8 +119,8 @@ const std::string& Translations::Show(const std::string& text) const {
     shown = std::string(hit->second);
     found = true;
   } else {
-    for (const Translation& row : table_) {
-      if (HasHoles(row.source) && Match(row, text, &shown)) {
+    for (const Translation* row : patterns_) {
+      if (Match(*row, text, &shown)) {
         found = true;
         break;
       }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -39,6 +40,7 @@ class Translations {
   std::string code_;
   std::span<const Translation> table_;
   std::unordered_map<std::string_view, std::string_view> whole_;
+  std::vector<const Translation*> patterns_;  // the rows with holes, the most written first
   mutable std::unordered_map<std::string, std::string> memo_;
   mutable std::set<std::string> missing_;
 };

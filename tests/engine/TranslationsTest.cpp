@@ -24,6 +24,8 @@ constexpr engine::Translation kTable[] = {
     {"Leche", "Milk"},
     {"Sin {t} en la despensa", "No {t} in the pantry"},
     {"Faltan {} monedas para {t}", "{} more coins for {t}"},
+    {"{} · {}", ""},
+    {"{} · copiado", "{} · copied"},
 };
 
 TEST(Translations, EachTextReadsAsTheTableSays) {
@@ -42,6 +44,8 @@ TEST(Translations, EachTextReadsAsTheTableSays) {
       {"Faltan 3 monedas para Leche", "3 more coins for Milk"},
       {"12 / 40", "12 / 40"},  // no letters: nothing to translate
       {"0:59", "0:59"},
+      {"Luna · 2027-01-15", "Luna · 2027-01-15"},
+      {"/home/ana · copiado", "/home/ana · copied"},  // the pattern that fixes most of the text wins, wherever its row
   };
   for (const auto& c : cases) EXPECT_EQ(t.Show(c.written), c.shown) << c.written;
   EXPECT_TRUE(t.Missing().empty());
