@@ -109,6 +109,7 @@ constexpr Texto kTextos[] = {
     {"{} · foto descargada", "", "{} · photo downloaded"},
     {"Record {}", "Récord {}", "Best {}"},
     {"Girar", "", "Turn"},
+    {"Cambiar", "", "Switch"},
     {"Sin cámara", "", "No camera"},
 
     // Care rooms: kitchen, bathroom, bedroom.
