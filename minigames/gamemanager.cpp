@@ -36,9 +36,9 @@ constexpr engine::Color kSinFondo{0.0f, 0.0f, 0.0f, 0.0f};
 // The heads-up display, in reference pixels from the layout area's top-left: five cells in a
 // row that ends before the pause button, which takes the area's top-right 125 x 125.
 constexpr float kCeldaX = 8.0f;
-constexpr float kCeldaY = 12.0f;
+constexpr float kCeldaY = 10.0f;
 constexpr float kCeldaAncho = 110.0f;
-constexpr float kCeldaAlto = 96.0f;
+constexpr float kCeldaAlto = 90.0f;
 constexpr float kCeldaHueco = 5.0f;
 
 // The end screen's panel, centred on the layout area, and its two buttons near its foot.
@@ -416,9 +416,9 @@ void gamemanager::Marcadores() {
     Marcador.background = kSinFondo;
     Marcador.textColor = kTitulo;
     gui.style = Marcador;
-    gui.Box(l.Gui(x, kCeldaY + 6.0f, kCeldaAncho, 30.0f), titulo);
+    gui.Box(l.Gui(x, kCeldaY + 4.0f, kCeldaAncho, 30.0f), titulo);
     Marcador.fontSize = l.Font(38.0f);
-    Sombra(l.Gui(x, kCeldaY + 34.0f, kCeldaAncho, 56.0f), valor);
+    Sombra(l.Gui(x, kCeldaY + 30.0f, kCeldaAncho, 54.0f), valor);
     x += kCeldaAncho + kCeldaHueco;
   }
   Marcador = skin;

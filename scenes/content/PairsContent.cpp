@@ -190,10 +190,10 @@ std::shared_ptr<engine::Material> Baize() {
 std::shared_ptr<engine::Texture> ScorePlate() {
   // Dark enough for a pale name and a yellow number to read on it, over the green baize and
   // over face-up tiles alike; a thin golden rim like the tiles' backs.
-  static const auto texture = Share(Paint("PlacaMarcador", 108, 96, [](int px, int py) {
+  static const auto texture = Share(Paint("PlacaMarcador", 110, 90, [](int px, int py) {
     const float x = static_cast<float>(px) + 0.5f;
     const float y = static_cast<float>(py) + 0.5f;
-    const float d = Box(x, y, 54.0f, 48.0f, 38.0f, 32.0f) - 14.0f;
+    const float d = Box(x, y, 55.0f, 45.0f, 39.0f, 29.0f) - 14.0f;
     Color c{0.0f, 0.0f, 0.0f, 0.0f};
     c = Over(c, Rgb(235, 185, 70), Coverage(d));
     c = Over(c, Color{0.12f, 0.09f, 0.22f, 1.0f}, Coverage(d + 3.0f));
