@@ -370,16 +370,16 @@ engine::GuiRect gamemanager::BotonSal(const engine::UiLayout& layout) {
   return layout.GuiCentred(kAnchoBoton, kAltoBoton, kPanelAlto * 0.5f - 110.0f + kPanelDy);
 }
 
-void gamemanager::Sombra(const engine::GuiRect& rect, const std::string& text) {
+void gamemanager::Sombra(const engine::GuiRect& rect, const std::string& text, engine::Gui::Style estilo) {
   engine::Gui& gui = engine().gui();
   const float off = std::max(1.0f, 2.0f * engine().uiLayout().scale);
   // A box without a background: its text is centred.
-  Marcador.background = kSinFondo;
-  Marcador.textColor = kNegro;
-  gui.style = Marcador;
+  estilo.background = kSinFondo;
+  estilo.textColor = kNegro;
+  gui.style = estilo;
   gui.Box({rect.x + off, rect.y + off, rect.width, rect.height}, text);
-  Marcador.textColor = kAmarillo;
-  gui.style = Marcador;
+  estilo.textColor = kAmarillo;
+  gui.style = estilo;
   gui.Box(rect, text);
 }
 
@@ -394,7 +394,6 @@ void gamemanager::OnGUI() {
 void gamemanager::Marcadores() {
   engine::Gui& gui = engine().gui();
   const engine::UiLayout& l = engine().uiLayout();
-  const engine::Gui::Style skin = Marcador;
   const int segundos = static_cast<int>(time().TimeSinceSceneLoad());
   const std::string celdas[][2] = {
       {"Level", std::to_string(Level)},
@@ -409,25 +408,25 @@ void gamemanager::Marcadores() {
     if (MarcadorTxt) {
       gui.DrawTexture(celda, MarcadorTxt);
     } else {
-      gui.style = skin;
+      gui.style = Marcador;
       gui.Box(celda);
     }
-    Marcador.fontSize = l.Font(22.0f);
-    Marcador.background = kSinFondo;
-    Marcador.textColor = kTitulo;
-    gui.style = Marcador;
+    engine::Gui::Style nombre = Marcador;
+    nombre.fontSize = l.Font(22.0f);
+    nombre.background = kSinFondo;
+    nombre.textColor = kTitulo;
+    gui.style = nombre;
     gui.Box(l.Gui(x, kCeldaY + 4.0f, kCeldaAncho, 30.0f), titulo);
-    Marcador.fontSize = l.Font(38.0f);
-    Sombra(l.Gui(x, kCeldaY + 30.0f, kCeldaAncho, 54.0f), valor);
+    engine::Gui::Style numero = Marcador;
+    numero.fontSize = l.Font(38.0f);
+    Sombra(l.Gui(x, kCeldaY + 30.0f, kCeldaAncho, 54.0f), valor, numero);
     x += kCeldaAncho + kCeldaHueco;
   }
-  Marcador = skin;
 }
 
 void gamemanager::PantallaFinal() {
   engine::Gui& gui = engine().gui();
   const engine::UiLayout& l = engine().uiLayout();
-  const engine::Gui::Style skin = Marcador;
   const engine::GuiRect panel = l.GuiCentred(kPanelAncho, kPanelAlto, kPanelDy);
   const auto fila = [&](float y, float height) {
     return engine::GuiRect{panel.x, panel.y + y * l.scale, panel.width, height * l.scale};
@@ -476,5 +475,4 @@ void gamemanager::PantallaFinal() {
   boton.background = ColorSalir;
   gui.style = boton;
   if (gui.Button(BotonSal(l), "Exit")) Sal();
-  Marcador = skin;
 }

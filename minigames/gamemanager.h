@@ -104,8 +104,8 @@ class gamemanager : public engine::Behaviour {
   // Puts the game's score into the purse, once per game, and saves it.
   void Paga();
   void Compara(engine::GameObject& tile);
-  // `text` centred at the top of `rect`, in yellow over a black shadow.
-  void Sombra(const engine::GuiRect& rect, const std::string& text);
+  // `text` centred at the top of `rect`, in yellow over a black shadow, at `estilo`'s size.
+  void Sombra(const engine::GuiRect& rect, const std::string& text, engine::Gui::Style estilo);
   void Marcadores();  // the heads-up display
   void PantallaFinal();  // the end screen
 };
