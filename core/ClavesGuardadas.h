@@ -68,6 +68,7 @@ inline constexpr std::string_view FaceBookId = "FaceBookId";
 // Minigames.
 inline constexpr std::string_view Puntos = "puntos";
 inline constexpr std::string_view Nivel = "Nivel";
+inline constexpr std::string_view MejorParejas = "MejorParejas";
 inline constexpr std::string_view BestScorePlatforms = "BestScorePlatforms";
 inline constexpr std::string_view Record = "Record";
 
@@ -120,6 +121,7 @@ inline constexpr std::array kTodas = {
     Clave{FaceBookId, Tipo::String, "social account identifier sent with the cloud backup"},
     Clave{Puntos, Tipo::Int, "memory pairs score"},
     Clave{Nivel, Tipo::Int, "memory pairs level"},
+    Clave{MejorParejas, Tipo::Int, "memory pairs best score of one won game"},
     Clave{BestScorePlatforms, Tipo::Int, "jump game best score"},
     Clave{Record, Tipo::Int, "record shown with a shared screenshot"},
     Clave{AudioVolume, Tipo::Float, "menu kit volume, 0.0 or 1.0"},

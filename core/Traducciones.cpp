@@ -126,8 +126,12 @@ constexpr Texto kTextos[] = {
     // First-time hints.
 
     // Minigames: memory pairs and the jumper.
-    {"Level {}", "Nivel {}", "Level {}"},
-    {"Score {}", "Puntos {}", "Score {}"},
+    {"Level", "Nivel", "Level"},
+    {"Score", "Puntos", "Score"},
+    {"Tiempo", "", "Time"},
+    {"Tus monedas", "", "Your coins"},
+    {"Fin de la partida", "", "Game over"},
+    {"Récord {}", "", "Best {}"},
     {"Play", "Jugar", "Play"},
     {"Exit", "Salir", "Exit"},
     {"Pausa", "", "Pause"},

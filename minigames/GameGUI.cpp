@@ -42,6 +42,9 @@ const engine::FieldTableBase* GameGUI::Fields() const {
       {"ScorePan", texto(&G::ScorePan)},
       {"BestScorePan", texto(&G::BestScorePan)},
       {"MonedasPan", texto(&G::MonedasPan)},
+      {"MonederoPan", texto(&G::MonederoPan)},
+      {"RecordVivo", texto(&G::RecordVivo)},
+      {"MonederoFinal", &G::MonederoFinal},
       {"NewRecordTxt", visible(&G::NewRecordTxt)},
       {"PanelOscuro", visible(&G::PanelOscuro)},
       {"PanelFin", visible(&G::PanelFin)},
@@ -77,6 +80,8 @@ void GameGUI::Update() {
     }
   }
   if (Marcador) Marcador->text = std::to_string(score);
+  // The best as it stands: a run past the stored best carries it along.
+  if (RecordVivo) RecordVivo->text = "Récord " + std::to_string(std::max(score, bestScore));
   if (GameControl::gameState == GameState::gameover && !Final) {
     Muestra(PanelOscuro, true);
     Muestra(PanelFin, true);
@@ -86,6 +91,7 @@ void GameGUI::Update() {
     // The record as it now stands: beside "new record" it is this game's score, not the old one.
     if (BestScorePan) BestScorePan->text = std::to_string(std::max(score, bestScore));
     if (MonedasPan) MonedasPan->text = "+" + std::to_string(MonedasGanadas);
+    if (MonederoPan) MonederoPan->text = std::to_string(MonederoFinal);
     Muestra(NewRecordTxt, score > bestScore);
   }
 }
@@ -94,10 +100,13 @@ void GameGUI::CheckHighscore() {
   // One payout per game, however often the end is announced.
   if (Pagado) return;
   Pagado = true;
-  MonedasGanadas = MonedasPorScore(score);
   // The best score is saved with the payout.
   if (score > bestScore) prefs().SetInt(claves::BestScorePlatforms, score);
-  Monedero(prefs(), log()).Cobra(MonedasGanadas);
+  Monedero monedero(prefs(), log());
+  const int antes = monedero.Saldo();
+  MonederoFinal = monedero.Cobra(MonedasPorScore(score));
+  // What the purse took: a full purse takes less than the score earns.
+  MonedasGanadas = MonederoFinal - antes;
   if (MonedasGanadas > 0 && SMonedas) {
     if (auto* source = gameObject().GetComponent<engine::AudioSource>()) source->PlayOneShot(SMonedas);
   }

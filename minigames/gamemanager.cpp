@@ -16,6 +16,7 @@
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/RenderModel.h"
+#include "engine/UiLayout.h"
 #include "menukit/Constants.h"
 #include "menukit/GameMenu.h"
 #include "minigames/ficha.h"
@@ -28,8 +29,32 @@ constexpr float kAlcanceRayo = 20.0f;  // how far a tap reaches into the table
 constexpr float kBonoTiempo = 180.0f;  // seconds: the time bonus is what is left of them
 constexpr engine::Color kNegro{0.0f, 0.0f, 0.0f, 1.0f};
 constexpr engine::Color kAmarillo{1.0f, 1.0f, 0.0f, 1.0f};
+constexpr engine::Color kTitulo{1.0f, 0.97f, 0.90f, 1.0f};  // a cell's name, over its number
+constexpr engine::Color kRecord{0.9f, 0.25f, 0.45f, 1.0f};
+constexpr engine::Color kSinFondo{0.0f, 0.0f, 0.0f, 0.0f};
+
+// The heads-up display, in reference pixels from the layout area's top-left: five cells in a
+// row that ends before the pause button, which takes the area's top-right 125 x 125.
+constexpr float kCeldaX = 8.0f;
+constexpr float kCeldaY = 10.0f;
+constexpr float kCeldaAncho = 110.0f;
+constexpr float kCeldaAlto = 90.0f;
+constexpr float kCeldaHueco = 5.0f;
+
+// The end screen's panel, centred on the layout area, and its two buttons near its foot.
+constexpr float kPanelAncho = 600.0f;
+constexpr float kPanelAlto = 780.0f;
+constexpr float kPanelDy = -20.0f;
+constexpr float kAnchoBoton = 420.0f;
+constexpr float kAltoBoton = 110.0f;
 
 std::string NombreFicha(int n) { return "Ficha" + std::to_string(n); }
+
+std::string Centro(const engine::Engine& engine, const engine::GuiRect& r) {
+  const float h = static_cast<float>(engine.input().ScreenHeight());
+  return std::to_string(static_cast<int>(r.x + r.width * 0.5f)) + " " +
+         std::to_string(static_cast<int>(h - (r.y + r.height * 0.5f)));
+}
 
 }  // namespace
 
@@ -63,6 +88,13 @@ const engine::FieldTableBase* gamemanager::Fields() const {
       {"Tiradas", &G::Tiradas},
       {"Saliendo", &G::Saliendo},
       {"Pagado", &G::Pagado},
+      {"MonedasGanadas", &G::MonedasGanadas},
+      {"MonederoFinal", &G::MonederoFinal},
+      {"MejorPartida", &G::MejorPartida},
+      {"NuevoRecord", &G::NuevoRecord},
+      // Where a finger taps the end screen's buttons: "x y", pixels from the bottom-left.
+      {"BotonJuega", [](const G& g) { return Centro(g.engine(), BotonJuega(g.engine().uiLayout())); }},
+      {"BotonSal", [](const G& g) { return Centro(g.engine(), BotonSal(g.engine().uiLayout())); }},
       {"Pausado", [](const G& g) { return engine::FieldText(g.Menu && g.Menu->Paused()); }},
       {"CaraFicha", [](const G& g) { return std::to_string(g.CaraFicha.size()); }},
       // The dealt faces, tile 1 to 20, by their texture's name: a script that knows the
@@ -94,6 +126,7 @@ void gamemanager::Start() {
   const engine::PrefStore& store = prefs();
   Puntos = store.HasKey(claves::Puntos) ? store.GetInt(claves::Puntos) : 0;
   Level = store.HasKey(claves::Nivel) ? store.GetInt(claves::Nivel) : 1;
+  MejorPartida = store.GetInt(claves::MejorParejas, 0);
   // A 720-wide layout draws the GUI at 720 x 0.75 / 320; every screen at the UI's one scale.
   scrfactor = engine().uiLayout().scale * 720.0f * 0.75f / 320.0f;
   if (engine::GameObject* musica = Find("Musica")) {
@@ -271,6 +304,10 @@ void gamemanager::Compara(engine::GameObject& tile) {
   PuntosPartida += static_cast<int>(std::max(kBonoTiempo - static_cast<float>(time().TimeSinceSceneLoad()), 0.0f));
   Puntos = SumaTope(store.GetInt(claves::Puntos, 0), PuntosPartida);
   store.SetInt(claves::Puntos, Puntos);
+  if (PuntosPartida > MejorPartida) {
+    NuevoRecord = true;
+    store.SetInt(claves::MejorParejas, PuntosPartida);
+  }
   // The win is paid the moment it is won, and saved with the level and the score: every way
   // out of the end screen (its buttons, the back key, the pause menu) finds it paid.
   Paga();
@@ -291,7 +328,11 @@ void gamemanager::Paga() {
   // The score goes into the purse once, however often the player leaves.
   if (Pagado) return;
   Pagado = true;
-  Monedero(prefs(), log()).Cobra(PuntosPartida);
+  Monedero monedero(prefs(), log());
+  const int antes = monedero.Saldo();
+  MonederoFinal = monedero.Cobra(PuntosPartida);
+  // What the purse took: a full purse takes less than the score.
+  MonedasGanadas = MonederoFinal - antes;
 }
 
 void gamemanager::AnimaFichasFinal() {
@@ -321,49 +362,117 @@ void gamemanager::Suena(const std::shared_ptr<const engine::AudioClip>& clip) co
 // ---------------------------------------------------------------------------------------
 // Heads-up display and end screen
 
-void gamemanager::Sombra(const engine::GuiRect& shadow, const engine::GuiRect& rect, const std::string& text) {
+engine::GuiRect gamemanager::BotonJuega(const engine::UiLayout& layout) {
+  return layout.GuiCentred(kAnchoBoton, kAltoBoton, kPanelAlto * 0.5f - 250.0f + kPanelDy);
+}
+
+engine::GuiRect gamemanager::BotonSal(const engine::UiLayout& layout) {
+  return layout.GuiCentred(kAnchoBoton, kAltoBoton, kPanelAlto * 0.5f - 110.0f + kPanelDy);
+}
+
+void gamemanager::Sombra(const engine::GuiRect& rect, const std::string& text, engine::Gui::Style estilo) {
   engine::Gui& gui = engine().gui();
-  Marcador.textColor = kNegro;
-  gui.style = Marcador;
-  gui.Label(shadow, text);
-  Marcador.textColor = kAmarillo;
-  gui.style = Marcador;
-  gui.Label(rect, text);
+  const float off = std::max(1.0f, 2.0f * engine().uiLayout().scale);
+  // A box without a background: its text is centred.
+  estilo.background = kSinFondo;
+  estilo.textColor = kNegro;
+  gui.style = estilo;
+  gui.Box({rect.x + off, rect.y + off, rect.width, rect.height}, text);
+  estilo.textColor = kAmarillo;
+  gui.style = estilo;
+  gui.Box(rect, text);
 }
 
 void gamemanager::OnGUI() {
-  engine::Gui& gui = engine().gui();
-  const float s = scrfactor;
-  // Laid out in the layout area: clear of the banner and the notch, a column when turned.
-  const engine::GuiRect area = engine().uiLayout().AreaGui();
-  const float x0 = area.x;
-  const float y0 = area.y;
-  Marcador.fontSize = static_cast<int>(s * 35.0f);
-  Marcador.textColor = kNegro;
-  gui.style = Marcador;
-
   if (Terminado()) {
-    Marcador.fontSize = static_cast<int>(s * 80.0f);
-    const std::string score = "Score " + std::to_string(PuntosPartida);
-    const float cuarto = y0 + std::floor(area.height / 4.0f);
-    Sombra({x0 + 2.0f * s, 2.0f * s + cuarto, area.width, 80.0f * s}, {x0 + 2.0f * s, cuarto, area.width, 60.0f * s},
-           score);
-    Marcador.fontSize = static_cast<int>(s * 35.0f);
-    gui.style = Marcador;
-    const float tercio = y0 + std::floor(area.height / 3.0f);
-    const float x = x0 + std::floor(area.width / 4.0f);
-    const float ancho2 = std::floor(area.width / 2.0f);
-    if (gui.Button({x, 84.0f * s + tercio, ancho2, 58.0f * s}, "Play")) Juega();
-    if (gui.Button({x, 148.0f * s + tercio, ancho2, 58.0f * s}, "Exit")) Sal();
-    return;
+    PantallaFinal();
+  } else {
+    Marcadores();
+  }
+}
+
+void gamemanager::Marcadores() {
+  engine::Gui& gui = engine().gui();
+  const engine::UiLayout& l = engine().uiLayout();
+  const int segundos = static_cast<int>(time().TimeSinceSceneLoad());
+  const std::string celdas[][2] = {
+      {"Level", std::to_string(Level)},
+      {"Score", std::to_string(PuntosPartida)},
+      {"Parejas", std::to_string(Aciertos) + "/" + std::to_string(kParejas)},
+      {"Tiempo", std::to_string(segundos)},
+      {"Récord", std::to_string(Mejor())},
+  };
+  float x = kCeldaX;
+  for (const auto& [titulo, valor] : celdas) {
+    const engine::GuiRect celda = l.Gui(x, kCeldaY, kCeldaAncho, kCeldaAlto);
+    if (MarcadorTxt) {
+      gui.DrawTexture(celda, MarcadorTxt);
+    } else {
+      gui.style = Marcador;
+      gui.Box(celda);
+    }
+    engine::Gui::Style nombre = Marcador;
+    nombre.fontSize = l.Font(22.0f);
+    nombre.background = kSinFondo;
+    nombre.textColor = kTitulo;
+    gui.style = nombre;
+    gui.Box(l.Gui(x, kCeldaY + 4.0f, kCeldaAncho, 30.0f), titulo);
+    engine::Gui::Style numero = Marcador;
+    numero.fontSize = l.Font(38.0f);
+    Sombra(l.Gui(x, kCeldaY + 30.0f, kCeldaAncho, 54.0f), valor, numero);
+    x += kCeldaAncho + kCeldaHueco;
+  }
+}
+
+void gamemanager::PantallaFinal() {
+  engine::Gui& gui = engine().gui();
+  const engine::UiLayout& l = engine().uiLayout();
+  const engine::GuiRect panel = l.GuiCentred(kPanelAncho, kPanelAlto, kPanelDy);
+  const auto fila = [&](float y, float height) {
+    return engine::GuiRect{panel.x, panel.y + y * l.scale, panel.width, height * l.scale};
+  };
+  gui.style = Cartel;
+  gui.Box(panel);
+
+  engine::Gui::Style tinta = Cartel;
+  tinta.background = kSinFondo;
+  tinta.fontSize = l.Font(54.0f);
+  gui.style = tinta;
+  gui.Box(fila(30.0f, 70.0f), Aciertos >= kParejas ? "¡Bien hecho!" : "Fin de la partida");
+
+  // Each line: what it is on the left, its number on the right.
+  const std::string lineas[][2] = {
+      {"Score", std::to_string(PuntosPartida)},
+      {"Récord", std::to_string(Mejor())},
+      {"Monedas", "+" + std::to_string(MonedasGanadas)},
+      {"Tus monedas", std::to_string(MonederoFinal)},
+  };
+  float y = 120.0f;
+  for (const auto& [titulo, valor] : lineas) {
+    const engine::GuiRect r = fila(y, 64.0f);
+    tinta.fontSize = l.Font(38.0f);
+    gui.style = tinta;
+    gui.Label({r.x + 50.0f * l.scale, r.y + 8.0f * l.scale, 300.0f * l.scale, r.height}, titulo);
+    tinta.fontSize = l.Font(48.0f);
+    gui.style = tinta;
+    gui.Box({r.x + 330.0f * l.scale, r.y, 230.0f * l.scale, r.height}, valor);
+    y += 68.0f;
+  }
+  if (NuevoRecord) {
+    engine::Gui::Style aviso = tinta;
+    aviso.fontSize = l.Font(44.0f);
+    aviso.textColor = kRecord;
+    gui.style = aviso;
+    gui.Box(fila(y + 4.0f, 60.0f), "¡Nuevo récord!");
   }
 
-  Sombra({x0 + 10.0f * s, y0 + 2.0f * s, 150.0f * s, 60.0f * s}, {x0 + 8.0f * s, y0, 150.0f * s, 60.0f * s},
-         "Level " + std::to_string(Level));
-  if (MarcadorTxt) gui.DrawTexture({x0 + 150.0f * s, y0 + 2.0f * s, 150.0f * s, 60.0f * s}, MarcadorTxt);
-  Sombra({x0 + 150.0f * s, y0 + 2.0f * s, 150.0f * s, 60.0f * s}, {x0 + 148.0f * s, y0, 150.0f * s, 60.0f * s},
-         std::to_string(Tiradas) + " - " + std::to_string(PuntosPartida));
-  const int segundos = static_cast<int>(time().TimeSinceSceneLoad());
-  Sombra({x0 + 300.0f * s, y0 + 2.0f * s, 100.0f * s, 60.0f * s}, {x0 + 298.0f * s, y0, 100.0f * s, 60.0f * s},
-         std::to_string(segundos));
+  engine::Gui::Style boton = tinta;
+  boton.fontSize = l.Font(46.0f);
+  boton.textColor = {1.0f, 1.0f, 1.0f, 1.0f};
+  boton.background = ColorJugar;
+  gui.style = boton;
+  if (gui.Button(BotonJuega(l), "Play")) Juega();
+  boton.background = ColorSalir;
+  gui.style = boton;
+  if (gui.Button(BotonSal(l), "Exit")) Sal();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -8,6 +9,10 @@
 #include "engine/Color.h"
 #include "engine/Gui.h"
 #include "engine/Physics.h"
+
+namespace engine {
+struct UiLayout;
+}  // namespace engine
 
 class GameMenu;
 
@@ -23,6 +28,9 @@ struct Texture;
 // turns a mismatch back after a short wait, scores, and on the tenth pair adds the time bonus
 // and stores the level and the cumulative score. Leaving with the back key pays the game's
 // score into the purse (once) and shows the end screen; a second press goes back to the room.
+// The heads-up display names what it counts (level, score, pairs, time, best) in a row of
+// cells left of the pause button; the end screen is a panel with the score, the best score,
+// the coins this game paid and the purse, over "Play" and "Exit".
 // While the pause menu is open the game stands still (the clock, the mismatch wait, the
 // taps) and the back key resumes it.
 class gamemanager : public engine::Behaviour {
@@ -58,9 +66,12 @@ class gamemanager : public engine::Behaviour {
   int Aciertos = 0;  // pairs found
   float scrfactor = 1.0f;  // GUI scale: screen width x 0.75 / 320
   engine::Gui::Style Marcador{};  // wired: the skin of every label and button
+  engine::Gui::Style Cartel{};  // wired: the end screen's panel (background) and its ink
+  engine::Color ColorJugar{0.30f, 0.75f, 0.35f, 1.0f};  // wired: the end screen's "Play"
+  engine::Color ColorSalir{0.98f, 0.62f, 0.20f, 1.0f};  // wired: the end screen's "Exit"
   int Puntos = 0;  // cumulative score as stored
   static constexpr float TiempoEspera = 1.5f;  // seconds a mismatch stays face up
-  std::shared_ptr<engine::Texture> MarcadorTxt{};  // wired: behind the attempts and score
+  std::shared_ptr<engine::Texture> MarcadorTxt{};  // wired: behind each cell of the display
   int Level = 1;
   engine::GameObject* Fundido = nullptr;  // wired: the full-screen overlay faded at the end
   engine::Color ColorFunde{0.0f, 0.0f, 0.0f, 0.6f};  // wired: what the overlay fades to
@@ -69,12 +80,22 @@ class gamemanager : public engine::Behaviour {
   int Tiradas = 0;  // pairs compared
   bool Saliendo = false;  // the player chose to leave
   bool Pagado = false;  // the game's score has gone into the purse
+  int MonedasGanadas = 0;  // what this game put into the purse
+  int MonederoFinal = 0;  // the purse once this game was paid
+  int MejorPartida = 0;  // the best score of one won game, as stored when the scene started
+  bool NuevoRecord = false;  // this game's win beat the best score
   GameMenu* Menu = nullptr;  // wired: the pause menu over the game (optional)
 
   // The face material on a tile's "Plane", or nullptr.
   static engine::Material* Cara(const engine::GameObject& tile);
   // The tile a name like "Ficha7" stands for, 1..20, or nothing.
   static std::optional<int> NumeroFicha(std::string_view name);
+
+  // The end screen's buttons on this layout (GUI rectangles, from the top-left).
+  static engine::GuiRect BotonJuega(const engine::UiLayout& layout);
+  static engine::GuiRect BotonSal(const engine::UiLayout& layout);
+  // The best score as it stands: this game's when it beat the stored one.
+  int Mejor() const { return std::max(MejorPartida, NuevoRecord ? PuntosPartida : 0); }
 
  private:
   bool Terminado() const { return Aciertos >= 10 || Saliendo; }
@@ -83,5 +104,8 @@ class gamemanager : public engine::Behaviour {
   // Puts the game's score into the purse, once per game, and saves it.
   void Paga();
   void Compara(engine::GameObject& tile);
-  void Sombra(const engine::GuiRect& rect, const engine::GuiRect& shadow, const std::string& text);
+  // `text` centred at the top of `rect`, in yellow over a black shadow, at `estilo`'s size.
+  void Sombra(const engine::GuiRect& rect, const std::string& text, engine::Gui::Style estilo);
+  void Marcadores();  // the heads-up display
+  void PantallaFinal();  // the end screen
 };

@@ -40,6 +40,10 @@ void BuildCamera(engine::Engine& engine) {
   camera.fieldOfView = 60.0f;
   camera.narrowestAspect = 9.0f / 16.0f;  // the whole board on a tall phone
   camera.backgroundColor = {0.12f, 0.36f, 0.26f, 1.0f};
+  // The won tiles fly up towards a point just under the lens; nothing more than 4 units above
+  // the table is drawn, so each one grows by half at most and is gone before it can fill the
+  // screen. Taps start at this plane too and still reach 20 units, well past the table.
+  camera.nearClip = kCamara.y - 4.0f;
 }
 
 // The baize: wide enough to fill the view, with a collider so taps between tiles land on it.
@@ -119,8 +123,13 @@ void BuildJuegoparejas(engine::Engine& engine) {
   g.SError = sounds.error;
   g.SPareja = sounds.pareja;
   g.SGanada = sounds.ganada;
-  g.Marcador.background = {0.95f, 0.55f, 0.15f, 0.95f};
+  g.Marcador.background = {0.12f, 0.09f, 0.22f, 0.9f};
   g.MarcadorTxt = content::ScorePlate();
+  // The end screen: dark ink on a pale panel over the dimmed table.
+  g.Cartel.background = ui::palette::kPanel;
+  g.Cartel.textColor = ui::palette::kInk;
+  g.ColorJugar = ui::palette::kPlay;
+  g.ColorSalir = ui::palette::kWarm;
   g.Fundido = &fundido;
   g.ColorFunde = {0.08f, 0.04f, 0.16f, 0.72f};
   g.CaraFicha = content::PairFaces();

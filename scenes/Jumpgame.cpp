@@ -158,31 +158,34 @@ void BuildJumpgame(engine::Engine& engine) {
   gui.Jugador = &jugador;
   gui.SMonedas = sounds.monedas;
 
-  // The screen: the live score, the Play button, and the end panel over a dimmer.
+  // The screen: the live score with the best under it, the Play button, and the end panel
+  // over a dimmer.
   engine::GameObject& canvas = ui::Canvas(engine, "CanvasJump");
   gui.Marcador = ui::Label(engine, canvas, "Marcador", {{0.5f, 1.0f}, {0.0f, -80.0f}, {400.0f, 110.0f}}, "0", 84,
                            {1.0f, 1.0f, 1.0f, 1.0f})
                      .GetComponent<engine::Text>();
+  gui.RecordVivo = ui::Label(engine, canvas, "RecordVivo", {{0.5f, 1.0f}, {0.0f, -160.0f}, {400.0f, 56.0f}}, "Récord 0",
+                             40, {1.0f, 0.95f, 0.55f, 1.0f})
+                       .GetComponent<engine::Text>();
   game.BtnPlay = &ui::Button(engine, canvas, "BtnPlay", {{0.5f, 0.5f}, {0.0f, 120.0f}, {380.0f, 150.0f}}, "Jugar",
                              pal::kPlay, engine::UiBinding::To(game, "BotonPlay"), 64);
   gui.PanelOscuro = &ui::FullScreen(engine, canvas, "PanelOscuro", {0.0f, 0.0f, 0.0f, 0.55f});
   engine::GameObject& panel =
-      ui::Panel(engine, canvas, "PanelFin", {{0.5f, 0.5f}, {0.0f, 40.0f}, {600.0f, 760.0f}}, pal::kPanel);
+      ui::Panel(engine, canvas, "PanelFin", {{0.5f, 0.5f}, {0.0f, 40.0f}, {600.0f, 840.0f}}, pal::kPanel);
   gui.PanelFin = &panel;
   ui::Label(engine, panel, "TituloFin", {{0.5f, 1.0f}, {0.0f, -80.0f}, {560.0f, 90.0f}}, "¡Te caíste!", 60, pal::kInk);
-  ui::Label(engine, panel, "EtiquetaScore", {{0.5f, 1.0f}, {-130.0f, -190.0f}, {260.0f, 70.0f}}, "Puntos", 44, pal::kInk);
-  gui.ScorePan = ui::Label(engine, panel, "ScorePan", {{0.5f, 1.0f}, {130.0f, -190.0f}, {260.0f, 80.0f}}, "0", 60, pal::kInk)
-                     .GetComponent<engine::Text>();
-  ui::Label(engine, panel, "EtiquetaBest", {{0.5f, 1.0f}, {-130.0f, -280.0f}, {260.0f, 70.0f}}, "Récord", 44, pal::kInk);
-  gui.BestScorePan = ui::Label(engine, panel, "BestScorePan", {{0.5f, 1.0f}, {130.0f, -280.0f}, {260.0f, 80.0f}}, "0", 60,
-                               pal::kInk)
-                         .GetComponent<engine::Text>();
-  ui::Label(engine, panel, "EtiquetaMonedas", {{0.5f, 1.0f}, {-130.0f, -370.0f}, {260.0f, 70.0f}}, "Monedas", 44,
-            pal::kInk);
-  gui.MonedasPan = ui::Label(engine, panel, "MonedasPan", {{0.5f, 1.0f}, {130.0f, -370.0f}, {260.0f, 80.0f}}, "+0", 60,
-                             {0.85f, 0.55f, 0.05f, 1.0f})
-                       .GetComponent<engine::Text>();
-  gui.NewRecordTxt = &ui::Label(engine, panel, "NewRecordTxt", {{0.5f, 1.0f}, {0.0f, -460.0f}, {560.0f, 80.0f}},
+  // One line each: what it is on the left, its number on the right.
+  const auto linea = [&](const char* etiqueta, const char* valor, const char* texto, float y, engine::Color color) {
+    ui::Label(engine, panel, etiqueta, {{0.5f, 1.0f}, {-100.0f, y}, {320.0f, 70.0f}}, texto, 44, pal::kInk,
+              engine::Text::Align::Left);
+    return ui::Label(engine, panel, valor, {{0.5f, 1.0f}, {150.0f, y}, {240.0f, 80.0f}}, "0", 60, color)
+        .GetComponent<engine::Text>();
+  };
+  gui.ScorePan = linea("EtiquetaScore", "ScorePan", "Puntos", -185.0f, pal::kInk);
+  gui.BestScorePan = linea("EtiquetaBest", "BestScorePan", "Récord", -270.0f, pal::kInk);
+  gui.MonedasPan = linea("EtiquetaMonedas", "MonedasPan", "Monedas", -355.0f, {0.85f, 0.55f, 0.05f, 1.0f});
+  gui.MonederoPan = linea("EtiquetaMonedero", "MonederoPan", "Tus monedas", -440.0f, pal::kInk);
+  gui.NewRecordTxt = &ui::Label(engine, panel, "NewRecordTxt", {{0.5f, 1.0f}, {0.0f, -530.0f}, {560.0f, 80.0f}},
                                 "¡Nuevo récord!", 52, {0.9f, 0.25f, 0.45f, 1.0f});
   ui::Button(engine, panel, "BtnReinicia", {{0.5f, 0.0f}, {-140.0f, 110.0f}, {250.0f, 120.0f}}, "Otra vez", pal::kPlay,
              engine::UiBinding::To(gui, "Reinicia"), 44);

@@ -188,13 +188,15 @@ std::shared_ptr<engine::Material> Baize() {
 }
 
 std::shared_ptr<engine::Texture> ScorePlate() {
-  static const auto texture = Share(Paint("PlacaMarcador", 128, 52, [](int px, int py) {
+  // Dark enough for a pale name and a yellow number to read on it, over the green baize and
+  // over face-up tiles alike; a thin golden rim like the tiles' backs.
+  static const auto texture = Share(Paint("PlacaMarcador", 110, 90, [](int px, int py) {
     const float x = static_cast<float>(px) + 0.5f;
     const float y = static_cast<float>(py) + 0.5f;
-    const float d = Box(x, y, 64.0f, 26.0f, 50.0f, 12.0f) - 12.0f;
+    const float d = Box(x, y, 55.0f, 45.0f, 39.0f, 29.0f) - 14.0f;
     Color c{0.0f, 0.0f, 0.0f, 0.0f};
-    c = Over(c, Rgb(120, 60, 20), Coverage(d));
-    c = Over(c, Rgb(200, 120, 50), Coverage(d + 4.0f));
+    c = Over(c, Rgb(235, 185, 70), Coverage(d));
+    c = Over(c, Color{0.12f, 0.09f, 0.22f, 1.0f}, Coverage(d + 3.0f));
     return c;
   }));
   return texture;

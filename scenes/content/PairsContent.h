@@ -17,7 +17,7 @@ const std::vector<std::shared_ptr<engine::Material>>& PairFaces();
 std::shared_ptr<engine::Material> TileBack();
 // The baize under the tiles, repeating.
 std::shared_ptr<engine::Material> Baize();
-// The rounded plate behind the attempts and score.
+// The rounded plate behind each cell of the heads-up display.
 std::shared_ptr<engine::Texture> ScorePlate();
 // A tile's face-down box and its face: a thin rounded slab, and a square facing up.
 std::shared_ptr<engine::Mesh> TileMesh();

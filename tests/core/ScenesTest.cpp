@@ -408,7 +408,7 @@ TEST(SavedKeys, EveryKeyIsDeclaredOnceWithATypeAndAMeaning) {
       "ColorPiel", "ColorPielr", "ColorPielg", "ColorPielb", "ColorPiela", "SepOjos", "TamOjos", "Aspecto",
       "Forma", "Piel", "Boca", "Monedas", "Medicina", "Fondo", "FondoActual", "Props", "PropActual", "Tienda",
       "Leche", "Galletas", "Crema", "Donuts", "Cake", "Burguer", "Sandwich", "Musica", "MuestraPubli",
-      "FaceBookId", "puntos", "Nivel", "BestScorePlatforms", "Record", "AudioVolume", "MAX_LEVEL",
+      "FaceBookId", "puntos", "Nivel", "MejorParejas", "BestScorePlatforms", "Record", "AudioVolume", "MAX_LEVEL",
       "GraphicsQuality", "Idioma"};
   EXPECT_EQ(seen.size(), expected.size());
   for (std::string_view k : expected) EXPECT_TRUE(claves::Busca(k)) << k;

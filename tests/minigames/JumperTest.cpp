@@ -232,6 +232,24 @@ TEST(GameGUI, APayoutToAFullPurseKeepsItFullAndSavesIt) {
     j.Step();
     EXPECT_EQ(j.prefs.GetInt(claves::Monedas), k.result);
     EXPECT_EQ(std::get<std::int32_t>(j.backend.Stored().at(std::string(claves::Monedas))), k.result);
+    // The end panel shows what the purse took, not what the score would have earned.
+    EXPECT_EQ(j.gui().MonedasPan->text, "+" + std::to_string(k.result - k.purse));
+    EXPECT_EQ(j.gui().MonederoPan->text, std::to_string(k.result));
+  }
+}
+
+TEST(GameGUI, TheBestShowsDuringPlayAsItStands) {
+  // Stored best, score so far, the best shown.
+  const int cases[][3] = {{30, 29, 30}, {30, 30, 30}, {30, 31, 31}};
+  for (const auto& [best, score, shown] : cases) {
+    Jumper j;
+    j.prefs.SetInt(claves::BestScorePlatforms, best);
+    j.Load("Jumpgame");
+    j.Step();
+    j.game().BotonPlay();
+    GameGUI::score = score;
+    j.Step();
+    EXPECT_EQ(j.gui().RecordVivo->text, "Récord " + std::to_string(shown)) << best << " " << score;
   }
 }
 

@@ -2,7 +2,9 @@
 // and the avatar dressed from the stored genome.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <vector>
 #include <string>
@@ -124,6 +126,66 @@ TEST(gamemanager, ATapOnAFaceUpTilesFaceMakesTheNextTileTheSecondOfTheAttempt) {
   EXPECT_EQ(p.game().Tiradas, 2);
   EXPECT_TRUE(p.game().Fallo);
   EXPECT_EQ(p.engine.log().CountContaining("No Pareja"), 1u);
+}
+
+// What the end screen shows beside `caption` (the text drawn after it), or "(none)".
+std::string Beside(Pairs& p, const std::string& caption) {
+  const auto& commands = p.engine.gui().Commands();
+  for (std::size_t i = 0; i + 1 < commands.size(); ++i) {
+    if (commands[i].text == caption) return commands[i + 1].text;
+  }
+  return "(none)";
+}
+
+bool Drawn(Pairs& p, const std::string& text) {
+  const auto& commands = p.engine.gui().Commands();
+  return std::any_of(commands.begin(), commands.end(), [&](const auto& c) { return c.text == text; });
+}
+
+TEST(gamemanager, TheEndScreenShowsTheCoinsThePurseTookTheScoreTheBestAndThePurse) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  struct Case {
+    const char* what;
+    int purse;
+    int best;      // stored before the game
+    bool won;      // every pair found at the first try (279), or two pairs and the back key (20)
+    int coins;     // what the purse took
+    int shownBest;
+    bool newBest;
+  };
+  const Case cases[] = {
+      {"a first win", 100, 0, true, 279, 279, true},
+      {"a win just past the best", 100, 278, true, 279, 279, true},
+      {"a win equal to the best", 100, 279, true, 279, 279, false},
+      {"a win just short of the best", 100, 280, true, 279, 280, false},
+      {"a win into a nearly full purse", kMax - 100, 0, true, 100, 279, true},
+      {"a game left after two pairs", 100, 50, false, 20, 50, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Pairs p;
+    p.prefs.SetInt(claves::Monedas, c.purse);
+    p.prefs.SetInt(claves::MejorParejas, c.best);
+    p.Open();
+    const auto pairs = PairsOf(p);
+    for (std::size_t k = 0; k < (c.won ? pairs.size() : 2u); ++k) {
+      Tap(p, pairs[k][0]);
+      Tap(p, pairs[k][1]);
+    }
+    if (!c.won) p.game().Salir();
+    p.Step();
+    const int score = c.won ? 279 : 20;
+    ASSERT_EQ(p.game().PuntosPartida, score);
+    EXPECT_EQ(p.prefs.GetInt(claves::Monedas), c.purse + c.coins);
+    EXPECT_EQ(Beside(p, "Score"), std::to_string(score));
+    EXPECT_EQ(Beside(p, "Monedas"), "+" + std::to_string(c.coins));
+    EXPECT_EQ(Beside(p, "Tus monedas"), std::to_string(c.purse + c.coins));
+    EXPECT_EQ(Beside(p, "Récord"), std::to_string(c.shownBest));
+    EXPECT_EQ(p.prefs.GetInt(claves::MejorParejas), c.shownBest);
+    EXPECT_EQ(Drawn(p, "¡Nuevo récord!"), c.newBest);
+    EXPECT_EQ(Drawn(p, "¡Bien hecho!"), c.won);
+    EXPECT_TRUE(Drawn(p, "Play") && Drawn(p, "Exit"));
+  }
 }
 
 TEST(ficha, TurnsUpTurnsBackRocksAndLocks) {

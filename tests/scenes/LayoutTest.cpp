@@ -347,4 +347,32 @@ TEST(Layout, EveryScreenOnEveryShapeWithAndWithoutTheBanner) {
   EXPECT_TRUE(all.empty()) << all.size() << " layout faults:" << shown;
 }
 
+// The memory pairs' display, drawn by the immediate-mode GUI (so not a control the test
+// above judges), stays in the layout area and clear of the pause button on every shape, with
+// the banner and without, once the clock shows three digits.
+TEST(Layout, ThePairsDisplayKeepsClearOfThePauseButtonAndTheBanner) {
+  for (const Shape& shape : kShapes) {
+    for (const bool banner : {false, true}) {
+      SCOPED_TRACE(std::string(shape.name) + (banner ? " banner" : ""));
+      Screens fx(shape, banner);
+      fx.Load("juegoparejas");
+      fx.StepSeconds(100.0);
+      const engine::GameObject* pausa = fx.engine.Find("BtnPausa");
+      ASSERT_NE(pausa, nullptr);
+      const Rect pause = pausa->GetComponent<engine::RectTransform>()->Rect();
+      const Rect area = fx.engine.uiLayout().area;
+      const float h = static_cast<float>(shape.height);
+      bool clock = false;
+      for (const engine::Gui::Command& c : fx.engine.gui().Commands()) {
+        const Rect r{{c.rect.x, h - c.rect.y - c.rect.height}, {c.rect.x + c.rect.width, h - c.rect.y}};
+        if (banner && Inside(r, fx.engine.uiLayout().banner)) continue;  // the banner's own
+        clock = clock || c.text == "100";
+        EXPECT_FALSE(Overlap(r, pause)) << "\"" << c.text << "\" touches the pause button";
+        EXPECT_TRUE(Inside(r, area)) << "\"" << c.text << "\" leaves the layout area";
+      }
+      EXPECT_TRUE(clock) << "no three-digit clock drawn";
+    }
+  }
+}
+
 }  // namespace

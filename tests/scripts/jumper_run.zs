@@ -1,11 +1,13 @@
 #! --scene Jumpgame --seed 1
 # The jumper from a first run: the creature bounces on the meadow until Play, a run steered by
 # the tilt climbs from platform to platform, falls, pays half its score in coins once and
-# keeps its best; a second, lower run pays again but leaves the best alone.
+# keeps its best; a second, lower run pays again but leaves the best alone. The best shows
+# during play, and the end panel shows the score, the best, the coins paid and the purse.
 frames 2
 expect-field GameControl.gameState inicio
 expect-field GameGUI.PanelFin false
 expect-text Jugar
+expect-text Récord 0
 tap-object BtnPlay
 expect-field GameControl.gameState playing
 # The first batch (0, 3, 6, 9) and, once the jumper is above 0, the next one ahead of it.
@@ -120,6 +122,8 @@ frames 5
 tilt -1.00 0 -1
 frames 5
 expect-field GameGUI.score 25
+# Past the best (none yet), the best climbs with the score.
+expect-text Récord 25
 # Upright again, the creature misses the next platform and falls out of the view.
 tilt 0 0 -1
 wait 8
@@ -134,6 +138,8 @@ expect-field GameGUI.ScorePan 28
 expect-field GameGUI.BestScorePan 28
 expect-field GameGUI.NewRecordTxt true
 expect-field GameGUI.MonedasPan +14
+expect-field GameGUI.MonederoPan 14
+expect-text Tus monedas
 # The end announced again pays nothing more.
 send "Main Camera" CheckHighscore
 expect-pref Monedas 14
@@ -150,6 +156,7 @@ load-scene Jumpgame
 frames 2
 expect-field GameGUI.bestScore 28
 tap-object BtnPlay
+expect-text Récord 28
 tilt 1.00 0 -1
 frames 5
 tilt 1.00 0 -1
@@ -191,6 +198,8 @@ expect-pref Monedas 22
 expect-pref BestScorePlatforms 28
 expect-field GameGUI.BestScorePan 28
 expect-field GameGUI.NewRecordTxt false
+expect-field GameGUI.MonedasPan +8
+expect-field GameGUI.MonederoPan 22
 # "Otra vez" starts afresh.
 tap-object BtnReinicia
 frames 2

@@ -28,11 +28,22 @@ tap-object Ficha15
 tap-object Ficha11
 tap-object Ficha20
 wait 2
+expect-text Well done!
 expect-text Score
+expect-text Best
+expect-text Coins
+expect-text Your coins
+expect-text New best!
 load-scene Jumpgame
 frames 2
+expect-text Best 0
 tap-object BtnPlay
 wait 8
+# A run that ends where it stands (the creature still bounces on the meadow).
+call GameControl.GameOver
 frames 3
+expect-field GameControl.gameState gameover
+expect-text You fell!
+expect-text Your coins
 expect-text Again
 expect-translated

@@ -38,8 +38,12 @@ expect-log Saliendo...
 expect-field gamemanager.Saliendo true
 expect-pref Monedas 120
 expect-field Ficha7.Final true
-expect-text Puntos 20
+# The end screen in place of the display: this game's score, the coins it paid, the purse.
+expect-text Fin de la partida
 expect-no-text Nivel
+expect-text +20
+expect-field gamemanager.MonedasGanadas 20
+expect-field gamemanager.MonederoFinal 120
 # Leaving again through the game's own call pays nothing more.
 call gamemanager.Salir
 expect-pref Monedas 120
@@ -49,7 +53,8 @@ expect-field gamemanager.Ficha1 Ficha3
 expect-field gamemanager.Cuenta 0
 expect-field gamemanager.Tiradas 2
 # "Exit" on the end screen.
-tap 360 559
+expect-field gamemanager.BotonSal 360 380
+tap 360 380
 frames 1
 expect-scene principal
 expect-pref Monedas 120

@@ -64,7 +64,8 @@ expect-field Ficha1.Bloqueada true
 # Leaving pays the 19 points; "Play" on the end screen deals a fresh game half a second later.
 key Escape
 expect-pref Monedas 19
-tap 360 660
+expect-field gamemanager.BotonJuega 360 520
+tap 360 520
 expect-scene juegoparejas
 wait 0.6
 expect-scene juegoparejas

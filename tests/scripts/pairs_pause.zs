@@ -82,7 +82,7 @@ expect-pref Monedas 110
 load-scene juegoparejas
 frames 1
 key Escape
-expect-text Puntos 0
+expect-text Fin de la partida
 button PauseGame
 expect-field GameMenu.paused false
 expect-field GameMenu.m_gameover true

@@ -1,11 +1,11 @@
 #! --scene juegoparejas --seed 1
 # Memory pairs from a first run, played by someone who knows where the faces lie: the seed
 # deals the same faces every time, and the deal is read back before it is played. A win adds
-# the time bonus, raises the level, stores the score and pays it into the purse at once; "Exit"
+# the time bonus, raises the level, stores the score and the best and pays it into the purse at once; "Exit"
 # pays nothing more; a second game won and left with the back key pays its score once.
 frames 1
-expect-text Nivel 1
-expect-text 0 - 0
+expect-text Nivel
+expect-text 0/10
 expect-field gamemanager.CaraFicha 10
 expect-field gamemanager.Reparto (Cara8, Cara6, Cara10, Cara2, Cara4, Cara7, Cara3, Cara3, Cara1, Cara9, Cara5, Cara8, Cara6, Cara1, Cara9, Cara4, Cara7, Cara10, Cara2, Cara5)
 tap-object Ficha1
@@ -32,7 +32,8 @@ tap-object Ficha14
 tap-object Ficha10
 tap-object Ficha15
 expect-field gamemanager.Aciertos 9
-expect-text 9 - 90
+expect-text 9/10
+expect-field gamemanager.PuntosPartida 90
 expect-no-pref Nivel
 # The last pair after 42.7 s: a bonus of 180 - 42 = 137 on top of the 100 for the pairs.
 wait 41.8
@@ -45,12 +46,21 @@ expect-pref Nivel 1
 expect-pref puntos 237
 expect-pref Monedas 237
 expect-field Ficha5.Final true
-# The end screen: the score, "Play" and "Exit" (in Spanish); "Exit" goes back to the room, paid once.
+# The end screen: the score, the best (this one, the first), the coins paid and the purse,
+# "Play" and "Exit" (in Spanish); "Exit" goes back to the room, paid once.
 frames 1
-expect-text Puntos 237
+expect-text ¡Bien hecho!
+expect-text Puntos
+expect-text 237
+expect-text ¡Nuevo récord!
+expect-pref MejorParejas 237
+expect-text +237
+expect-text Tus monedas
+expect-field gamemanager.MonederoFinal 237
 expect-text Jugar
 expect-text Salir
-tap 360 559
+expect-field gamemanager.BotonSal 360 380
+tap 360 380
 frames 1
 expect-scene principal
 expect-pref Monedas 237
@@ -59,8 +69,10 @@ expect-pref Monedas 237
 # same seed.
 load-scene juegoparejas
 frames 1
-expect-text Nivel 1
+expect-text Nivel
+expect-field gamemanager.Level 1
 expect-field gamemanager.Puntos 237
+expect-field gamemanager.MejorPartida 237
 expect-field gamemanager.Reparto (Cara2, Cara5, Cara3, Cara4, Cara7, Cara10, Cara5, Cara9, Cara8, Cara8, Cara9, Cara2, Cara1, Cara6, Cara10, Cara1, Cara4, Cara3, Cara6, Cara7)
 tap-object Ficha1
 tap-object Ficha12
@@ -86,6 +98,7 @@ expect-field gamemanager.Aciertos 10
 expect-field gamemanager.PuntosPartida 279
 expect-pref Nivel 2
 expect-pref puntos 516
+expect-pref MejorParejas 279
 # Taps after the win count nothing: the tiles are flying away.
 tap-object Ficha1
 expect-field gamemanager.Aciertos 10
@@ -95,7 +108,7 @@ key Escape
 expect-log Saliendo...
 expect-pref Monedas 516
 frames 1
-expect-text Puntos 279
+expect-text +279
 call gamemanager.Salir
 expect-pref Monedas 516
 key Escape

@@ -25,7 +25,8 @@ expect-field gamemanager.Aciertos 10
 expect-field gamemanager.PuntosPartida 279
 expect-pref Monedas 279
 frames 1
-tap 360 558
+expect-field gamemanager.BotonSal 360 380
+tap 360 380
 tilt -0.56 0.08 -1
 expect-scene principal
 expect-pref Monedas 279

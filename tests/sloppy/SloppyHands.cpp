@@ -134,16 +134,14 @@ std::string SloppyHands::OnPurpose(SloppyGame& game) {
 std::string SloppyHands::PairsMove(const engine::Engine& engine) {
   const std::optional<std::string> deal = ReadField(engine, "gamemanager", "Reparto");
   if (!deal) return {};
-  // The end screen's "Play" and "Exit" are drawn by the immediate-mode GUI, below the third
-  // of the screen by 115 and 175 of its scale (rectangles from the top).
+  // The end screen's "Play" and "Exit" are drawn by the immediate-mode GUI; the game says
+  // where a finger finds them.
   if (ReadNumberField(engine, "gamemanager", "Aciertos") == 10 || ReadField(engine, "gamemanager", "Saliendo") == "true") {
-    double scale = 1.0;
-    if (const std::optional<std::string> s = ReadField(engine, "gamemanager", "scrfactor")) engine::ReadNumber(*s, scale);
-    const int height = engine.input().ScreenHeight();
     const bool exit = random_.Value() < 0.6f;
-    const double fromTop = height / 3 + (exit ? 175.0 : 115.0) * scale;
-    return "tap " + std::to_string(engine.input().ScreenWidth() / 2) + " " +
-           std::to_string(static_cast<int>(height - fromTop));
+    if (const std::optional<std::string> at = ReadField(engine, "gamemanager", exit ? "BotonSal" : "BotonJuega")) {
+      return "tap " + *at;
+    }
+    return {};
   }
   // "(Cara8, Cara6, ...)": the face of each tile, Ficha1 first.
   std::vector<std::string> faces;
