@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/ClavesGuardadas.h"
+#include "core/PistaUnaVez.h"
 #include "core/Salas.h"
 #include "engine/Audio.h"
 #include "engine/Camera.h"
@@ -14,6 +16,7 @@
 #include "minigames/gamemanager.h"
 #include "scenes/AvatarBuilder.h"
 #include "scenes/GameMenuBuilder.h"
+#include "scenes/PistaBuilder.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/content/GameSounds.h"
 #include "scenes/content/Music.h"
@@ -124,6 +127,13 @@ void BuildJuegoparejas(engine::Engine& engine) {
   g.Fundido = &fundido;
   g.ColorFunde = {0.08f, 0.04f, 0.16f, 0.72f};
   g.CaraFicha = content::PairFaces();
+
+  // The game's goal, along the bottom under the tiles, until the first pair is found.
+  PistaUnaVez& pista = BuildPista(engine, canvas, "PistaParejas", claves::PistaParejas,
+                                  {{0.5f, 0.0f}, {0.0f, 115.0f}, {640.0f, 180.0f}});
+  pista.Pasos = {{"Encuentra las parejas: toca dos fichas para darles la vuelta. Si son iguales, "
+                  "se quedan; si no, vuelven a taparse.",
+                  [&g] { return g.Aciertos > 0; }}};
 
   // The pause menu. "Salir" leaves the way the back key does, paying the score once, and
   // goes straight back to the room.

@@ -1,0 +1,92 @@
+// A new player's first-time hints: shown until tapped away or done, then never again.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/PistaUnaVez.h"
+#include "engine/GameObject.h"
+#include "engine/PrefStore.h"
+#include "engine/Text.h"
+#include "rooms/botonsponjascr.h"
+#include "tests/rooms/RoomsFixture.h"
+
+namespace {
+
+using rooms_tests::Sala;
+
+PistaUnaVez& Pista(Sala& fx, std::string_view name) { return fx.Del<PistaUnaVez>(name); }
+bool Muestra(Sala& fx, std::string_view name) {
+  const engine::GameObject* card = fx.engine.FindIncludingInactive(std::string(name) + "Tarjeta");
+  return card && card->ActiveInHierarchy();
+}
+bool Guardada(Sala& fx, std::string_view key) {
+  const auto& stored = fx.backend.Stored();
+  const auto it = stored.find(std::string(key));
+  return it != stored.end() && it->second == engine::PrefValue{std::int32_t{1}};
+}
+
+struct Room {
+  const char* scene;
+  const char* hint;  // the hint's object, also its key
+  const char* first;  // what its card says first
+};
+
+const std::vector<Room> kRooms = {
+    {"bathroom", "PistaBanio", "Para bañar a tu mascota, toca el grifo y llena la bañera"},
+    {"cocina", "PistaCocina", "Toca la comida del centro para lanzársela"},
+    {"Jumpgame", "PistaSaltos", "inclina el móvil o mantén pulsado un lado de la pantalla"},
+    {"juegoparejas", "PistaParejas", "Encuentra las parejas"},
+};
+
+TEST(FirstTimeHints, EachShowsToANewPlayerUntilItsCardIsTappedAndThenNeverAgain) {
+  for (const Room& r : kRooms) {
+    SCOPED_TRACE(r.scene);
+    Sala fx;
+    fx.Abre(r.scene);
+    EXPECT_TRUE(Muestra(fx, r.hint));
+    EXPECT_NE(Pista(fx, r.hint).Texto->text.find(r.first), std::string::npos) << Pista(fx, r.hint).Texto->text;
+    EXPECT_FALSE(fx.prefs.HasKey(r.hint));
+    // A tap elsewhere in the room is the room's: the card stays.
+    fx.Toca({30.0f, 640.0f});
+    EXPECT_TRUE(Muestra(fx, r.hint));
+    fx.Toca(fx.EnPantalla(std::string(r.hint) + "Tarjeta"));
+    EXPECT_FALSE(Muestra(fx, r.hint));
+    EXPECT_TRUE(Guardada(fx, r.hint)) << "saved at once: a game closed now does not show it again";
+    fx.Abre(r.scene);
+    EXPECT_FALSE(Muestra(fx, r.hint));
+    EXPECT_TRUE(Pista(fx, r.hint).Vista);
+  }
+}
+
+TEST(FirstTimeHints, TheBathsHintFollowsTheBathStepByStepAndEndsWhenTheBathIsDone) {
+  Sala fx;
+  fx.Abre("bathroom");
+  PistaUnaVez& pista = Pista(fx, "PistaBanio");
+  EXPECT_EQ(pista.PasoActual, 0);
+  fx.StepSeconds(1.0);
+  fx.Toca(fx.EnPantalla("grifo"));
+  EXPECT_EQ(pista.PasoActual, 1) << "the tub is filling";
+  // The faucet closed half way: back to it.
+  fx.StepSeconds(3.0);
+  fx.Toca(fx.EnPantalla("grifo"));
+  fx.StepSeconds(1.0);
+  EXPECT_EQ(pista.PasoActual, 0);
+  fx.Toca(fx.EnPantalla("grifo"));
+  fx.StepSeconds(11.0);
+  EXPECT_EQ(pista.PasoActual, 2) << "full: the sponge";
+  const glm::vec2 criatura = fx.EnPantalla("criaturabanio") + glm::vec2(0.0f, 40.0f);
+  fx.Pulsa(fx.EnPantalla("Esponja"));
+  fx.Mueve(criatura, 401);
+  fx.Suelta();
+  EXPECT_EQ(pista.PasoActual, 3) << "scrubbed: the towel";
+  EXPECT_FALSE(fx.prefs.HasKey("PistaBanio"));
+  fx.Pulsa(fx.EnPantalla("Toalla"));
+  fx.Mueve(criatura, 402);
+  fx.Suelta();
+  EXPECT_TRUE(fx.Del<botonsponjascr>("Esponja").Lavado);
+  EXPECT_FALSE(Muestra(fx, "PistaBanio"));
+  EXPECT_TRUE(Guardada(fx, "PistaBanio"));
+}
+
+}  // namespace
