@@ -4,6 +4,7 @@
 # A line "#! restart" (with more flags if it likes: "#! restart --scene cocina") ends the run
 # there, as a player closing the game; the rest of the script runs in a new start of the game
 # on the same saved game, with the first lines' flags and its own.
+cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(STRINGS ${SCRIPT} header LIMIT_COUNT 5)
