@@ -341,6 +341,7 @@ TEST(SpongeBath, AStrokeThatDoesNotCountSaysWhy) {
     k.play(fx);
     const botonsponjascr& b = Banio(fx);
     EXPECT_EQ(fx.Del<AvisoBreve>("AvisoBanio").Muestra(), k.says);
+    EXPECT_NE(rooms_tests::EnIngles(k.says), k.says) << "read in English too";
     EXPECT_FLOAT_EQ(b.Limpio, k.limpio);
     EXPECT_FLOAT_EQ(b.Secado, k.secado);
     EXPECT_FALSE(fx.prefs.HasKey("Suciedad")) << "no wash";

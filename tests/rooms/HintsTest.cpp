@@ -47,6 +47,9 @@ TEST(FirstTimeHints, EachShowsToANewPlayerUntilItsCardIsTappedAndThenNeverAgain)
     EXPECT_TRUE(Muestra(fx, r.hint));
     EXPECT_NE(Pista(fx, r.hint).Texto->text.find(r.first), std::string::npos) << Pista(fx, r.hint).Texto->text;
     EXPECT_FALSE(fx.prefs.HasKey(r.hint));
+    for (const PistaUnaVez::Paso& paso : Pista(fx, r.hint).Pasos) {
+      EXPECT_NE(rooms_tests::EnIngles(paso.texto), paso.texto) << "read in English too";
+    }
     // A tap elsewhere in the room is the room's: the card stays.
     fx.Toca({30.0f, 640.0f});
     EXPECT_TRUE(Muestra(fx, r.hint));

@@ -67,6 +67,9 @@ TEST(KitchenStore, APriceIsPaidWhenTheCoinsReachItAndRefusedBelow) {
     EXPECT_EQ(fx.Sonados("CompraFail"), k.paid ? 0u : 1u);
     EXPECT_EQ(fx.engine.log().Contains("No hay monedas"), !k.paid);
     EXPECT_EQ(fx.Del<AvisoBreve>("AvisoCocina").Muestra(), k.says);
+    if (!k.paid) {
+      EXPECT_NE(rooms_tests::EnIngles(k.says).find("coin"), std::string::npos) << "read in English too";
+    }
     EXPECT_EQ(Gris(fx, "Leche"), k.greyAfter);
   }
 }
