@@ -44,9 +44,8 @@ constexpr Texto kTextos[] = {
     {"Para moverte, inclina el móvil o mantén pulsado un lado de la pantalla. "
      "En el ordenador: las flechas del teclado.",
      "", "To move, tilt the phone or hold one side of the screen down. On a computer: the arrow keys."},
-    {"Encuentra las parejas: toca dos fichas para darles la vuelta. Si son iguales, "
-     "se quedan; si no, vuelven a taparse.",
-     "", "Find the pairs: tap two tiles to turn them over. If they match they stay up; if not, they turn back."},
+    {"Busca las parejas: toca dos fichas; si son iguales, se quedan boca arriba.", "",
+     "Find the pairs: tap two tiles; if they match, they stay face up."},
 
     // Minigames: memory pairs and the jumper.
 

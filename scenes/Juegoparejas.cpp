@@ -128,11 +128,11 @@ void BuildJuegoparejas(engine::Engine& engine) {
   g.ColorFunde = {0.08f, 0.04f, 0.16f, 0.72f};
   g.CaraFicha = content::PairFaces();
 
-  // The game's goal, along the bottom under the tiles, until the first pair is found.
+  // The game's goal, along the bottom under the tiles and below the pet's eyes, until the first
+  // pair is found.
   PistaUnaVez& pista = BuildPista(engine, canvas, "PistaParejas", claves::PistaParejas,
-                                  {{0.5f, 0.0f}, {0.0f, 115.0f}, {640.0f, 180.0f}});
-  pista.Pasos = {{"Encuentra las parejas: toca dos fichas para darles la vuelta. Si son iguales, "
-                  "se quedan; si no, vuelven a taparse.",
+                                  {{0.5f, 0.0f}, {0.0f, 90.0f}, {640.0f, 150.0f}});
+  pista.Pasos = {{"Busca las parejas: toca dos fichas; si son iguales, se quedan boca arriba.",
                   [&g] { return g.Aciertos > 0; }}};
 
   // The pause menu. "Salir" leaves the way the back key does, paying the score once, and

@@ -36,7 +36,7 @@ const std::vector<Room> kRooms = {
     {"bathroom", "PistaBanio", "Para bañar a tu mascota, toca el grifo y llena la bañera"},
     {"cocina", "PistaCocina", "Toca la comida del centro para lanzársela"},
     {"Jumpgame", "PistaSaltos", "inclina el móvil o mantén pulsado un lado de la pantalla"},
-    {"juegoparejas", "PistaParejas", "Encuentra las parejas"},
+    {"juegoparejas", "PistaParejas", "Busca las parejas"},
 };
 
 TEST(FirstTimeHints, EachShowsToANewPlayerUntilItsCardIsTappedAndThenNeverAgain) {

@@ -3,7 +3,7 @@
 # leaves it there, the first pair found is the goal understood. Stored then, it never shows
 # again, in this run or the next.
 frames 10
-expect-text Encuentra las parejas: toca dos fichas para darles la vuelta.
+expect-text Busca las parejas: toca dos fichas; si son iguales, se quedan boca arriba.
 expect-no-pref PistaParejas
 # Two tiles that differ (seed 1 deals Cara8 and Cara6 to the first two).
 tap-object Ficha1
@@ -11,17 +11,17 @@ frames 20
 tap-object Ficha2
 wait 2
 expect-field gamemanager.Aciertos 0
-expect-text Encuentra las parejas
+expect-text Busca las parejas
 tap-object Ficha1
 frames 7
 tap-object Ficha12
 expect-field gamemanager.Aciertos 1
 expect-pref PistaParejas 1
-expect-no-text Encuentra las parejas
+expect-no-text Busca las parejas
 load-scene juegoparejas
 frames 10
-expect-no-text Encuentra las parejas
+expect-no-text Busca las parejas
 #! restart
 frames 10
 expect-pref PistaParejas 1
-expect-no-text Encuentra las parejas
+expect-no-text Busca las parejas

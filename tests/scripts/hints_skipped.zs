@@ -2,7 +2,7 @@
 # Hints a player taps away, in English: gone at once and not back after the game is closed;
 # a room whose hint was not tapped away still shows its own.
 frames 10
-expect-text Find the pairs: tap two tiles to turn them over.
+expect-text Find the pairs: tap two tiles; if they match, they stay face up.
 expect-text (tap here to hide this)
 tap-object PistaParejasTarjeta
 expect-no-text Find the pairs
