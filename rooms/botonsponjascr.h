@@ -21,8 +21,10 @@ class botonesponjalimp;
 
 // The bath, on the sponge: once the tub is full the player drags the sponge over the creature
 // until the scrub bar is full (foam where it scrubs), then the towel until the drying bar is
-// full while the tub drains, and the creature is washed in full. It also tilts the water with
-// the device and poses the bathing creature from the water height and the player's hands.
+// full while the tub drains, and the creature is washed in full. A stroke that counts nothing
+// (a scrub in a tub that is not full, drying before the scrub is done, a bar let go before it
+// is full) says why. It also tilts the water with the device and poses the bathing creature
+// from the water height and the player's hands, and shows the tub filling on its bar.
 class botonsponjascr : public engine::Behaviour {
  public:
   std::string_view ClassName() const override { return "botonsponjascr"; }
