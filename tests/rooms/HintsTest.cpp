@@ -1,11 +1,13 @@
 // A new player's first-time hints: shown until tapped away or done, then never again.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/PistaUnaVez.h"
 #include "engine/GameObject.h"
+#include "engine/Gui.h"
 #include "engine/PrefStore.h"
 #include "engine/Text.h"
 #include "rooms/botonsponjascr.h"
@@ -24,6 +26,23 @@ bool Guardada(Sala& fx, std::string_view key) {
   const auto& stored = fx.backend.Stored();
   const auto it = stored.find(std::string(key));
   return it != stored.end() && it->second == engine::PrefValue{std::int32_t{1}};
+}
+
+// The centre of the hint's ring as drawn this frame, or nothing when no ring is drawn.
+std::optional<glm::vec2> Aro(Sala& fx, const PistaUnaVez& pista) {
+  const float h = static_cast<float>(fx.engine.input().ScreenHeight());
+  for (const engine::Gui::Command& c : fx.engine.gui().Commands()) {
+    if (c.kind == engine::Gui::Command::Kind::Texture && c.texture == pista.Aro) {
+      return glm::vec2(c.rect.x + c.rect.width / 2.0f, h - c.rect.y - c.rect.height / 2.0f);
+    }
+  }
+  return std::nullopt;
+}
+
+void ExpectRingOn(Sala& fx, const PistaUnaVez& pista, std::string_view object) {
+  const std::optional<glm::vec2> aro = Aro(fx, pista);
+  ASSERT_TRUE(aro) << "no ring";
+  EXPECT_LT(glm::length(*aro - fx.EnPantalla(object)), 1.0f) << object;
 }
 
 struct Room {
@@ -68,8 +87,10 @@ TEST(FirstTimeHints, TheBathsHintFollowsTheBathStepByStepAndEndsWhenTheBathIsDon
   PistaUnaVez& pista = Pista(fx, "PistaBanio");
   EXPECT_EQ(pista.PasoActual, 0);
   fx.StepSeconds(1.0);
+  ExpectRingOn(fx, pista, "grifo");
   fx.Toca(fx.EnPantalla("grifo"));
   EXPECT_EQ(pista.PasoActual, 1) << "the tub is filling";
+  EXPECT_FALSE(Aro(fx, pista)) << "the bar shows the filling; nothing to ring";
   // The faucet closed half way: back to it.
   fx.StepSeconds(3.0);
   fx.Toca(fx.EnPantalla("grifo"));
@@ -78,11 +99,13 @@ TEST(FirstTimeHints, TheBathsHintFollowsTheBathStepByStepAndEndsWhenTheBathIsDon
   fx.Toca(fx.EnPantalla("grifo"));
   fx.StepSeconds(11.0);
   EXPECT_EQ(pista.PasoActual, 2) << "full: the sponge";
+  ExpectRingOn(fx, pista, "Esponja");
   const glm::vec2 criatura = fx.EnPantalla("criaturabanio") + glm::vec2(0.0f, 40.0f);
   fx.Pulsa(fx.EnPantalla("Esponja"));
   fx.Mueve(criatura, 401);
   fx.Suelta();
   EXPECT_EQ(pista.PasoActual, 3) << "scrubbed: the towel";
+  ExpectRingOn(fx, pista, "Toalla");
   EXPECT_FALSE(fx.prefs.HasKey("PistaBanio"));
   fx.Pulsa(fx.EnPantalla("Toalla"));
   fx.Mueve(criatura, 402);
@@ -90,6 +113,7 @@ TEST(FirstTimeHints, TheBathsHintFollowsTheBathStepByStepAndEndsWhenTheBathIsDon
   EXPECT_TRUE(fx.Del<botonsponjascr>("Esponja").Lavado);
   EXPECT_FALSE(Muestra(fx, "PistaBanio"));
   EXPECT_TRUE(Guardada(fx, "PistaBanio"));
+  EXPECT_FALSE(Aro(fx, pista));
 }
 
 }  // namespace
