@@ -80,6 +80,12 @@ inline constexpr std::string_view CalidadGrafica = "GraphicsQuality";
 // The language chosen in the options ("es" or "en"); absent = the device's.
 inline constexpr std::string_view Idioma = "Idioma";
 
+// First-time hints: each one is shown until it is tapped away or done, then never again.
+inline constexpr std::string_view PistaBanio = "PistaBanio";
+inline constexpr std::string_view PistaCocina = "PistaCocina";
+inline constexpr std::string_view PistaSaltos = "PistaSaltos";
+inline constexpr std::string_view PistaParejas = "PistaParejas";
+
 inline constexpr std::array kTodas = {
     Clave{Estado, Tipo::Int, "mood 0..100; petting stores even values"},
     Clave{Comida, Tipo::Int, "fullness 0..100"},
@@ -128,6 +134,10 @@ inline constexpr std::array kTodas = {
     Clave{MaxLevel, Tipo::Int, "highest unlocked level of the menu kit's level select"},
     Clave{CalidadGrafica, Tipo::Int, "graphics quality level, 0 = lowest; absent = the highest"},
     Clave{Idioma, Tipo::String, "language chosen in the options, \"es\" or \"en\"; absent = the device's"},
+    Clave{PistaBanio, Tipo::Int, "1 = the bath's order (faucet, sponge, towel) has been shown and done or tapped away"},
+    Clave{PistaCocina, Tipo::Int, "1 = the kitchen's \"tap a food to throw it\" hint has been shown and done or tapped away"},
+    Clave{PistaSaltos, Tipo::Int, "1 = the jumper's steering hint has been shown and done or tapped away"},
+    Clave{PistaParejas, Tipo::Int, "1 = the memory pairs' goal has been shown and done or tapped away"},
 };
 
 // The declaration of a key, or nothing for a name the game does not use.

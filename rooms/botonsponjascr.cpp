@@ -1,5 +1,6 @@
 #include "rooms/botonsponjascr.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -10,7 +11,10 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/ParticleSystem.h"
+#include "rooms/AvisoBreve.h"
 #include "rooms/TexturaPantalla.h"
+#include "rooms/animagrifo.h"
+#include "rooms/botonesponjalimp.h"
 
 namespace {
 
@@ -58,7 +62,8 @@ const engine::FieldTableBase* botonsponjascr::Fields() const {
       {"Agua.rotation", [](const T& t) {
          return t.Agua ? engine::FieldText(t.Agua->transform().Rotation()) : std::string("null");
        }},
-      {"Altura", [](const T& t) { return engine::FieldText(t.Altura()); }}};
+      {"Altura", [](const T& t) { return engine::FieldText(t.Altura()); }},
+      {"Llenado", [](const T& t) { return std::to_string(static_cast<int>(std::floor(t.Llenado()))); }}};
   return &table;
 }
 
@@ -79,6 +84,27 @@ void botonsponjascr::Pon(std::string_view parametro, bool valor) const {
 }
 
 bool botonsponjascr::Tiene(std::string_view parametro) const { return animator && animator->GetBool(parametro); }
+
+bool botonsponjascr::TinaLlena() const { return !Grifo || Altura() >= Grifo->nivelAgua; }
+
+float botonsponjascr::Llenado() const {
+  if (!Grifo || Grifo->nivelAgua <= static_cast<float>(kVacio)) return 100.0f;
+  const float f = (Altura() - static_cast<float>(kVacio)) / (Grifo->nivelAgua - static_cast<float>(kVacio));
+  return std::clamp(f * 100.0f, 0.0f, 100.0f);
+}
+
+void botonsponjascr::Explica(const std::string& texto) const {
+  if (Aviso) Aviso->Di(texto);
+}
+
+std::string botonsponjascr::QueSigue() const {
+  if (Grifo && Grifo->abierto) return "Espera a que se llene la bañera";
+  const TexturaPantalla* esponja = Esponja();
+  if (!esponja || !esponja->Enabled() || (Limpio < 100.0f && !TinaLlena())) return "Primero llena la bañera: toca el grifo";
+  if (Limpio < 100.0f) return "Frota a tu mascota con la esponja";
+  if (!Lavado) return "Ahora sécala con la toalla";
+  return "¡Ya está limpia!";
+}
 
 void botonsponjascr::Espuma(bool emitir) const {
   if (Particulas) Particulas->SetEmission(emitir);
@@ -165,6 +191,12 @@ void botonsponjascr::Update() {
     Pon("Punch", false);
   }
 
+  // The soap is a toy: let go, it says what the bath needs next.
+  if (Jabon) {
+    if (jabonPillado_ && !Jabon->Pillada) Explica("El jabón es para jugar. " + QueSigue());
+    jabonPillado_ = Jabon->Pillada;
+  }
+
   TexturaPantalla* esponja = Esponja();
   if (!esponja || !esponja->Enabled()) return;
 
@@ -173,14 +205,28 @@ void botonsponjascr::Update() {
   // The sponge and the towel are held by the press itself: they are widgets the player
   // drags, so a press that went down on them is exactly the one to follow.
   if (in.PointerDown() && esponja->HitTest(p)) {
-    Limpio = 0.0f;
-    Lavado = false;  // a new scrub: the bath it starts may be counted
     Pillada = true;
+    tocada_ = false;
+    // Without a full tub the sponge only plays: the scrub done so far stays as it was.
+    sinAgua_ = !TinaLlena();
+    if (sinAgua_) {
+      Explica("Primero llena la bañera: toca el grifo");
+    } else {
+      Limpio = 0.0f;
+      Lavado = false;  // a new scrub: the bath it starts may be counted
+    }
     if (animator) animator->CrossFade("RWide_Hurt", 0.1f);
   }
   if (in.PointerDown() && Toalla && Toalla->HitTest(p)) {
-    Secado = 0.0f;
     PilladaT = true;
+    tocada_ = false;
+    // Drying counts only after a whole scrub.
+    antesDeTiempo_ = Limpio < 100.0f;
+    if (antesDeTiempo_) {
+      Explica("Primero frota con la esponja hasta llenar la barra");
+    } else {
+      Secado = 0.0f;
+    }
   }
   if (in.PointerUp()) {
     if (Pillada) {
@@ -189,7 +235,15 @@ void botonsponjascr::Update() {
       Pon("SeLame", false);
       Pon("DePie", true);
       Pon("Sentado", false);
-      if (Limpio < 100.0f) Limpio = 0.0f;
+      // Said again as it is let go: a long stroke that counted nothing outlasts the first word.
+      if (sinAgua_) {
+        Explica("Primero llena la bañera: toca el grifo");
+      } else if (Limpio < 100.0f) {
+        Limpio = 0.0f;
+        Explica(tocada_ ? "Frota sin soltar hasta que la barra llegue a 100"
+                        : "Pasa la esponja por encima de tu mascota");
+      }
+      sinAgua_ = false;
       SonidoFinal = false;
       log().Trace("Suelto esponja");
       Devuelve(*esponja, PosOrig);
@@ -197,7 +251,14 @@ void botonsponjascr::Update() {
     if (PilladaT) {
       if (Toalla) Devuelve(*Toalla, PosOrigT);
       PilladaT = false;
-      if (Secado < 100.0f) Secado = 0.0f;
+      if (antesDeTiempo_) {
+        Explica("Primero frota con la esponja hasta llenar la barra");
+      } else if (Secado < 100.0f) {
+        Secado = 0.0f;
+        Explica(tocada_ ? "Seca sin soltar hasta que la barra llegue a 100"
+                        : "Pasa la toalla por encima de tu mascota");
+      }
+      antesDeTiempo_ = false;
       SonidoFinal = false;
       Pon("SeLame", false);
       Pon("DePie", true);
@@ -221,12 +282,13 @@ void botonsponjascr::Update() {
   }
 
   const float dt = time().DeltaTime();
+  tocada_ = true;
   if (!Tiene("Suplica")) {
     Pon("SeLame", true);
     Pon("Sentado", true);
     Pon("DePie", false);
   }
-  if (Pillada) {
+  if (Pillada && !sinAgua_) {
     if (Particulas) {
       Particulas->gameObject().SetActive(true);
       // The foam gathers where the sponge touches, just in front of the skin.
@@ -245,7 +307,7 @@ void botonsponjascr::Update() {
       }
     }
   }
-  if (PilladaT) {
+  if (PilladaT && !antesDeTiempo_) {
     Secado += kRitmo * dt;
     if (engine::Transform* nivel = Nivel(); nivel && static_cast<double>(nivel->Position().y) > kVacio) {
       glm::vec3 n = nivel->Position();
@@ -313,6 +375,11 @@ void botonsponjascr::OnGUI() {
     gui.DrawTexture({barra.x, barra.y, w * valor / 100.0f, barra.height}, progressBarFull);
     gui.Box(barra, std::to_string(static_cast<int>(std::floor(valor))));
   };
+  // The tub filling shows on the same bar: it takes a while, and the sponge waits for it.
+  if (Grifo && Grifo->abierto && !Pillada && !PilladaT) {
+    dibuja(Llenado());
+    return;
+  }
   if (Pillada || (Limpio == 100.0f && !PilladaT)) dibuja(Limpio);
   if (PilladaT) dibuja(Secado);
 }

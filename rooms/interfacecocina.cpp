@@ -15,11 +15,15 @@
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "rooms/AvisoBreve.h"
 
 namespace {
 
 constexpr float kFundido = 5.0f;  // how fast the dimmer darkens, per second
 constexpr engine::Color kOscuroFinal{0.0f, 0.0f, 0.0f, 0.75f};
+constexpr engine::Color kGris{0.62f, 0.62f, 0.66f, 1.0f};  // a price the purse cannot pay
+constexpr engine::Color kTextoGris{1.0f, 1.0f, 1.0f, 0.7f};
+constexpr engine::Color kTextoClaro{1.0f, 1.0f, 1.0f, 1.0f};
 
 void Escribe(engine::Text* t, int valor) {
   if (t) t->text = std::to_string(valor);
@@ -68,6 +72,14 @@ const engine::FieldTableBase* interfacecocina::Fields() const {
        })},
       {"PanelOscuro.active", Reader([](const T& c) {
          return engine::FieldText(c.PanelOscuro != nullptr && c.PanelOscuro->ActiveSelf());
+       })},
+      // The foods whose price the purse cannot pay now, as their buttons show them (greyed).
+      {"Grises", Reader([](const T& c) {
+         std::string out;
+         for (const BotonPrecio& b : c.Precios) {
+           if (b.fondo && b.fondo->color == kGris) out += (out.empty() ? "" : " ") + std::string(b.comida);
+         }
+         return out.empty() ? std::string("-") : out;
        })}};
   return &table;
 }
@@ -81,6 +93,7 @@ void interfacecocina::Start() {
   }
   if (PanelOscuro) PanelOscuro->SetActive(false);
   Escribe(MonedasInfo, Monedero(prefs(), log()).Saldo());
+  MuestraPrecios();
   // What the pet feels now: the main room stores the needs whenever it is left.
   Comida = Necesidades(prefs(), log()).Lee(Necesidad::Comida);
   Escribe(ComidaInfo, Comida);
@@ -137,6 +150,7 @@ int interfacecocina::AjustaMonedas(int precio) {
   const int nuevo = monedero.Saldo();
   Escribe(MonedasInfo, nuevo);
   BeepCash();
+  MuestraPrecios();
   return nuevo;
 }
 
@@ -150,10 +164,27 @@ void interfacecocina::Compra(std::string_view nombre) {
   if (!pagado) {
     log().Trace("No hay monedas");
     BeepFail();
+    const comidas::Comida comida = Busca(nombre);
+    const std::int64_t falta = static_cast<std::int64_t>(comida.precio) - monedero.Saldo();
+    const std::string cual(comida.etiqueta.empty() ? comida.nombre : comida.etiqueta);
+    if (Aviso && falta > 0) {
+      Aviso->Di(falta == 1 ? "Te falta 1 moneda para " + cual
+                           : "Te faltan " + std::to_string(falta) + " monedas para " + cual);
+    }
     return;
   }
   Escribe(MonedasInfo, monedero.Saldo());
   BeepCash();
+  MuestraPrecios();
+}
+
+void interfacecocina::MuestraPrecios() {
+  const Monedero monedero(prefs(), log());
+  for (const BotonPrecio& b : Precios) {
+    const bool alcanza = monedero.Alcanza(Busca(b.comida).precio);
+    if (b.fondo) b.fondo->color = alcanza ? b.color : kGris;
+    if (b.texto) b.texto->color = alcanza ? kTextoClaro : kTextoGris;
+  }
 }
 
 // ---------------------------------------------------------------------------------------

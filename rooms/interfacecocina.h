@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/Comidas.h"
 #include "engine/Audio.h"
@@ -13,8 +14,11 @@
 
 namespace engine {
 class GameObject;
+class Image;
 class Text;
 }  // namespace engine
+
+class AvisoBreve;
 
 // The kitchen's controller, on "Interface": sells the registry's foods for coins, keeps the
 // kitchen's working fullness while the room is open, applies each food the creature eats,
@@ -67,6 +71,18 @@ class interfacecocina : public engine::Behaviour {
   engine::Text* MonedasInfo = nullptr;
   engine::Text* ComidaInfo = nullptr;  // its object carries botonvibra, on while full
   static inline int Comida = 0;  // the kitchen's working fullness, 0..100
+
+  // A food's buy button: greyed while the purse cannot pay its price.
+  struct BotonPrecio {
+    std::string_view comida;          // the food's name (its stock key)
+    engine::Image* fondo = nullptr;   // the button's face
+    engine::Text* texto = nullptr;    // its name and price
+    engine::Color color{};            // the face's colour when the price can be paid
+  };
+  std::vector<BotonPrecio> Precios{};  // wired in the scene
+  AvisoBreve* Aviso = nullptr;         // says how many coins a refused food is short of
+  // Greys the buttons of the foods the purse cannot pay now, and lights the others.
+  void MuestraPrecios();
 
  private:
   void Compra(std::string_view nombre);

@@ -1,7 +1,10 @@
 #include "scenes/Bathroom.h"
 
+#include <optional>
 #include <string>
 
+#include "core/ClavesGuardadas.h"
+#include "core/PistaUnaVez.h"
 #include "core/Salas.h"
 #include "core/bixoprincipal.h"
 #include "engine/Animator.h"
@@ -22,6 +25,7 @@
 #include "rooms/botonsponjascr.h"
 #include "scenes/CareRoomKit.h"
 #include "scenes/CreatureBuilder.h"
+#include "scenes/PistaBuilder.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/content/BathContent.h"
 #include "scenes/content/CareMeshes.h"
@@ -138,6 +142,30 @@ void BuildBathToys(engine::Engine& engine) {
   content::Piece(engine, "OjoPatoI", pato, ball, eye, {-0.12f, 0.82f, 0.4f}, glm::vec3(0.06f));
 }
 
+// A first bath, step by step: the faucet, the tub filling, the sponge, the towel, each one
+// ringed in turn. The card sits right of the sponge and the towel, under the progress bar; the
+// reasons a stroke did not count show over the floor, above the soap.
+void BuildBathHints(engine::Engine& engine, engine::GameObject& canvas, botonsponjascr& bath, animagrifo& faucet) {
+  bath.Aviso = &BuildAvisoBreve(engine, canvas, "AvisoBanio", {{0.5f, 0.0f}, {0.0f, 300.0f}, {660.0f, 90.0f}});
+  PistaUnaVez& pista =
+      BuildPista(engine, canvas, "PistaBanio", claves::PistaBanio, {{0.5f, 1.0f}, {130.0f, -330.0f}, {440.0f, 170.0f}});
+  const auto esponja = [&bath] { return bath.gameObject().GetComponent<TexturaPantalla>(); };
+  const auto sobre = [](engine::GameObject* o) -> std::optional<glm::vec2> {
+    return o ? PistaUnaVez::EnPantalla(*o) : std::nullopt;
+  };
+  engine::GameObject* grifo = &faucet.gameObject();
+  engine::GameObject* toalla = bath.Toalla ? &bath.Toalla->gameObject() : nullptr;
+  pista.Pasos = {
+      {"Para bañar a tu mascota, toca el grifo y llena la bañera",
+       [&faucet, esponja] { return faucet.abierto || esponja()->Enabled(); }, [=] { return sobre(grifo); }, 200.0f},
+      {"La bañera se está llenando: mira la barra de arriba", [esponja] { return esponja()->Enabled(); }},
+      {"Arrastra la esponja y frota a tu mascota sin soltar hasta llenar la barra",
+       [&bath] { return bath.Toalla && bath.Toalla->Enabled(); }, [=, &bath] { return sobre(&bath.gameObject()); }, 200.0f},
+      {"Ahora sécala con la toalla, sin soltar, hasta llenar la barra", [&bath] { return bath.Lavado; },
+       [=] { return sobre(toalla); }, 200.0f},
+  };
+}
+
 }  // namespace
 
 void BuildBathroom(engine::Engine& engine) {
@@ -215,7 +243,7 @@ void BuildBathroom(engine::Engine& engine) {
                                         {1.0f, 1.0f, 1.0f, 1.0f}, false);
   jabon.GetComponent<engine::Image>()->texture = content::SoapTexture();
   jabon.AddComponent<engine::Button>();
-  jabon.AddComponent<botonesponjalimp>();
+  auto& soap = jabon.AddComponent<botonesponjalimp>();
 
   // The sponge carries the bath; the towel waits under it.
   TexturaPantalla& toalla = Widget(engine, "Toalla", content::TowelTexture());
@@ -232,6 +260,8 @@ void BuildBathroom(engine::Engine& engine) {
   bath.Toalla = &toalla;
   bath.animator = creature.anim;
   bath.Agua = &agua;
+  bath.Grifo = &faucet;
+  bath.Jabon = &soap;
   faucet.texturabtn = &esponja;
   engine::GameObject& ruidos = engine.CreateObject("RuidosBanio");
   ruidos.AddComponent<engine::AudioSource>().volume = 0.6f;
@@ -244,6 +274,7 @@ void BuildBathroom(engine::Engine& engine) {
   engine::GameObject& volver = ui::Button(engine, canvas, "BotonVolver", {{0.0f, 1.0f}, {110.0f, -70.0f}, {180.0f, 96.0f}},
                                           "Volver", ui::palette::kWarm, engine::UiBinding::To(bath, "Salir"));
   (void)volver;
+  BuildBathHints(engine, canvas, bath, faucet);
   engine::GameObject& loading = ui::FullScreen(engine, canvas, "Loading", {0.0f, 0.0f, 0.0f, 0.6f});
   loading.SetActive(false);
   bath.Loading = &loading;

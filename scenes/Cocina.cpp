@@ -1,8 +1,12 @@
 #include "scenes/Cocina.h"
 
+#include <cmath>
+#include <optional>
 #include <string>
 
+#include "core/ClavesGuardadas.h"
 #include "core/Comidas.h"
+#include "core/PistaUnaVez.h"
 #include "core/Salas.h"
 #include "core/bixoprincipal.h"
 #include "engine/Audio.h"
@@ -18,6 +22,7 @@
 #include "rooms/objetoinfla.h"
 #include "scenes/CareRoomKit.h"
 #include "scenes/CreatureBuilder.h"
+#include "scenes/PistaBuilder.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/content/CareMeshes.h"
 #include "scenes/content/KitchenContent.h"
@@ -87,6 +92,31 @@ void BuildTray(engine::Engine& engine) {
   }
 }
 
+// What the tray is for, until a food has been thrown: the ring sits on the food in the middle.
+void BuildKitchenHint(engine::Engine& engine, engine::GameObject& canvas) {
+  PistaUnaVez& pista = BuildPista(engine, canvas, "PistaCocina", claves::PistaCocina,
+                                  {{0.5f, 1.0f}, {0.0f, -525.0f}, {640.0f, 180.0f}});
+  engine::Engine* e = &engine;
+  const auto comidas = [e] { return e->FindAll<objetoinfla>(); };
+  pista.Pasos = {{"Toca la comida del centro para lanzársela; desliza la bandeja para elegir otra. "
+                  "El número de la manzana: lo llena que está.",
+                  [comidas] {
+                    for (const objetoinfla* f : comidas()) {
+                      if (f->Mueve != 0) return true;
+                    }
+                    return false;
+                  },
+                  [comidas]() -> std::optional<glm::vec2> {
+                    for (const objetoinfla* f : comidas()) {
+                      if (std::abs(f->transform().Position().x) < objetoinfla::kMitad) {
+                        return PistaUnaVez::EnPantalla(f->gameObject());
+                      }
+                    }
+                    return std::nullopt;
+                  },
+                  260.0f}};
+}
+
 void BuildKitchenUi(engine::Engine& engine, interfacecocina& c) {
   namespace pal = ui::palette;
   engine::GameObject& canvas = ui::Canvas(engine, "CanvasCocina");
@@ -117,11 +147,19 @@ void BuildKitchenUi(engine::Engine& engine, interfacecocina& c) {
     const std::string name(foods[i].etiqueta.empty() ? foods[i].nombre : foods[i].etiqueta);
     const content::FoodLooks* looks = content::LooksOfFood(foods[i].nombre);
     const Color color = looks ? looks->button : pal::kAction;
-    ui::Button(engine, canvas, "Boton" + std::string(foods[i].compra), {{0.5f, 1.0f}, {x, -186.0f - 100.0f * static_cast<float>(row)}, {160.0f, 96.0f}},
-               name + "\n" + std::to_string(foods[i].precio), color, engine::UiBinding::To(c, std::string(foods[i].compra)),
-               // A long name ("Hamburguesa") in a smaller type, so it fits its button.
-               name.size() > 9 ? 22 : 28);
+    engine::GameObject& boton = ui::Button(
+        engine, canvas, "Boton" + std::string(foods[i].compra),
+        {{0.5f, 1.0f}, {x, -186.0f - 100.0f * static_cast<float>(row)}, {160.0f, 96.0f}},
+        name + "\n" + std::to_string(foods[i].precio), color, engine::UiBinding::To(c, std::string(foods[i].compra)),
+        // A long name ("Hamburguesa") in a smaller type, so it fits its button.
+        name.size() > 9 ? 22 : 28);
+    engine::GameObject* texto = engine.FindIncludingInactive(boton.Name() + "Texto");
+    c.Precios.push_back({foods[i].nombre, boton.GetComponent<engine::Image>(),
+                         texto ? texto->GetComponent<engine::Text>() : nullptr, color});
   }
+  // Under the buy buttons: why a food was not sold, and a new player's first hint.
+  c.Aviso = &BuildAvisoBreve(engine, canvas, "AvisoCocina", {{0.5f, 1.0f}, {0.0f, -380.0f}, {660.0f, 76.0f}});
+  BuildKitchenHint(engine, canvas);
   c.PanelOscuro = &ui::FullScreen(engine, canvas, "PanelOscuro", pal::kDimmer);
 }
 

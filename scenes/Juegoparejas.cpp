@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/ClavesGuardadas.h"
+#include "core/PistaUnaVez.h"
 #include "core/Salas.h"
 #include "engine/Audio.h"
 #include "engine/Camera.h"
@@ -14,6 +16,7 @@
 #include "minigames/gamemanager.h"
 #include "scenes/AvatarBuilder.h"
 #include "scenes/GameMenuBuilder.h"
+#include "scenes/PistaBuilder.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/content/GameSounds.h"
 #include "scenes/content/Music.h"
@@ -133,6 +136,13 @@ void BuildJuegoparejas(engine::Engine& engine) {
   g.Fundido = &fundido;
   g.ColorFunde = {0.08f, 0.04f, 0.16f, 0.72f};
   g.CaraFicha = content::PairFaces();
+
+  // The game's goal, along the bottom under the tiles and below the pet's eyes, until the first
+  // pair is found.
+  PistaUnaVez& pista = BuildPista(engine, canvas, "PistaParejas", claves::PistaParejas,
+                                  {{0.5f, 0.0f}, {0.0f, 90.0f}, {640.0f, 150.0f}});
+  pista.Pasos = {{"Busca las parejas: toca dos fichas; si son iguales, se quedan boca arriba.",
+                  [&g] { return g.Aciertos > 0; }}};
 
   // The pause menu. "Salir" leaves the way the back key does, paying the score once, and
   // goes straight back to the room.

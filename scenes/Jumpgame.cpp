@@ -1,7 +1,11 @@
 #include "scenes/Jumpgame.h"
 
+#include <cmath>
+#include <memory>
 #include <string>
 
+#include "core/ClavesGuardadas.h"
+#include "core/PistaUnaVez.h"
 #include "core/Salas.h"
 #include "core/bixoprincipal.h"
 #include "engine/Animator.h"
@@ -18,6 +22,7 @@
 #include "minigames/plataformamueve.h"
 #include "scenes/CreatureBuilder.h"
 #include "scenes/GameMenuBuilder.h"
+#include "scenes/PistaBuilder.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/content/GameSounds.h"
 #include "scenes/content/JumperContent.h"
@@ -120,6 +125,25 @@ engine::GameObject& BuildJumper(engine::Engine& engine) {
   return criatura;
 }
 
+// How to steer, from the start screen into the first game, under the score: done once the
+// player has steered for a moment in play, or a game has ended.
+void BuildSteeringHint(engine::Engine& engine, engine::GameObject& canvas) {
+  constexpr float kGirado = 1.5f;     // seconds of steering that show the player knows how
+  constexpr float kInclinado = 0.2f;  // the sideways tilt, in g, that counts as steering
+  PistaUnaVez& pista = BuildPista(engine, canvas, "PistaSaltos", claves::PistaSaltos,
+                                  {{0.5f, 1.0f}, {0.0f, -265.0f}, {640.0f, 180.0f}});
+  engine::Engine* e = &engine;
+  auto girado = std::make_shared<float>(0.0f);
+  pista.Pasos = {{"Para moverte, inclina el móvil o mantén pulsado un lado de la pantalla. "
+                  "En el ordenador: las flechas del teclado.",
+                  [e, girado] {
+                    if (GameControl::gameState == GameState::gameover) return true;
+                    if (GameControl::gameState != GameState::playing) return false;
+                    if (std::abs(e->input().Acceleration().x) > kInclinado) *girado += e->time().DeltaTime();
+                    return *girado >= kGirado;
+                  }}};
+}
+
 }  // namespace
 
 void BuildJumpgame(engine::Engine& engine) {
@@ -193,6 +217,8 @@ void BuildJumpgame(engine::Engine& engine) {
              engine::UiBinding::To(gui, "Salir"), 44);
   gui.Loading = &ui::Label(engine, canvas, "Loading", {{0.5f, 0.5f}, {0.0f, 0.0f}, {500.0f, 100.0f}}, "Cargando...", 56);
   gui.Loading->SetActive(false);
+
+  BuildSteeringHint(engine, canvas);
 
   // The pause menu over the game; "Salir" leaves the way the back key does.
   GameMenuParts menu = BuildGameMenu(engine, [&gui] { gui.Salir(); });

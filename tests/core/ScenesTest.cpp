@@ -409,7 +409,7 @@ TEST(SavedKeys, EveryKeyIsDeclaredOnceWithATypeAndAMeaning) {
       "Forma", "Piel", "Boca", "Monedas", "Medicina", "Fondo", "FondoActual", "Props", "PropActual", "Tienda",
       "Leche", "Galletas", "Crema", "Donuts", "Cake", "Burguer", "Sandwich", "Musica", "MuestraPubli",
       "FaceBookId", "puntos", "Nivel", "MejorParejas", "BestScorePlatforms", "Record", "AudioVolume", "MAX_LEVEL",
-      "GraphicsQuality", "Idioma"};
+      "GraphicsQuality", "Idioma", "PistaBanio", "PistaCocina", "PistaSaltos", "PistaParejas"};
   EXPECT_EQ(seen.size(), expected.size());
   for (std::string_view k : expected) EXPECT_TRUE(claves::Busca(k)) << k;
   EXPECT_EQ(claves::Busca("ColorPielr")->tipo, claves::Tipo::Float);

@@ -3,13 +3,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Animator.h"
 #include "engine/Audio.h"
+#include "engine/Gui.h"
 #include "engine/Math.h"
 #include "engine/ParticleSystem.h"
 #include "engine/RectTransform.h"
+#include "rooms/AvisoBreve.h"
 #include "rooms/TexturaPantalla.h"
 #include "rooms/animagrifo.h"
 #include "rooms/botonesponjalimp.h"
@@ -178,11 +183,21 @@ TEST(SpongeBath, ScrubbingThenDryingWashesTheCreatureOnceHoweverLongTheTowelStay
   EXPECT_EQ(fx.prefs.GetInt("Enfermo"), 11);
   EXPECT_EQ(fx.engine.log().CountContaining("Lavado total"), 1u);
   fx.Suelta();
-  // Drying again without a new scrub is no new bath; a new scrub and drying is.
+  // Drying again without a new scrub is no new bath, nor is a scrub in the drained tub; the
+  // tub filled again, a new scrub and drying is.
   fx.Pulsa(fx.EnPantalla("Toalla"));
   fx.Mueve(Criatura(fx), 420);
   fx.Suelta();
   EXPECT_EQ(fx.prefs.GetInt("Enfermo"), 11);
+  fx.Pulsa(fx.EnPantalla("Esponja"));
+  fx.Mueve(Criatura(fx), 420);
+  fx.Suelta();
+  fx.Pulsa(fx.EnPantalla("Toalla"));
+  fx.Mueve(Criatura(fx), 420);
+  fx.Suelta();
+  EXPECT_EQ(fx.prefs.GetInt("Enfermo"), 11);
+  fx.Toca(fx.EnPantalla("grifo"));
+  fx.StepSeconds(14.0);
   fx.Pulsa(fx.EnPantalla("Esponja"));
   fx.Mueve(Criatura(fx), 420);
   fx.Suelta();
@@ -215,6 +230,7 @@ TEST(SpongeBath, TheTowelDrainsTheTubNoLowerThanEmpty) {
   Llena(fx);
   botonsponjascr& b = Banio(fx);
   b.Toalla->SetEnabled(true);
+  b.Limpio = 100.0f;  // scrubbed: the towel dries
   fx.engine.Find("NivelAgua")->transform().SetPosition({0.0f, -0.0085f, 0.2f});
   fx.Pulsa(fx.EnPantalla("Toalla"));
   fx.Mueve(Criatura(fx), 60);
@@ -267,6 +283,90 @@ TEST(SpongeBath, LeavingEarlyStoresNothing) {
     EXPECT_FALSE(fx.prefs.HasKey("Suciedad"));
     EXPECT_FALSE(fx.prefs.HasKey("Enfermo"));
   }
+}
+
+TEST(SpongeBath, AStrokeThatDoesNotCountSaysWhy) {
+  struct Case {
+    const char* what;
+    std::function<void(Sala&)> play;  // from a full tub, nothing scrubbed yet
+    const char* says;
+    float limpio;
+    float secado;
+  };
+  const auto frota = [](Sala& fx, std::string_view tool, int frames) {
+    fx.Pulsa(fx.EnPantalla(tool));
+    fx.Mueve(Criatura(fx), frames);
+    fx.Suelta();
+  };
+  const std::vector<Case> cases = {
+      {"a scrub let go early", [&](Sala& fx) { frota(fx, "Esponja", 100); },
+       "Frota sin soltar hasta que la barra llegue a 100", 0.0f, 0.0f},
+      {"a sponge let go that never touched the pet",
+       [](Sala& fx) {
+         fx.Pulsa(fx.EnPantalla("Esponja"));
+         fx.Suelta();
+       },
+       "Pasa la esponja por encima de tu mascota", 0.0f, 0.0f},
+      {"a scrub in a tub the towel has drained",
+       [&](Sala& fx) {
+         frota(fx, "Esponja", 401);
+         frota(fx, "Toalla", 120);
+         frota(fx, "Esponja", 401);
+       },
+       "Primero llena la bañera: toca el grifo", 100.0f, 0.0f},
+      {"the towel after a scrub let go early",
+       [&](Sala& fx) {
+         frota(fx, "Esponja", 401);
+         frota(fx, "Esponja", 30);
+         frota(fx, "Toalla", 420);
+       },
+       "Primero frota con la esponja hasta llenar la barra", 0.0f, 0.0f},
+      {"drying let go early",
+       [&](Sala& fx) {
+         frota(fx, "Esponja", 401);
+         frota(fx, "Toalla", 200);
+       },
+       "Seca sin soltar hasta que la barra llegue a 100", 100.0f, 0.0f},
+      {"the soap, a toy", [](Sala& fx) {
+         fx.Pulsa(fx.EnPantalla("Jabon"));
+         fx.Mueve(Criatura(fx), 20);
+         fx.Suelta();
+       },
+       "El jabón es para jugar. Frota a tu mascota con la esponja", 0.0f, 0.0f},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Sala fx;
+    Llena(fx);
+    k.play(fx);
+    const botonsponjascr& b = Banio(fx);
+    EXPECT_EQ(fx.Del<AvisoBreve>("AvisoBanio").Muestra(), k.says);
+    EXPECT_NE(rooms_tests::EnIngles(k.says), k.says) << "read in English too";
+    EXPECT_FLOAT_EQ(b.Limpio, k.limpio);
+    EXPECT_FLOAT_EQ(b.Secado, k.secado);
+    EXPECT_FALSE(fx.prefs.HasKey("Suciedad")) << "no wash";
+    fx.StepSeconds(3.1);
+    EXPECT_EQ(fx.Del<AvisoBreve>("AvisoBanio").Muestra(), "") << "the reason goes after three seconds";
+  }
+}
+
+TEST(SpongeBath, TheTubFillingShowsOnTheBar) {
+  Sala fx;
+  fx.Abre("bathroom");
+  fx.StepSeconds(1.0);
+  const auto barra = [&fx] {
+    for (const engine::Gui::Command& c : fx.engine.gui().Commands()) {
+      if (c.kind == engine::Gui::Command::Kind::Box && !c.text.empty()) return c.text;
+    }
+    return std::string("none");
+  };
+  EXPECT_EQ(barra(), "none");
+  fx.Toca(fx.EnPantalla("grifo"));
+  fx.StepSeconds(6.25);  // half of the 12.5 s from empty to full
+  EXPECT_EQ(barra(), "50");
+  fx.StepSeconds(7.0);
+  EXPECT_TRUE(Banio(fx).TinaLlena());
+  EXPECT_EQ(barra(), "none") << "full: the faucet closes and the bar waits for the sponge";
 }
 
 TEST(DraggableSoap, FollowsTheFingerAndGoesHome) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <algorithm>
@@ -14,6 +15,8 @@
 #include "engine/Audio.h"
 #include "engine/Text.h"
 #include "feedback/botonvibra.h"
+#include "engine/Image.h"
+#include "rooms/AvisoBreve.h"
 #include "rooms/bandejacocina.h"
 #include "rooms/interfacecocina.h"
 #include "rooms/objetoinfla.h"
@@ -26,25 +29,64 @@ using rooms_tests::Sala;
 
 interfacecocina& Cocina(Sala& fx) { return fx.Del<interfacecocina>("Interface"); }
 
+// Whether the food's buy button shows its price greyed, as one the purse cannot pay.
+bool Gris(Sala& fx, std::string_view food) {
+  for (const interfacecocina::BotonPrecio& b : Cocina(fx).Precios) {
+    if (b.comida == food) return b.fondo && b.fondo->color != b.color;
+  }
+  ADD_FAILURE() << "no button for " << food;
+  return false;
+}
+
 TEST(KitchenStore, APriceIsPaidWhenTheCoinsReachItAndRefusedBelow) {
   struct Case {
     int coins;
     bool paid;
     int balance;
+    const char* says;  // the refusal, how many coins are missing; "" when paid
+    bool greyBefore;   // the milk's button before the purchase, and after it
+    bool greyAfter;
   };
   // Milk costs 100: the balance just below, at and just above the price, and a damaged one.
-  for (const Case& k : std::vector<Case>{{99, false, 99}, {100, true, 0}, {101, true, 1}, {-50, false, -50}}) {
+  const std::vector<Case> cases = {{98, false, 98, "Te faltan 2 monedas para Leche", true, true},
+                                   {99, false, 99, "Te falta 1 moneda para Leche", true, true},
+                                   {100, true, 0, "", false, true},
+                                   {101, true, 1, "", false, true},
+                                   {200, true, 100, "", false, false},
+                                   {-50, false, -50, "Te faltan 100 monedas para Leche", true, true}};
+  for (const Case& k : cases) {
     SCOPED_TRACE(k.coins);
     Sala fx;
     fx.prefs.SetInt("Monedas", k.coins);
     fx.Abre("cocina");
+    EXPECT_EQ(Gris(fx, "Leche"), k.greyBefore);
     Cocina(fx).CompraLeche();
     EXPECT_EQ(fx.prefs.GetInt("Monedas"), k.balance);
     EXPECT_EQ(fx.prefs.GetInt("Leche"), k.paid ? 2 : 1);  // the first visit's free unit, plus one bought
     EXPECT_EQ(fx.Sonados("CompraOk"), k.paid ? 1u : 0u);
     EXPECT_EQ(fx.Sonados("CompraFail"), k.paid ? 0u : 1u);
     EXPECT_EQ(fx.engine.log().Contains("No hay monedas"), !k.paid);
+    EXPECT_EQ(fx.Del<AvisoBreve>("AvisoCocina").Muestra(), k.says);
+    if (!k.paid) {
+      EXPECT_NE(rooms_tests::EnIngles(k.says).find("coin"), std::string::npos) << "read in English too";
+    }
+    EXPECT_EQ(Gris(fx, "Leche"), k.greyAfter);
   }
+}
+
+TEST(KitchenStore, EveryPriceThePurseCannotPayIsGreyedAndLightsWhenItCan) {
+  Sala fx;
+  fx.prefs.SetInt("Monedas", 300);
+  fx.Abre("cocina");
+  EXPECT_EQ(Cocina(fx).Precios.size(), comidas::kComidas.size());
+  for (const comidas::Comida& c : comidas::kComidas) EXPECT_EQ(Gris(fx, c.nombre), c.precio > 300) << c.nombre;
+  Cocina(fx).CompraGalletas();  // 250: 50 left, below every price
+  for (const comidas::Comida& c : comidas::kComidas) EXPECT_TRUE(Gris(fx, c.nombre)) << c.nombre;
+  // A refused food says how far the purse is from it, in the name the player reads.
+  fx.Toca(fx.EnPantalla("BotonCompraBurguer"));
+  EXPECT_EQ(fx.Del<AvisoBreve>("AvisoCocina").Muestra(), "Te faltan 450 monedas para Hamburguesa");
+  fx.StepSeconds(3.1);
+  EXPECT_EQ(fx.Del<AvisoBreve>("AvisoCocina").Muestra(), "");
 }
 
 TEST(KitchenStore, EveryFoodHasItsPriceAndItsGains) {

@@ -5,10 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/Idiomas.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
+#include "engine/Translations.h"
 #include "scenes/SceneOrder.h"
 #include "tests/support/EngineFixture.h"
 
@@ -72,5 +74,16 @@ struct Sala : testing_support::EngineFixture {
     return n;
   }
 };
+
+// How a text of the game reads in English, by the game's own table: what was written, when no
+// row covers it.
+inline std::string EnIngles(const std::string& text) {
+  static const engine::Translations ingles = [] {
+    engine::Translations t;
+    t.Use("en", idiomas::Tabla("en"));
+    return t;
+  }();
+  return ingles.Show(text);
+}
 
 }  // namespace rooms_tests
