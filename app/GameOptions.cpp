@@ -85,13 +85,14 @@ const Flag kFlags[] = {
        o.screenHeight = h;
        return std::string();
      }},
-    {"--dpi", "N", "screen density in dots per inch (default 320)",
+    {"--dpi", "N", "screen density in dots per inch (default 320; the window reads its display's unless given)",
      [](GameOptions& o, std::string_view v) {
        float dpi = 0.0f;
        if (!ReadNumber(v, dpi) || !std::isfinite(dpi) || dpi <= 0.0f || dpi > 10000.0f) {
          return std::string("must be a number above 0 and at most 10000");
        }
        o.dpi = dpi;
+       o.dpiGiven = true;
        return std::string();
      }},
     {"--frame-time", "S", "scripted runs (headless or in the window): seconds per frame (default 1/60)",

@@ -27,6 +27,7 @@ struct GameOptions {
   int screenWidth = 720;
   int screenHeight = 1280;
   float dpi = 320.0f;
+  bool dpiGiven = false;                   // --dpi was on the command line (the window reads its display's otherwise)
   float frameTime = 1.0f / 60.0f;          // scripted runs: seconds per frame
   double clockOffset = 0.0;                // seconds added to the wall clock the game reads
   std::optional<double> startUtc;          // scripted runs: the clock at the start (default: the real now)

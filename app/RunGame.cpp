@@ -283,6 +283,8 @@ int RunGame(const GameOptions& options, engine::SceneRegistry scenes) {
     desktop.height = options.screenHeight;
     desktop.vsync = options.vsync;
     desktop.fullScale = options.fullScale;
+    // A density asked for on the command line (a phone's, for screenshots) over the display's.
+    if (options.dpiGiven) desktop.dpi = options.dpi;
     window = std::make_unique<platform::DesktopRunner>(engine, desktop);
     // A player reads the system's language until the options choose one; scripts read Spanish.
     if (!options.scriptFile && !options.language) session.SetDeviceLanguage(platform::PreferredLanguage());

@@ -11,6 +11,7 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/ParticleSystem.h"
+#include "engine/RectTransform.h"
 #include "rooms/AvisoBreve.h"
 #include "rooms/TexturaPantalla.h"
 #include "rooms/animagrifo.h"
@@ -159,6 +160,17 @@ void botonsponjascr::ColocaEnCasa() {
   esponja.y = arriba - esponja.height - 120.0f * scrfactor;
   TexturaPantalla::Inset toalla{x, 0.0f, 128.0f * scrfactor, 80.0f * scrfactor};
   toalla.y = arriba - toalla.height - 170.0f * scrfactor;
+  // The density sets their size, the UI scale sets "Volver"'s: where a low density leaves the
+  // sponge over the button (a large window that reads as a desktop screen), both come down
+  // together to just under it, so a press on the sponge is never one on the way out.
+  if (const engine::GameObject* volver = Find("BotonVolver")) {
+    if (const auto* rt = volver->GetComponent<engine::RectTransform>()) {
+      const float debajo = rt->Rect().min.y - static_cast<float>(alto / 2);
+      const float baja = std::max(0.0f, esponja.y + esponja.height - debajo);
+      esponja.y -= baja;
+      toalla.y -= baja;
+    }
+  }
   if (TexturaPantalla* e = Esponja()) e->SetPixelInset(esponja);
   if (Toalla) Toalla->SetPixelInset(toalla);
   PosOrig = {esponja.x, esponja.y};

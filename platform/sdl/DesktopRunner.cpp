@@ -91,7 +91,7 @@ void DesktopRunner::Attach() {
   if (!window_->Warning().empty()) log.Write("window: " + window_->Warning());
   const glm::ivec2 drawable = window_->DrawableSize();
   renderer_->SetDrawableSize(drawable.x, drawable.y);
-  input_.SetMetrics({drawable, window_->WindowSize(), window_->Dpi()}, engine_->input());
+  input_.SetMetrics({drawable, window_->WindowSize(), options_.dpi.value_or(window_->Dpi())}, engine_->input());
   engine_->SetRenderer(renderer_.get());
   frameReader_.SetTextures(&renderer_->resources());
   engine_->SetFrameReader(&frameReader_);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <memory>
 
 #include "engine/Engine.h"
@@ -24,6 +25,8 @@ struct DesktopOptions {
   // The rooms' 3D pass at the screen's size; otherwise at the size the graphics quality
   // gives it (SceneResolutionsByQuality), stretched under the UI.
   bool fullScale = false;
+  // The screen's density as the game reads it; without one, the display's own.
+  std::optional<float> dpi;
   float maxFrameTime = 0.1f;    // a longer stall counts as this much (seconds)
   float fixedFrameTime = 0.0f;  // above 0: every frame is this long, whatever the clock says
   // Called every frame after the events are read and before the engine's frame, to feed

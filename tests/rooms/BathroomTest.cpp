@@ -60,21 +60,32 @@ TEST(BathLayout, TheScaleFactorIsAWholeNumberFromTheDensity) {
 
 TEST(SpongeBath, UnderANotchTheSpongeAndTheTowelSitBelowTheWayOut) {
   // A tall phone whose notch takes the top 120 pixels: the homes move down with the layout
-  // area, so a press on the sponge is never a press on "Volver" too.
-  Sala fx;
-  fx.engine.input().SetScreen(1080, 2340, 420.0f);
-  fx.engine.input().SetSafeInsets({.top = 120.0f});
-  fx.Abre("bathroom");
-  const botonsponjascr& b = Banio(fx);
-  const TexturaPantalla::Inset& s = fx.Del<TexturaPantalla>("Esponja").pixelInset();
-  EXPECT_FLOAT_EQ(s.x, -540.0f);
-  EXPECT_FLOAT_EQ(s.y + s.height, 1170.0f - 120.0f - 120.0f * b.scrfactor);
-  const auto* volver = fx.engine.Find("BotonVolver")->GetComponent<engine::RectTransform>();
-  ASSERT_NE(volver, nullptr);
-  const engine::RectTransform::ScreenRect v = volver->Rect();
-  // The sponge's and the towel's tops, in screen pixels from the bottom-left, lie under the button.
-  EXPECT_LT(1170.0f + s.y + s.height, v.min.y);
-  EXPECT_LT(1170.0f + b.PosOrigT.y + 80.0f * b.scrfactor, v.min.y);
+  // area, so a press on the sponge is never a press on "Volver" too. The density sizes the
+  // sponge; a low one (a large desktop window) would leave it over the button, so there both
+  // come down to just under it, and where the density's place is clear it is kept.
+  const struct {
+    float dpi;
+    bool enSuSitio;  // the density's own place is already clear of the button
+  } casos[] = {{160.0f, false}, {287.0f, false}, {288.0f, true}, {420.0f, true}, {640.0f, true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.dpi);
+    Sala fx;
+    fx.engine.input().SetScreen(1080, 2340, c.dpi);
+    fx.engine.input().SetSafeInsets({.top = 120.0f});
+    fx.Abre("bathroom");
+    const botonsponjascr& b = Banio(fx);
+    const TexturaPantalla::Inset& s = fx.Del<TexturaPantalla>("Esponja").pixelInset();
+    EXPECT_FLOAT_EQ(s.x, -540.0f);
+    if (c.enSuSitio) {
+      EXPECT_FLOAT_EQ(s.y + s.height, 1170.0f - 120.0f - 120.0f * b.scrfactor);
+    }
+    const auto* volver = fx.engine.Find("BotonVolver")->GetComponent<engine::RectTransform>();
+    ASSERT_NE(volver, nullptr);
+    const engine::RectTransform::ScreenRect v = volver->Rect();
+    // The sponge's and the towel's tops, in screen pixels from the bottom-left, lie under the button.
+    EXPECT_LE(1170.0f + s.y + s.height, v.min.y);
+    EXPECT_LE(1170.0f + b.PosOrigT.y + 80.0f * b.scrfactor, v.min.y);
+  }
 }
 
 TEST(Faucet, ATapFillsTheTubAndItClosesItselfWhenFull) {

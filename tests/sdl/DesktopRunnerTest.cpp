@@ -140,4 +140,17 @@ TEST(DesktopRunner, AResizedWindowGivesTheEngineItsNewScreenSize) {
   EXPECT_EQ(fx.runner.renderer()->ReadPixels().width, drawable.x);
 }
 
+TEST(DesktopRunner, ADensityAskedForIsTheOneTheGameReadsAndWithoutOneTheDisplaysIs) {
+  Room shown;
+  if (!shown.runner.Open()) GTEST_SKIP() << "no window here: " << shown.engine.log().Lines().back().text;
+  const float display = shown.engine.input().Dpi();
+  EXPECT_GT(display, 0.0f);
+  platform::DesktopOptions options = Room::Hidden();
+  options.dpi = 420.0f;
+  Room asked;
+  asked.runner.options() = options;
+  ASSERT_TRUE(asked.runner.Open());
+  EXPECT_FLOAT_EQ(asked.engine.input().Dpi(), 420.0f);
+}
+
 }  // namespace
