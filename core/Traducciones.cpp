@@ -10,10 +10,14 @@ constexpr Texto kTextos[] = {
     // Start menu, options and the shop.
     {"Español", "", ""},
     {"English", "", ""},
+    {"Te falta 1 moneda", "", "You need 1 more coin"},
+    {"Te faltan {} monedas", "", "You need {} more coins"},
 
     // Naming and adoption.
 
     // Main room: tiles, the pet's requests, the greeting.
+    {"La medicina le ayuda", "", "Medicine will help"},
+    {"Acaríciala con el dedo para animarla", "", "Stroke your pet with a finger to cheer it up"},
 
     // Care rooms: kitchen, bathroom, bedroom.
 
