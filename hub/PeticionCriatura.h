@@ -55,7 +55,7 @@ class PeticionCriatura : public engine::Behaviour {
   // Where the bubble's foot goes: this far (world units) from the creature's centre, about
   // the top of its head, and then this far (layout pixels) up and to the right.
   glm::vec3 Cabeza{0.0f, 1.1f, 0.0f};
-  glm::vec2 Aparte{70.0f, 56.0f};
+  glm::vec2 Aparte{40.0f, 56.0f};
   float MargenArriba = 180.0f;  // layout pixels kept clear above it: the age and the coins
   float Borde = 6.0f;           // the rim round the cloud, layout pixels
   glm::vec2 Tamano{180.0f, 160.0f};           // the bubble with its icon alone, layout pixels
