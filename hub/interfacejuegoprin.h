@@ -118,7 +118,7 @@ class interfacejuegoprin : public engine::Behaviour {
   std::string Nombre{};                        // the creature's name, read at start
   float TPubli = 0.0f;  // game time the banner timer was armed; it fires 2 s after; 0 = idle
   engine::Text* InfoMed = nullptr;             // medicine doses on the medicine button
-  engine::Text* AvisoCura = nullptr;           // why the medicine button gave nothing (its panel is its parent)
+  engine::Text* AvisoCura = nullptr;           // the room's notice: why "Cura" gave nothing, a hint (its panel is its parent)
   float TAvisoCura = 0.0f;                     // game time the reason went up; 0 when none is shown
   engine::Text* AvisoTienda = nullptr;         // in the shop: how many coins a refused purchase lacks (its panel is its parent)
   float TAvisoTienda = 0.0f;                   // game time it went up; 0 when none is shown
