@@ -37,8 +37,6 @@ void Escribe(engine::Text* t, const std::string& texto) {
   if (t) t->text = texto;
 }
 
-constexpr int kPrecioFondo = interfacejuegoprin::kPrecioFondo;
-constexpr int kPrecioProp = interfacejuegoprin::kPrecioProp;
 // Items are numbered 1..31: item n is bit n - 1 of an int set.
 constexpr int kUltimoArticulo = 31;
 
