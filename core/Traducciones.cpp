@@ -79,6 +79,8 @@ constexpr Texto kTextos[] = {
     {"English", "", ""},
     {"Idioma: {t}", "", "Language: {t}"},
 
+    {"Te falta 1 moneda", "", "You need 1 more coin"},
+    {"Te faltan {} monedas", "", "You need {} more coins"},
     // Naming and adoption.
     {"Elige tu mascota", "", "Choose your pet"},
     {"Adoptar", "", "Adopt"},
@@ -112,6 +114,8 @@ constexpr Texto kTextos[] = {
     {"Cambiar", "", "Switch"},
     {"Sin cámara", "", "No camera"},
 
+    {"La medicina le ayuda", "", "Medicine will help"},
+    {"Acaríciala con el dedo para animarla", "", "Stroke your pet with a finger to cheer it up"},
     // Care rooms: kitchen, bathroom, bedroom.
     {"Leche", "", "Milk"},
     {"Galletas", "", "Cookies"},

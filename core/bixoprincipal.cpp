@@ -50,7 +50,8 @@ int Entero(float value) {
 
 std::span<const engine::SentMessage> bixoprincipal::SentMessages() const {
   static constexpr engine::SentMessage kSent[] = {
-      {"BtnEstado", "SetInfo"}, {"BtnComida", "SetInfo"}, {"BtnBanyo", "SetInfo"}, {"BtnSuenyo", "SetInfo"}};
+      {"BtnEstado", "SetInfo"}, {"BtnComida", "SetInfo"}, {"BtnBanyo", "SetInfo"}, {"BtnSuenyo", "SetInfo"},
+      {"BtnSalud", "SetInfo"}};
   return kSent;
 }
 
@@ -346,6 +347,7 @@ void bixoprincipal::RecibeMedicina() {
   // The dose just taken from the stock is saved with it.
   Necesidades(prefs(), log()).Pon(Necesidad::Enfermo, Enfermo, Guardado::Ahora);
   Suena(RuidoSalta);
+  if (EsSala(kPrincipal)) EnviaInfo("BtnSalud", Necesidades::kMaximo - Enfermo);
 }
 
 void bixoprincipal::RecibeMagia() {
@@ -392,6 +394,8 @@ void bixoprincipal::ActualizaBotones() {
   EnviaInfo("BtnComida", Comida);
   EnviaInfo("BtnBanyo", Suciedad);
   EnviaInfo("BtnSuenyo", Suenio);
+  // Health is the other side of sickness, so that a full tile is a well creature.
+  EnviaInfo("BtnSalud", Necesidades::kMaximo - Enfermo);
 }
 
 // ---------------------------------------------------------------------------------------

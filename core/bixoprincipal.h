@@ -70,7 +70,7 @@ class bixoprincipal : public engine::Behaviour {
   void RecibeMagia();  // the potion: mood, fullness, rest and cleanliness to 100, not stored
   void BanioTotal();  // full wash: clean, a little sicker, stored and flushed
   void GrabaEnNube();  // writes the five needs to the store (the sender flushes)
-  void ActualizaBotones();  // sends the whole needs to the four status buttons (main room)
+  void ActualizaBotones();  // sends the whole needs, and the health, to the status buttons (main room)
   // Sends a copy of the record and the needs in memory to the backup endpoint, when its
   // address is set; the reply is only logged.
   void SubN();

@@ -37,9 +37,6 @@ void Escribe(engine::Text* t, const std::string& texto) {
   if (t) t->text = texto;
 }
 
-// Prices of the decoration the shop sells for good.
-constexpr int kPrecioFondo = 20000;
-constexpr int kPrecioProp = 2000;
 // Items are numbered 1..31: item n is bit n - 1 of an int set.
 constexpr int kUltimoArticulo = 31;
 
@@ -125,6 +122,7 @@ const engine::MessageTableBase* interfacejuegoprin::Tabla(std::index_sequence<I.
       {"CierraTienda", &T::CierraTienda},
       {"ActualizaTextosTienda", &T::ActualizaTextosTienda},
       {"OcultaPanelesTienda", &T::OcultaPanelesTienda},
+      {"AbrePestanaTienda", &T::AbrePestanaTienda},
       {"AbreTiendaInicial", &T::AbreTiendaInicial},
       {"CompraFondo", &T::CompraFondo},
       {"CompraProp", &T::CompraProp},
@@ -179,6 +177,7 @@ const engine::FieldTableBase* interfacejuegoprin::Fields() const {
       {"Nombre", &T::Nombre},
       {"TPubli", &T::TPubli},
       {"InfoMed", texto(&T::InfoMed)},
+      {"AvisoTienda", Reader([](const T& c) { return c.TAvisoTienda > 0.0f && c.AvisoTienda ? c.AvisoTienda->text : std::string(); })},
       {"InfoMonedas", texto(&T::InfoMonedas)},
       {"Casco", objeto(&T::Casco)},
       {"Casco.active", activo(&T::Casco)},
@@ -225,10 +224,8 @@ void interfacejuegoprin::Start() {
 }
 
 void interfacejuegoprin::Update() {
-  if (TAvisoCura > 0.0f && Ahora() - TAvisoCura > 3.0f) {
-    TAvisoCura = 0.0f;
-    if (AvisoCura && AvisoCura->transform().Parent()) AvisoCura->transform().Parent()->gameObject().SetActive(false);
-  }
+  CaducaAviso(AvisoCura, TAvisoCura);
+  CaducaAviso(AvisoTienda, TAvisoTienda);
   if (TPubli > 0.0f && Ahora() - TPubli > 2.0f) {
     Publicidad("MuestraBanner");
     TPubli = 0.0f;
@@ -403,6 +400,15 @@ void interfacejuegoprin::OcultaPanelesTienda() {
   }
 }
 
+void interfacejuegoprin::AbrePestanaTienda(int n) {
+  soloBeep();
+  for (int i = 1; i <= 3; ++i) {
+    if (engine::GameObject* sub = engine().FindIncludingInactive("PanelTienda" + std::to_string(i))) {
+      sub->SetActive(i == n);
+    }
+  }
+}
+
 void interfacejuegoprin::AbreTiendaInicial() {
   prefs().SetInt(claves::Tienda, 1);
   Salir();
@@ -449,6 +455,9 @@ void interfacejuegoprin::CompraProp(int cual) {
   if (!Compra(claves::Props, cual, kPrecioProp)) return;
   ActualizaMonedas();
   ActualizaTextosTienda();
+  // What was just paid for is in the room at once, not only once its picture is tapped.
+  prefs().SetInt(claves::PropActual, cual);
+  SetPropsIni();
 }
 
 void interfacejuegoprin::SetFondo(int cual) {
@@ -508,8 +517,18 @@ void interfacejuegoprin::SetProp(int cual) {
 }
 
 bool interfacejuegoprin::Cobra(int precio, const std::function<void()>& entrega) {
-  if (Monedero(prefs(), log()).Paga(precio, entrega)) return true;
+  Monedero monedero(prefs(), log());
+  if (monedero.Paga(precio, entrega)) return true;
   RuidoCancela();
+  // Too few coins: the player is told how many more it takes (a negative price, a wiring
+  // fault, lacks nothing the player could earn).
+  if (precio >= 0) {
+    const long long faltan = static_cast<long long>(precio) - monedero.Saldo();
+    if (faltan > 0) {
+      MuestraAviso(AvisoTienda, TAvisoTienda,
+                   faltan == 1 ? std::string("Te falta 1 moneda") : "Te faltan " + std::to_string(faltan) + " monedas");
+    }
+  }
   return false;
 }
 
@@ -525,9 +544,9 @@ void interfacejuegoprin::BotonCompraMedicina(int pts) {
 void interfacejuegoprin::AplicaMedicina() {
   const int dosis = prefs().GetInt(claves::Medicina);
   // A damaged, negative stock holds no dose: it must not give one for nothing.
-  if (dosis <= 0 || bixoprincipal::Enfermo < 50) {
+  if (dosis <= 0 || bixoprincipal::Enfermo < kEnfermoParaCura) {
     RuidoCancela();
-    AvisaCura(dosis <= 0 ? "No tienes medicina: cómprala en la Tienda" : "Tu mascota no necesita medicina");
+    Avisa(dosis <= 0 ? "No tienes medicina: cómprala en la Tienda" : "Tu mascota no necesita medicina");
     return;
   }
   prefs().SetInt(claves::Medicina, std::max(dosis - 1, 0));
@@ -535,11 +554,20 @@ void interfacejuegoprin::AplicaMedicina() {
   ActualizaBtnMedicina();
 }
 
-void interfacejuegoprin::AvisaCura(const std::string& texto) {
-  if (!AvisoCura) return;
-  AvisoCura->text = texto;
-  if (engine::Transform* panel = AvisoCura->transform().Parent()) panel->gameObject().SetActive(true);
-  TAvisoCura = Ahora();
+void interfacejuegoprin::Avisa(const std::string& texto) { MuestraAviso(AvisoCura, TAvisoCura, texto); }
+
+void interfacejuegoprin::MuestraAviso(engine::Text* aviso, float& desde, const std::string& texto) {
+  if (!aviso) return;
+  aviso->text = texto;
+  if (engine::Transform* panel = aviso->transform().Parent()) panel->gameObject().SetActive(true);
+  // Never 0, which means "none shown", even on the room's first frame.
+  desde = std::max(Ahora(), 1e-3f);
+}
+
+void interfacejuegoprin::CaducaAviso(engine::Text* aviso, float& desde) {
+  if (desde <= 0.0f || Ahora() - desde <= 3.0f) return;
+  desde = 0.0f;
+  if (aviso && aviso->transform().Parent()) aviso->transform().Parent()->gameObject().SetActive(false);
 }
 
 void interfacejuegoprin::BotonCompraPocion(int precio) {

@@ -33,6 +33,12 @@ class interfacejuegoprin : public engine::Behaviour {
   void Start() override;
   void Update() override;
 
+  // Prices of the decoration the shop sells for good.
+  static constexpr int kPrecioFondo = 20000;
+  static constexpr int kPrecioProp = 2000;
+  // The sickness from which a dose of medicine is given.
+  static constexpr int kEnfermoParaCura = 50;
+
   // Plays the click once, only when this object's audio source is enabled.
   void soloBeep();
   // Mutes the room music ("Musica") when the player switched music off, unmutes it otherwise.
@@ -71,9 +77,12 @@ class interfacejuegoprin : public engine::Behaviour {
   void ActualizaTextosTienda();
   // Hides the shop's sub-panels "PanelTienda1" to "PanelTienda3".
   void OcultaPanelesTienda();
+  // A tab of the shop: its sub-panel "PanelTienda" + `n` alone is shown.
+  void AbrePestanaTienda(int n);
   // Leaves for the start menu, which opens its own shop panel on arrival.
   void AbreTiendaInicial();
-  // Buys background `cual` (20000 coins) or prop `cual` (2000): owned for good.
+  // Buys background `cual` (20000 coins) or prop `cual` (2000): owned for good. A bought
+  // prop is put in the room at once.
   void CompraFondo(int cual);
   void CompraProp(int cual);
   // Shows owned background `cual`, or the default one when it is already on show.
@@ -94,6 +103,8 @@ class interfacejuegoprin : public engine::Behaviour {
   // The purchase and refusal sounds, only while this object's audio source is enabled.
   void RuidoCompra();
   void RuidoCancela();
+  // A line over the room's buttons for three seconds: why something gave nothing, a hint.
+  void Avisa(const std::string& texto);
 
   std::shared_ptr<const engine::AudioClip> Beep{};              // click
   std::shared_ptr<const engine::AudioClip> BeepRuidoCompra{};   // shop: purchase made
@@ -107,8 +118,10 @@ class interfacejuegoprin : public engine::Behaviour {
   std::string Nombre{};                        // the creature's name, read at start
   float TPubli = 0.0f;  // game time the banner timer was armed; it fires 2 s after; 0 = idle
   engine::Text* InfoMed = nullptr;             // medicine doses on the medicine button
-  engine::Text* AvisoCura = nullptr;           // why the medicine button gave nothing (its panel is its parent)
+  engine::Text* AvisoCura = nullptr;           // the room's notice: why "Cura" gave nothing, a hint (its panel is its parent)
   float TAvisoCura = 0.0f;                     // game time the reason went up; 0 when none is shown
+  engine::Text* AvisoTienda = nullptr;         // in the shop: how many coins a refused purchase lacks (its panel is its parent)
+  float TAvisoTienda = 0.0f;                   // game time it went up; 0 when none is shown
   engine::Text* InfoMonedas = nullptr;         // second coin label, blank below 1
   engine::GameObject* Casco = nullptr;         // helmet worn with the space background
   std::vector<engine::GameObject*> Fondos{};   // backgrounds: 0 the default, n shop background n
@@ -128,8 +141,10 @@ class interfacejuegoprin : public engine::Behaviour {
   template <std::size_t... I>
   static const engine::MessageTableBase* Tabla(std::index_sequence<I...>);
   void Publicidad(std::string_view mensaje) const;
-  // Shows why "Cura" gave nothing, for three seconds.
-  void AvisaCura(const std::string& texto);
+  // Shows `texto` on the notice `aviso` (its panel is its parent) and notes when in `desde`.
+  void MuestraAviso(engine::Text* aviso, float& desde, const std::string& texto);
+  // Hides the notice three seconds after it went up.
+  void CaducaAviso(engine::Text* aviso, float& desde);
   void RestauraOscuro();
   float Ahora() const;
   // Plays a clip whether or not the audio source is enabled.

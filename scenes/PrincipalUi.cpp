@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Salas.h"
@@ -20,6 +21,9 @@
 #include "engine/UiWidgets.h"
 #include "feedback/PointerListener.h"
 #include "feedback/botonvibra.h"
+#include "core/Necesidades.h"
+#include "hub/ColocaProp.h"
+#include "hub/PeticionCriatura.h"
 #include "hub/SaludoCriatura.h"
 #include "hub/interfacejuegoprin.h"
 #include "scenes/ShareBuilder.h"
@@ -38,9 +42,11 @@
 // Layout of the 720x1280 portrait screen, from the top down:
 //   the coin pill top-right, below the advert banner's strip (the creature's age, "Día" and
 //   its number, holds the top centre, and the welcome banner comes below it);
-//   the four status tiles in a column down the left side, each with its level bar under it,
+//   the five status tiles in a column down the left side, each with its level bar under it,
 //   above the toy chest;
-//   the creature in the middle, left free, with its name plate on the rug at its feet;
+//   the creature's thought bubble over its head, while it asks for something;
+//   the creature in the middle, left free, with its name plate on the rug at its feet, and
+//   the prop on show beside it on its right;
 //   two rows of four navigation buttons along the bottom, below the floor the creature
 //   looks at when pressed beside it.
 // The dimming panel comes after the room's controls and before the two panels, so it
@@ -96,6 +102,13 @@ float Drop(float x, float y) {
 
 float Moon(float x, float y) {
   return std::max(Dist(x, y, 30.0f, 41.0f) - 14.0f, 12.0f - Dist(x, y, 37.0f, 46.0f));
+}
+
+// Health: a plump cross, as on a first-aid box.
+float Cross(float x, float y) {
+  const float ax = std::abs(x - 32.0f);
+  const float ay = std::abs(y - 42.0f);
+  return std::min(std::max(ax - 5.5f, ay - 14.0f), std::max(ax - 14.0f, ay - 5.5f)) - 1.0f;
 }
 
 std::shared_ptr<engine::Texture> StatusIcon(const std::string& name, Color tile, Symbol symbol) {
@@ -183,20 +196,34 @@ engine::GameObject& BuildHelmet(engine::Engine& e, bixoprincipal& creature) {
   return Shape(e, "Casco", &creature.gameObject(), bubble, {0.0f, 0.03f, 0.0f}, {0.75f, 0.92f, 1.0f, 0.3f});
 }
 
+// Each prop stands beside the creature on its right, clear of the tiles down the left and of
+// the screen's edge (the plant's leaves, the lamp's shade, the ball), or before its feet (the
+// mat, which a low camera would not see behind them). Across, each is placed against the
+// layout area: a fraction of its width, then layout pixels.
 std::vector<engine::GameObject*> BuildProps(engine::Engine& e) {
-  return BuildRoomProps(e, {content::Prop(0).name, content::Prop(1).name, content::Prop(2).name, content::Prop(3).name});
+  std::vector<engine::GameObject*> props =
+      BuildRoomProps(e, {content::Prop(0).name, content::Prop(1).name, content::Prop(2).name, content::Prop(3).name});
+  constexpr std::array<std::pair<float, float>, 4> kAcross{{{1.0f, -84.0f}, {1.0f, -96.0f}, {1.0f, -104.0f}, {0.5f, 150.0f}}};
+  for (std::size_t i = 0; i < props.size() && i < kAcross.size(); ++i) {
+    auto& coloca = props[i]->AddComponent<ColocaProp>();
+    coloca.Ancla = kAcross[i].first;
+    coloca.Aparte = kAcross[i].second;
+  }
+  return props;
 }
 
 // ---------------------------------------------------------------------------------------
 // Retained UI
 
 // One status tile: a coloured icon, the percentage under its symbol (the first text among
-// its children, as the button looks it up), the warning ring, and the buzz.
-void BuildStatusButton(engine::Engine& e, engine::GameObject& canvas, const char* name, float topOffset, Color tile,
-                       Symbol symbol) {
-  constexpr glm::vec2 kSize{124.0f, 124.0f};
+// its children, as the button looks it up), the warning ring, and the buzz. Its icon, which
+// the creature's requests show too.
+std::shared_ptr<engine::Texture> BuildStatusButton(engine::Engine& e, engine::GameObject& canvas, const char* name,
+                                                   float topOffset, Color tile, Symbol symbol) {
+  constexpr glm::vec2 kSize{108.0f, 108.0f};
   engine::GameObject& o = ui::Panel(e, canvas, name, {{0.0f, 1.0f}, {84.0f, -topOffset}, kSize}, kWhite);
-  o.GetComponent<engine::Image>()->texture = StatusIcon(std::string("Icono") + name, tile, symbol);
+  std::shared_ptr<engine::Texture> icon = StatusIcon(std::string("Icono") + name, tile, symbol);
+  o.GetComponent<engine::Image>()->texture = icon;
   auto& button = o.AddComponent<engine::Button>();
   o.AddComponent<PointerListener>();
   auto& source = o.AddComponent<engine::AudioSource>();
@@ -208,7 +235,7 @@ void BuildStatusButton(engine::Engine& e, engine::GameObject& canvas, const char
   status.SonidoVibra = Sounds().vibra;
   button.onClick.push_back(engine::UiBinding::To(status, "BotonPulsado"));
 
-  ui::Label(e, o, std::string(name) + "Valor", {{0.5f, 0.0f}, {0.0f, 24.0f}, {kSize.x, 44.0f}}, "", 34);
+  ui::Label(e, o, std::string(name) + "Valor", {{0.5f, 0.0f}, {0.0f, 21.0f}, {kSize.x, 44.0f}}, "", 34);
   engine::GameObject& ring = ui::Panel(e, o, "Aro", {{0.5f, 0.5f}, {0.0f, 0.0f}, kSize + glm::vec2(26.0f)}, kWhite, false);
   auto* ringImage = ring.GetComponent<engine::Image>();
   ringImage->texture = RingTexture();
@@ -216,11 +243,14 @@ void BuildStatusButton(engine::Engine& e, engine::GameObject& canvas, const char
 
   // The level bar just under the tile, clear of the creature beside the column: a light rim
   // (so it reads on a dark background too), a dark track and its fill.
-  ui::Panel(e, o, "NivelBorde", {{0.5f, 0.0f}, {0.0f, -12.0f}, {120.0f, 22.0f}}, {1.0f, 1.0f, 1.0f, 0.8f});
-  engine::GameObject& track = ui::Panel(e, o, "Nivel", {{0.5f, 0.0f}, {0.0f, -12.0f}, {114.0f, 16.0f}}, {0.1f, 0.08f, 0.12f, 0.5f});
+  ui::Panel(e, o, "NivelBorde", {{0.5f, 0.0f}, {0.0f, -10.0f}, {kSize.x - 4.0f, 18.0f}}, {1.0f, 1.0f, 1.0f, 0.8f});
+  engine::GameObject& track =
+      ui::Panel(e, o, "Nivel", {{0.5f, 0.0f}, {0.0f, -10.0f}, {kSize.x - 10.0f, 12.0f}}, {0.1f, 0.08f, 0.12f, 0.5f});
   auto& level = o.AddComponent<NivelEstado>();
   level.Boton = &status;
-  level.Relleno = ui::Panel(e, track, "NivelRelleno", {{0.5f, 0.5f}, {0.0f, 0.0f}, {108.0f, 10.0f}}, kWhite).GetComponent<engine::Image>();
+  level.Relleno = ui::Panel(e, track, "NivelRelleno", {{0.5f, 0.5f}, {0.0f, 0.0f}, {kSize.x - 16.0f, 7.0f}}, kWhite)
+                      .GetComponent<engine::Image>();
+  return icon;
 }
 
 engine::Text* TextOf(engine::GameObject& o) { return o.GetComponent<engine::Text>(); }
@@ -283,6 +313,33 @@ void BuildNameAndGreeting(engine::Engine& e, engine::GameObject& canvas, bixopri
   }
 }
 
+// The creature's requests: a thought bubble over its head with the icon of what it needs (and,
+// for a sick creature, a line saying medicine helps), two small puffs trailing down to it. A
+// tap on it goes where the need is cared for.
+void BuildRequest(engine::Engine& e, engine::GameObject& canvas, bixoprincipal& creature, interfacejuegoprin& c,
+                  const std::array<std::shared_ptr<engine::Texture>, 5>& icons) {
+  namespace pal = ui::palette;
+  constexpr Color kRim{0.78f, 0.74f, 0.86f, 1.0f};
+  constexpr Color kCloud{1.0f, 1.0f, 1.0f, 0.97f};
+  auto& peticion = e.CreateObject("Peticion").AddComponent<PeticionCriatura>();
+  peticion.Criatura = &creature;
+  peticion.Sala = &c;
+  peticion.Iconos = icons;
+  engine::GameObject& bubble = ui::Button(e, canvas, "BocadilloPeticion", {{0.0f, 0.0f}, {360.0f, 900.0f}, peticion.Tamano},
+                                          "", kRim, engine::UiBinding::To(peticion, "Atiende"));
+  peticion.Bocadillo = &bubble;
+  peticion.Nube = &ui::Panel(e, bubble, "BocadilloNube", {{0.5f, 0.5f}, {0.0f, 0.0f}, peticion.Tamano}, kCloud);
+  ui::Panel(e, bubble, "BocadilloPuff1", {{0.5f, 0.0f}, {-50.0f, -18.0f}, {34.0f, 34.0f}}, kCloud);
+  ui::Panel(e, bubble, "BocadilloPuff2", {{0.5f, 0.0f}, {-74.0f, -44.0f}, {20.0f, 20.0f}}, kCloud);
+  peticion.Icono = ui::Panel(e, bubble, "BocadilloIcono", {{0.5f, 0.5f}, {0.0f, 0.0f}, {104.0f, 104.0f}}, kWhite)
+                       .GetComponent<engine::Image>();
+  peticion.Texto = TextOf(ui::Label(e, bubble, "BocadilloTexto", {{0.5f, 0.0f}, {0.0f, 56.0f}, {270.0f, 88.0f}},
+                                    "La medicina le ayuda", 32, pal::kInk));
+  auto& pulse = bubble.AddComponent<botonvibra>();
+  pulse.Cantidad = 1.05f;
+  bubble.SetActive(false);
+}
+
 engine::GameObject& BuildGamesPanel(engine::Engine& e, engine::GameObject& canvas, interfacejuegoprin& c) {
   namespace pal = ui::palette;
   engine::GameObject& panel = ui::Panel(e, canvas, "PanelJuegos", {{0.5f, 0.5f}, {0.0f, 60.0f}, {600.0f, 760.0f}}, pal::kPanel);
@@ -329,16 +386,23 @@ void BuildPrincipalUi(engine::Engine& engine, bixoprincipal& creature) {
 
   engine::GameObject& canvas = ui::Canvas(engine, "CanvasPrincipal");
 
-  // The status tiles, top down: mood, food, bath, sleep. The creature sends each its value
-  // by name.
-  BuildStatusButton(engine, canvas, "BtnEstado", 220.0f, {0.88f, 0.33f, 0.5f, 1.0f}, Heart);
-  BuildStatusButton(engine, canvas, "BtnComida", 368.0f, {0.92f, 0.5f, 0.12f, 1.0f}, Apple);
-  BuildStatusButton(engine, canvas, "BtnBanyo", 516.0f, {0.2f, 0.52f, 0.88f, 1.0f}, Drop);
-  BuildStatusButton(engine, canvas, "BtnSuenyo", 664.0f, {0.42f, 0.32f, 0.78f, 1.0f}, Moon);
+  // The status tiles, top down: mood, food, bath, sleep and health (the sickness's other
+  // side, so that on every tile a full bar is good). The creature sends each its value by
+  // name. Their icons, by need, for the creature's requests.
+  std::array<std::shared_ptr<engine::Texture>, 5> icons{};
+  const auto tile = [&](Necesidad n, const char* name, float top, Color color, Symbol symbol) {
+    icons[static_cast<std::size_t>(n)] = BuildStatusButton(engine, canvas, name, top, color, symbol);
+  };
+  tile(Necesidad::Estado, "BtnEstado", 176.0f, {0.88f, 0.33f, 0.5f, 1.0f}, Heart);
+  tile(Necesidad::Comida, "BtnComida", 304.0f, {0.92f, 0.5f, 0.12f, 1.0f}, Apple);
+  tile(Necesidad::Suciedad, "BtnBanyo", 432.0f, {0.2f, 0.52f, 0.88f, 1.0f}, Drop);
+  tile(Necesidad::Suenio, "BtnSuenyo", 560.0f, {0.42f, 0.32f, 0.78f, 1.0f}, Moon);
+  tile(Necesidad::Enfermo, "BtnSalud", 688.0f, {0.22f, 0.66f, 0.42f, 1.0f}, Cross);
 
   BuildCoins(engine, canvas, c);
   BuildAgeBadge(engine, canvas, creature);
   BuildNameAndGreeting(engine, canvas, creature);
+  BuildRequest(engine, canvas, creature, c, icons);
 
   NavButton(engine, canvas, "BotonCocina", 0, 1, "Cocina", pal::kWarm, c, "BotonCocina");
   NavButton(engine, canvas, "BotonBanyo", 1, 1, "Baño", pal::kAction, c, "BotonBanyo");

@@ -125,7 +125,7 @@ const Looks& PropLooks() {
     l.pole = Share(content::MakeCapsule("BarraLampara", 0.04f, 1.15f, 4, 12));
     l.shadeMesh = Share(content::MakeCapsule("PantallaLampara", 0.5f, 0.12f, 8, 28));
     l.bulb = Share(content::MakeEllipsoid("Bombilla", glm::vec3(0.14f), 8, 12));
-    l.matMesh = Share(content::MakeRoundedBox("Tapete", {1.6f, 0.02f, 1.1f}, 0.02f, 2));
+    l.matMesh = Share(content::MakeRoundedBox("Tapete", {0.62f, 0.02f, 0.42f}, 0.02f, 2));
     return l;
   }();
   return looks;
@@ -153,11 +153,11 @@ std::vector<engine::GameObject*> BuildRoomProps(engine::Engine& e, const std::ar
   const Looks& l = PropLooks();
 
   // The ball, turned so that several panels face the camera.
-  engine::GameObject& pelota = Piece(e, names[0], nullptr, l.sphere, {2.4f, 0.45f, -1.0f}, kWhite, l.ball);
+  engine::GameObject& pelota = Piece(e, names[0], nullptr, l.sphere, {2.4f, 0.45f, 2.0f}, kWhite, l.ball);
   pelota.transform().SetLocalEulerAngles({20.0f, 30.0f, 15.0f});
 
   engine::GameObject& planta = e.CreateObject(names[1]);
-  planta.transform().SetPosition({3.0f, 0.0f, 2.5f});
+  planta.transform().SetPosition({2.0f, 0.0f, 2.5f});
   Piece(e, "Maceta", &planta, l.pot, {0.0f, 0.34f, 0.0f}, kWhite, l.clay);
   Piece(e, "Tierra", &planta, l.soil, {0.0f, 0.7f, 0.0f}, {0.35f, 0.24f, 0.16f, 1.0f});
   // A rosette of leaves leaning out from the middle, each its own height and lean.
@@ -174,7 +174,7 @@ std::vector<engine::GameObject*> BuildRoomProps(engine::Engine& e, const std::ar
   }
 
   engine::GameObject& lampara = e.CreateObject(names[2]);
-  lampara.transform().SetPosition({-2.2f, 0.0f, 6.0f});
+  lampara.transform().SetPosition({2.9f, 0.0f, 6.0f});
   const Color metal{0.32f, 0.3f, 0.34f, 1.0f};
   Piece(e, "PieLampara", &lampara, l.base, {0.0f, 0.05f, 0.0f}, metal);
   Piece(e, "BarraLampara", &lampara, l.pole, {0.0f, 1.25f, 0.0f}, metal);
@@ -186,7 +186,9 @@ std::vector<engine::GameObject*> BuildRoomProps(engine::Engine& e, const std::ar
   engine::GameObject& halo = Piece(e, "HaloLampara", &lampara, l.bulb, {0.0f, 2.45f, 0.9f}, {1.0f, 0.9f, 0.55f, 0.18f});
   halo.transform().SetLocalScale({9.0f, 7.0f, 0.5f});
 
-  engine::GameObject& alfombra = Piece(e, names[3], nullptr, l.matMesh, {0.0f, 0.02f, 0.6f}, kWhite, l.mat);
+  // Before the creature's feet: behind them a low camera would see none of it.
+  engine::GameObject& alfombra = Piece(e, names[3], nullptr, l.matMesh, {0.7f, 0.03f, -1.1f}, kWhite, l.mat);
+  alfombra.transform().SetLocalEulerAngles({0.0f, -12.0f, 0.0f});
   return {&pelota, &planta, &lampara, &alfombra};
 }
 

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ads/PlayV4VCAdButton.h"
+#include "core/ClavesGuardadas.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
@@ -44,14 +46,19 @@ void Picture(engine::GameObject& o, std::shared_ptr<engine::Texture> texture) {
 }
 
 // A price button: a coin and the price, whose label the controller turns into "Ok" once
-// the item is owned.
+// the item is owned, greyed while the purse cannot pay it. Decoration names the stored set
+// that says whether item `item` is owned.
 engine::Text* PriceButton(engine::Engine& e, engine::GameObject& parent, const std::string& name, const Place& place,
-                          const std::string& price, engine::UiBinding onClick) {
+                          int price, engine::UiBinding onClick, marcastienda& marcas, std::string_view set = {},
+                          int item = 0) {
   engine::GameObject& button = ui::Button(e, parent, name, place, "", kGold, std::move(onClick));
   Picture(ui::Panel(e, button, name + "Moneda", {{0.0f, 0.5f}, {30.0f, 0.0f}, {38.0f, 38.0f}}, kWhite, false),
           content::CoinTexture());
-  return TextOf(ui::Label(e, button, name + "Precio", {{0.5f, 0.5f}, {18.0f, 0.0f}, {place.size.x - 60.0f, place.size.y}},
-                          price, 32, kWhite));
+  engine::Text* label = TextOf(ui::Label(e, button, name + "Precio",
+                                         {{0.5f, 0.5f}, {18.0f, 0.0f}, {place.size.x - 60.0f, place.size.y}},
+                                         std::to_string(price), 32, kWhite));
+  marcas.Precios.push_back({button.GetComponent<engine::Image>(), label, price, set, item});
+  return label;
 }
 
 // One item of a grid: its picture (a press chooses it), an "in use" badge, and its price
@@ -62,8 +69,8 @@ struct Tile {
 };
 
 Tile GridTile(engine::Engine& e, engine::GameObject& panel, const std::string& name, int index,
-              std::shared_ptr<engine::Texture> picture, const std::string& label, const std::string& price,
-              engine::UiBinding choose, engine::UiBinding buy) {
+              std::shared_ptr<engine::Texture> picture, const std::string& label, int price, std::string_view set,
+              engine::UiBinding choose, engine::UiBinding buy, marcastienda& marcas) {
   const float x = index % 2 == 0 ? -150.0f : 150.0f;
   const float y = index < 2 ? -120.0f : -430.0f;
   engine::GameObject& frame = ui::Button(e, panel, name, {{0.5f, 1.0f}, {x, y}, {260.0f, 176.0f}}, "", kWhite,
@@ -76,7 +83,7 @@ Tile GridTile(engine::Engine& e, engine::GameObject& panel, const std::string& n
   ui::Label(e, *tile.mark, name + "EnUsoTexto", {{0.5f, 0.5f}, {0.0f, 0.0f}, {100.0f, 40.0f}}, "En uso", 24);
   tile.mark->SetActive(false);
   tile.price = PriceButton(e, panel, name + "Comprar", {{0.5f, 1.0f}, {x, y - 146.0f}, {220.0f, 96.0f}}, price,
-                           std::move(buy));
+                           std::move(buy), marcas, set, index + 1);
   return tile;
 }
 
@@ -90,8 +97,9 @@ void Backgrounds(engine::Engine& e, engine::GameObject& shop, interfacejuegoprin
   static const std::array<const char*, 4> kNames = {"Playa", "Espacio", "Bosque", "Dulces"};
   for (int n = 1; n <= 4; ++n) {
     const Tile tile = GridTile(e, panel, "Fondo" + std::to_string(n), n - 1,
-                               content::BackdropTextures()[static_cast<std::size_t>(n)], kNames[n - 1], "20000",
-                               engine::UiBinding::To(c, "SetFondo", n), engine::UiBinding::To(c, "CompraFondo", n));
+                               content::BackdropTextures()[static_cast<std::size_t>(n)], kNames[n - 1],
+                               interfacejuegoprin::kPrecioFondo, claves::Fondo, engine::UiBinding::To(c, "SetFondo", n),
+                               engine::UiBinding::To(c, "CompraFondo", n), marcas);
     c.TextosTiendaFondos.push_back(tile.price);
     marcas.MarcasFondos.push_back(tile.mark);
   }
@@ -102,8 +110,8 @@ void Props(engine::Engine& e, engine::GameObject& shop, interfacejuegoprin& c, m
   for (int n = 1; n <= 4; ++n) {
     const auto i = static_cast<std::size_t>(n - 1);
     const Tile tile = GridTile(e, panel, "Prop" + std::to_string(n), n - 1, content::PropPicture(i),
-                               content::Prop(i).label, "2000", engine::UiBinding::To(c, "SetProp", n),
-                               engine::UiBinding::To(c, "CompraProp", n));
+                               content::Prop(i).label, interfacejuegoprin::kPrecioProp, claves::Props,
+                               engine::UiBinding::To(c, "SetProp", n), engine::UiBinding::To(c, "CompraProp", n), marcas);
     c.PropsTiendaText.push_back(tile.price);
     marcas.MarcasProps.push_back(tile.mark);
   }
@@ -124,18 +132,18 @@ engine::GameObject& CareRow(engine::Engine& e, engine::GameObject& panel, const 
   return o;
 }
 
-void Care(engine::Engine& e, engine::GameObject& shop, interfacejuegoprin& c, const ShopSounds& sounds) {
+void Care(engine::Engine& e, engine::GameObject& shop, interfacejuegoprin& c, const ShopSounds& sounds,
+          marcastienda& marcas) {
   engine::GameObject& panel = SubPanel(e, shop, 3);
   const Place price{{1.0f, 0.5f}, {-100.0f, 0.0f}, {170.0f, 96.0f}};
   PriceButton(e, CareRow(e, panel, "Medicina", 0, content::MedicinePicture(), "Medicina", "Cura si está malito"),
-              "ComprarMedicina", price, std::to_string(kPrecioMedicina),
-              engine::UiBinding::To(c, "BotonCompraMedicina", kPrecioMedicina));
+              "ComprarMedicina", price, kPrecioMedicina, engine::UiBinding::To(c, "BotonCompraMedicina", kPrecioMedicina),
+              marcas);
   PriceButton(e, CareRow(e, panel, "Pocion", 1, content::PotionPicture(), "Poción", "Lo deja como nuevo"),
-              "ComprarPocion", price, std::to_string(kPrecioPocion),
-              engine::UiBinding::To(c, "BotonCompraPocion", kPrecioPocion));
+              "ComprarPocion", price, kPrecioPocion, engine::UiBinding::To(c, "BotonCompraPocion", kPrecioPocion), marcas);
   PriceButton(e, CareRow(e, panel, "Cambio", 2, content::EggPicture(), "Otra mascota", "Adopta una nueva"),
-              "ComprarCambio", price, std::to_string(kPrecioCambio),
-              engine::UiBinding::To(c, "BotonCambiaPumblet", kPrecioCambio));
+              "ComprarCambio", price, kPrecioCambio, engine::UiBinding::To(c, "BotonCambiaPumblet", kPrecioCambio),
+              marcas);
   BuildVideoOffer(e, CareRow(e, panel, "Video", 3, content::VideoPicture(), "Ver un vídeo", "Gana 95 monedas"),
                   price, panel, sounds);
   engine::GameObject& more = CareRow(e, panel, "MasMonedas", 4, content::CoinTexture(), "Más monedas", "En el menú");
@@ -143,15 +151,14 @@ void Care(engine::Engine& e, engine::GameObject& shop, interfacejuegoprin& c, co
              32);
 }
 
-// A tab opens its sub-panel: the others are hidden first.
-void Tab(engine::Engine& e, engine::GameObject& shop, interfacejuegoprin& c, int n, const char* label) {
+// A tab opens its sub-panel alone; the open one's tab is drawn as chosen.
+void Tab(engine::Engine& e, engine::GameObject& shop, interfacejuegoprin& c, int n, const char* label,
+         marcastienda& marcas) {
   const std::string name = "PestanaTienda" + std::to_string(n);
-  engine::GameObject& tab = ui::Button(e, shop, name, {{0.5f, 1.0f}, {-210.0f + 210.0f * static_cast<float>(n - 1), -215.0f},
-                                                       {196.0f, 96.0f}}, label, pal::kAction, engine::UiBinding::To(c, "OcultaPanelesTienda"), 32);
-  engine::Engine* engine = &e;
-  tab.GetComponent<engine::Button>()->onClick.push_back(engine::UiBinding::Call([engine, n] {
-    if (engine::GameObject* sub = engine->FindIncludingInactive("PanelTienda" + std::to_string(n))) sub->SetActive(true);
-  }));
+  engine::GameObject& tab =
+      ui::Button(e, shop, name, {{0.5f, 1.0f}, {-210.0f + 210.0f * static_cast<float>(n - 1), -215.0f}, {196.0f, 96.0f}},
+                 label, pal::kAction, engine::UiBinding::To(c, "AbrePestanaTienda", n), 32);
+  marcas.Pestanas.push_back(tab.GetComponent<engine::Image>());
 }
 
 }  // namespace
@@ -189,17 +196,26 @@ engine::GameObject& BuildShopPanel(engine::Engine& e, engine::GameObject& canvas
   c.InfoMonedas = TextOf(ui::Label(e, panel, "InfoMonedas", {{0.5f, 1.0f}, {60.0f, -128.0f}, {180.0f, 60.0f}}, " ", 40,
                                    pal::kInk, engine::Text::Align::Left));
 
-  Tab(e, panel, c, 1, "Fondos");
-  Tab(e, panel, c, 2, "Objetos");
-  Tab(e, panel, c, 3, "Cuidados");
   auto& marcas = panel.AddComponent<marcastienda>();
   marcas.AlCambiarMonedas.push_back(engine::UiBinding::To(c, "ActualizaMonedas"));
+  marcas.ColorPrecio = kGold;
+  marcas.ColorElegida = pal::kAction;
+  Tab(e, panel, c, 1, "Fondos", marcas);
+  Tab(e, panel, c, 2, "Objetos", marcas);
+  Tab(e, panel, c, 3, "Cuidados", marcas);
   Backgrounds(e, panel, c, marcas);
   Props(e, panel, c, marcas);
-  Care(e, panel, c, sounds);
+  Care(e, panel, c, sounds, marcas);
+  for (int n = 1; n <= 3; ++n) marcas.Paneles.push_back(e.FindIncludingInactive("PanelTienda" + std::to_string(n)));
   // The backgrounds show first.
-  e.FindIncludingInactive("PanelTienda2")->SetActive(false);
-  e.FindIncludingInactive("PanelTienda3")->SetActive(false);
+  marcas.Paneles[1]->SetActive(false);
+  marcas.Paneles[2]->SetActive(false);
+
+  // How many coins a refused purchase lacks, over the title for a few seconds.
+  engine::GameObject& aviso =
+      ui::Panel(e, panel, "AvisoTienda", {{0.5f, 1.0f}, {0.0f, -60.0f}, {600.0f, 84.0f}}, pal::kCancel);
+  c.AvisoTienda = TextOf(ui::Label(e, aviso, "AvisoTiendaTexto", {{0.5f, 0.5f}, {0.0f, 0.0f}, {580.0f, 80.0f}}, " ", 36));
+  aviso.SetActive(false);
 
   ui::Button(e, panel, "BotonCierraTienda", {{0.5f, 0.0f}, {0.0f, 60.0f}, {300.0f, 100.0f}}, "Cerrar", pal::kCancel,
              engine::UiBinding::To(c, "CierraTienda"), 36);

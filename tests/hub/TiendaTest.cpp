@@ -1,5 +1,7 @@
 // The main room's shop: what each purchase costs and when it is refused, the backgrounds
-// and props chosen and undone, medicine for a sick creature, the potion and the exchange.
+// and props chosen and undone, medicine for a sick creature, the potion and the exchange;
+// and what it tells the player: the coins a refusal lacks, the prices out of reach, the open
+// tab, a bought prop in the room at once.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +9,8 @@
 
 #include "core/bixoprincipal.h"
 #include "engine/Audio.h"
+#include "engine/EventSystem.h"
+#include "engine/Image.h"
 #include "engine/Text.h"
 #include "hub/interfacejuegoprin.h"
 #include "scenes/SceneOrder.h"
@@ -213,6 +217,122 @@ TEST(Tienda, TheCoinShopOfTheStartMenuOpensOnArrivalOnce) {
   fx.Step();
   EXPECT_EQ(fx.prefs.GetInt("Tienda", -1), 0);
   EXPECT_TRUE(fx.engine.FindIncludingInactive("PanelTienda")->ActiveSelf());
+}
+
+// ---------------------------------------------------------------------------------------
+// What the shop tells the player
+
+TEST(Tienda, ARefusedPurchaseSaysHowManyCoinsAreMissingForThreeSeconds) {
+  struct Case {
+    const char* compra;
+    int precio;  // the argument: the care items' price, or the decoration's number
+    int monedas;
+    const char* aviso;
+  };
+  for (const Case& k : {Case{"CompraProp", 1, 1999, "Te falta 1 moneda"}, Case{"CompraProp", 1, 1500, "Te faltan 500 monedas"},
+                        Case{"CompraProp", 1, 2000, ""}, Case{"CompraFondo", 2, 0, "Te faltan 20000 monedas"},
+                        Case{"BotonCompraMedicina", 150, 149, "Te falta 1 moneda"},
+                        Case{"BotonCompraPocion", 400, 0, "Te faltan 400 monedas"},
+                        Case{"BotonCambiaPumblet", 1000, 998, "Te faltan 2 monedas"},
+                        // A bad price is a wiring fault, not something the player lacks.
+                        Case{"BotonCompraMedicina", -5, 0, ""}}) {
+    SCOPED_TRACE(std::string(k.compra) + " with " + std::to_string(k.monedas));
+    Tienda fx;
+    fx.prefs.SetInt("Monedas", k.monedas);
+    interfacejuegoprin& c = fx.Abre();
+    c.AbreTienda();
+    fx.Step();
+    fx.engine.Invoke(c, k.compra, k.precio);
+    fx.Step();
+    EXPECT_EQ(*c.Fields()->Read(c, "AvisoTienda"), k.aviso);
+    EXPECT_EQ(fx.engine.FindIncludingInactive("AvisoTienda")->ActiveInHierarchy(), std::string(k.aviso) != "");
+    fx.StepSeconds(3.1);
+    EXPECT_FALSE(fx.engine.FindIncludingInactive("AvisoTienda")->ActiveInHierarchy());
+  }
+  Tienda owned;  // an item already owned lacks no coins: refused without a notice
+  owned.prefs.SetInt("Monedas", 0);
+  owned.prefs.SetInt("Props", 1);
+  interfacejuegoprin& c = owned.Abre();
+  c.CompraProp(1);
+  EXPECT_EQ(*c.Fields()->Read(c, "AvisoTienda"), "");
+}
+
+TEST(Tienda, APriceThePurseCannotPayIsGreyedAndAnOwnedOneNever) {
+  struct Case {
+    int monedas;
+    int props;
+    const char* grises;
+  };
+  for (const Case& k : {Case{2000, 0, "Fondo1Comprar, Fondo2Comprar, Fondo3Comprar, Fondo4Comprar"},
+                        Case{1999, 0, "Fondo1Comprar, Fondo2Comprar, Fondo3Comprar, Fondo4Comprar, Prop1Comprar, "
+                                      "Prop2Comprar, Prop3Comprar, Prop4Comprar"},
+                        Case{1999, 5, "Fondo1Comprar, Fondo2Comprar, Fondo3Comprar, Fondo4Comprar, Prop2Comprar, "
+                                      "Prop4Comprar"},
+                        Case{399, 0, "Fondo1Comprar, Fondo2Comprar, Fondo3Comprar, Fondo4Comprar, Prop1Comprar, "
+                                     "Prop2Comprar, Prop3Comprar, Prop4Comprar, ComprarPocion, ComprarCambio"},
+                        Case{20000, 0, ""}}) {
+    SCOPED_TRACE(std::to_string(k.monedas) + " coins");
+    Tienda fx;
+    fx.prefs.SetInt("Monedas", k.monedas);
+    fx.prefs.SetInt("Props", k.props);
+    interfacejuegoprin& c = fx.Abre();
+    c.AbreTienda();
+    fx.Step();
+    const engine::Behaviour& marcas = *fx.engine.FindBehaviour("marcastienda");
+    EXPECT_EQ(*marcas.Fields()->Read(marcas, "Precios.grises"), k.grises);
+  }
+  // Coins that arrive while the shop is open light the price up again.
+  Tienda fx;
+  fx.prefs.SetInt("Monedas", 100);
+  interfacejuegoprin& c = fx.Abre();
+  c.AbreTienda();
+  fx.Step();
+  const auto* boton = fx.engine.FindIncludingInactive("ComprarMedicina")->GetComponent<engine::Image>();
+  const engine::Color gris = boton->color;
+  fx.prefs.SetInt("Monedas", 150);
+  fx.Step();
+  EXPECT_NE(boton->color.r, gris.r);
+}
+
+TEST(Tienda, TheOpenTabIsDrawnAsChosen) {
+  Tienda fx;
+  interfacejuegoprin& c = fx.Abre();
+  c.AbreTienda();
+  fx.Step();
+  const engine::Behaviour& marcas = *fx.engine.FindBehaviour("marcastienda");
+  const auto elegida = [&] { return *marcas.Fields()->Read(marcas, "Elegida"); };
+  const auto color = [&](int n) {
+    return fx.engine.FindIncludingInactive("PestanaTienda" + std::to_string(n))->GetComponent<engine::Image>()->color;
+  };
+  EXPECT_EQ(elegida(), "1");
+  for (const int n : {3, 2, 1}) {
+    SCOPED_TRACE(n);
+    fx.engine.eventSystem().Click(*fx.engine.Find("PestanaTienda" + std::to_string(n)));
+    fx.Step();
+    EXPECT_EQ(elegida(), std::to_string(n));
+    for (int other = 1; other <= 3; ++other) {
+      EXPECT_EQ(fx.engine.FindIncludingInactive("PanelTienda" + std::to_string(other))->ActiveSelf(), other == n);
+      if (other != n) {
+        EXPECT_NE(color(other).b, color(n).b);
+      }
+    }
+  }
+}
+
+TEST(Tienda, ABoughtPropIsInTheRoomAtOnce) {
+  Tienda fx;
+  fx.prefs.SetInt("Monedas", 4000);
+  interfacejuegoprin& c = fx.Abre();
+  c.CompraProp(1);
+  EXPECT_EQ(fx.prefs.GetInt("PropActual"), 1);
+  EXPECT_TRUE(c.Props[0]->ActiveSelf());
+  c.CompraProp(4);
+  EXPECT_EQ(fx.prefs.GetInt("PropActual"), 4);
+  EXPECT_FALSE(c.Props[0]->ActiveSelf());
+  EXPECT_TRUE(c.Props[3]->ActiveSelf());
+  // Refused: what is on show stays.
+  c.CompraProp(2);
+  EXPECT_EQ(fx.prefs.GetInt("PropActual"), 4);
 }
 
 }  // namespace

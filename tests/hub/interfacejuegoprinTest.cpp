@@ -137,7 +137,7 @@ bool TieneCollider(const engine::GameObject& o) {
   return false;
 }
 
-constexpr const char* kBotonesEstado[] = {"BtnEstado", "BtnComida", "BtnBanyo", "BtnSuenyo"};
+constexpr const char* kBotonesEstado[] = {"BtnEstado", "BtnComida", "BtnBanyo", "BtnSuenyo", "BtnSalud"};
 constexpr const char* kBotonesSala[] = {"BotonCocina", "BotonBanyo",  "BotonHabita",   "BotonRealidad",
                                         "BotonJuegos", "BotonTienda", "BotonMedicina", "BotonSalir"};
 
@@ -720,11 +720,13 @@ TEST(interfacejuegoprin, TheBannerIsAskedForOnceALittleOverThreeSecondsAfterOpen
 TEST(interfacejuegoprin, TheFirstFrameShowsTheCreaturesValuesOnTheTiles) {
   SalaPrincipal fx;
   fx.prefs.SetInt("Estado", 47);  // not the 60% every tile starts with
+  fx.prefs.SetInt("Enfermo", 12);
   fx.Abre();
   EXPECT_EQ(fx.Estado("BtnEstado").InfoBtn->text, "47%");
   EXPECT_EQ(fx.Estado("BtnComida").InfoBtn->text, "63%");
   EXPECT_EQ(fx.Estado("BtnBanyo").InfoBtn->text, "62%");
   EXPECT_EQ(fx.Estado("BtnSuenyo").InfoBtn->text, "61%");
+  EXPECT_EQ(fx.Estado("BtnSalud").InfoBtn->text, "88%") << "health: the sickness's other side";
   const auto& drawn = fx.engine.DrawnTexts();
   EXPECT_NE(std::find(drawn.begin(), drawn.end(), "47%"), drawn.end());
   EXPECT_EQ(std::find(drawn.begin(), drawn.end(), "60%"), drawn.end());

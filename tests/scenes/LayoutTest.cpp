@@ -13,12 +13,16 @@
 #include <vector>
 
 #include "core/AvisoPartida.h"
+#include "core/bixoprincipal.h"
+#include "engine/Camera.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/MemoryPrefsBackend.h"
 #include "engine/RectTransform.h"
 #include "engine/UiLayout.h"
+#include "engine/RenderModel.h"
 #include "engine/UiWidgets.h"
+#include "hub/interfacejuegoprin.h"
 #include "minigames/gamemanager.h"
 #include "platform/services/HouseAdService.h"
 #include "scenes/SceneOrder.h"
@@ -256,6 +260,18 @@ const std::vector<Route>& Routes() {
       {"main room", "principal", nullptr, "BotonTienda"},
       {"shop", "principal", [](Screens& fx) { fx.Send("interfacejuegoprin", "AbreTienda"); Wait(fx, 1.0); },
        "BotonCierraTienda"},
+      {"main room asking", "principal",
+       [](Screens& fx) {
+         dynamic_cast<bixoprincipal*>(fx.engine.FindBehaviour("bixoprincipal"))->Comida = 10;
+         fx.Step();
+       },
+       "BocadilloPeticion"},
+      {"main room sick", "principal",
+       [](Screens& fx) {
+         bixoprincipal::Enfermo = 80;  // every room's creature sets it afresh from the store
+         fx.Step();
+       },
+       "BocadilloPeticion"},
       {"games", "principal", [](Screens& fx) { fx.Send("interfacejuegoprin", "BotonJuegos"); Wait(fx, 1.0); },
        "BotonCierraJuegos"},
       {"kitchen", "cocina", nullptr, "BotonCompraLeche"},
@@ -373,6 +389,63 @@ TEST(Layout, ThePairsDisplayKeepsClearOfThePauseButtonAndTheBanner) {
       EXPECT_TRUE(clock) << "no three-digit clock drawn";
     }
   }
+}
+
+// Where an object's opaque meshes are drawn on the screen: the rectangle round them.
+Rect OnScreen(const engine::Engine& engine, const engine::GameObject& o) {
+  Rect r{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+  const engine::Camera& camera = *engine.MainCamera();
+  const std::function<void(const engine::GameObject&)> add = [&](const engine::GameObject& g) {
+    const auto* renderer = g.GetComponent<engine::MeshRenderer>();
+    // A glow (the lamp's on the wall) is light, not the thing.
+    if (renderer && renderer->mesh && !(renderer->material() && renderer->material()->transparent)) {
+      const glm::mat4 m = g.transform().LocalToWorld();
+      for (const glm::vec3& p : renderer->mesh->positions) {
+        const glm::vec3 s = camera.WorldToScreenPoint(glm::vec3(m * glm::vec4(p, 1.0f)));
+        r.min = glm::min(r.min, glm::vec2(s));
+        r.max = glm::max(r.max, glm::vec2(s));
+      }
+    }
+    for (const engine::Transform* child : g.transform().Children()) add(child->gameObject());
+  };
+  add(o);
+  return r;
+}
+
+TEST(Layout, EachBoughtPropStandsInSightOnEveryShapeWithAndWithoutTheBanner) {
+  std::vector<std::string> all;
+  for (const Shape& shape : kShapes) {
+    for (const bool banner : {false, true}) {
+      for (int n = 1; n <= 4; ++n) {
+        Screens fx(shape, banner);
+        fx.prefs.SetInt("Props", 15);
+        fx.prefs.SetInt("PropActual", n);
+        fx.Load("principal");
+        fx.Step(3);
+        const auto* room = dynamic_cast<interfacejuegoprin*>(fx.engine.FindBehaviour("interfacejuegoprin"));
+        ASSERT_NE(room, nullptr);
+        const engine::GameObject& prop = *room->Props[static_cast<std::size_t>(n - 1)];
+        const std::string where = std::string(shape.name) + (banner ? " banner " : " ") + prop.Name() + ": ";
+        ASSERT_TRUE(prop.ActiveInHierarchy()) << where;
+        const Rect r = OnScreen(fx.engine, prop);
+        // Whole, within the area the interface is laid out in: no edge cuts it off.
+        if (!Inside(r, fx.engine.uiLayout().area)) all.push_back(where + "not wholly in the layout area");
+        // Behind no tile, button or label pill a finger can reach.
+        for (const Control& c : fx.Reachable()) {
+          if (Overlap(r, c.rect)) all.push_back(where + "behind " + c.name);
+        }
+        // Not hidden behind the creature: what stands behind it keeps its middle in sight.
+        const engine::GameObject& creature = *fx.engine.Find("criatura");
+        const Rect body = OnScreen(fx.engine, creature);
+        const bool behind = prop.transform().Position().z > creature.transform().Position().z;
+        const glm::vec2 middle = (r.min + r.max) * 0.5f;
+        if (behind && Inside({middle, middle}, body)) all.push_back(where + "hidden behind the creature");
+      }
+    }
+  }
+  std::string shown;
+  for (const std::string& line : all) shown += "\n  " + line;
+  EXPECT_TRUE(all.empty()) << all.size() << " faults:" << shown;
 }
 
 }  // namespace

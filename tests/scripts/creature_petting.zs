@@ -24,7 +24,10 @@ expect-field criatura.EstadoFlo 62
 # A finger on the wall turns the creature to look at it, except in the top fifth of the
 # screen (above 1024 of these 1280 pixels), which belongs to the room's buttons. The look is
 # read while the finger is down: letting go turns the creature back either way. (x 400 is
-# bare wall, clear of the status bars.)
+# bare wall, clear of the status bars, and of the bubble a sick creature asks with.)
+set-pref Enfermo int 0
+load-scene principal
+frames 1
 down 400 1030
 frames 3
 expect-log Pared

@@ -1,6 +1,6 @@
 #! --scene principal
-# Props cost 2000 and are owned for good: bought with exactly 2000, shown and taken away,
-# never sold twice, refused one coin short.
+# Props cost 2000 and are owned for good: bought with exactly 2000 and put in the room at
+# once, taken away and shown again, never sold twice, refused one coin short.
 set-pref Monedas int 2000
 frames 1
 tap-object BotonTienda
@@ -10,16 +10,19 @@ tap-object Prop3Comprar
 expect-pref Monedas 0
 expect-pref Props 4
 expect-field interfacejuegoprin.PropsTiendaText 2000, 2000, Ok, 2000
-expect-field interfacejuegoprin.Props.active
-
-tap-object Prop3
 expect-pref PropActual 3
 expect-field interfacejuegoprin.Props.active PropLampara
 frames 1
 expect-field marcastienda.MarcasProps.active 3
+
 tap-object Prop3
 expect-pref PropActual 0
 expect-field interfacejuegoprin.Props.active
+tap-object Prop3
+expect-pref PropActual 3
+expect-field interfacejuegoprin.Props.active PropLampara
+tap-object Prop3
+expect-pref PropActual 0
 
 set-pref Monedas int 5000
 tap-object Prop3Comprar

@@ -80,7 +80,7 @@ TEST(ShareReadBack, ThePictureIsTheRoomWithoutItsInterface) {
   };
   const Spot buttons[] = {{"share button", {576, 1044}, sdl_test::Rgb({0.85f, 0.35f, 0.65f, 1.0f})},
                           {"exit button", {556, 40}, sdl_test::Rgb({0.85f, 0.30f, 0.30f, 1.0f})},
-                          {"mood tile", {84, 1100}, sdl_test::Rgb({0.88f, 0.33f, 0.5f, 1.0f})}};
+                          {"mood tile", {44, 1104}, sdl_test::Rgb({0.88f, 0.33f, 0.5f, 1.0f})}};
   for (const Spot& s : buttons) {
     EXPECT_TRUE(sdl_test::Near(withUi.At(s.at.x, s.at.y), s.colour, 24)) << s.what << " not on the frame";
     EXPECT_FALSE(sdl_test::Near(picture.At(s.at.x, s.at.y), s.colour, 40)) << s.what << " in the picture";
