@@ -43,6 +43,11 @@ key Escape
 frames 2
 tap-object BotonMedicina
 wait 1
+# A sick pet asks for medicine in its bubble.
+set-pref Enfermo int 80
+load-scene principal
+wait 1
+expect-text Medicine will help
 tap-object BotonCompartir
 wait 1
 expect-scene principal
