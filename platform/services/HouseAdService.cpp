@@ -271,6 +271,10 @@ void HouseAdService::Draw(engine::Gui& gui) const {
 void HouseAdService::DrawBanner(engine::Gui& gui, const Layout& l) const {
   for (const AdBook::Ad& ad : book_.Ads()) {
     if (ad.format != engine::AdFormat::Banner || !ad.visible || ad.state != State::Loaded) continue;
+    // Shown by the game during this frame, after the layout was made without its strip: it
+    // appears on the next frame, with the strip the rest of the UI then makes room for, never
+    // as its texts squeezed into no height.
+    if (l.banner.height <= 0.0f) return;
     const HouseAdCard& card = Card(ad.card);
     // The whole strip is the banner's button; the drawn one only says what a tap does.
     const float u = l.banner.height / engine::UiLayout::kBannerHeight;

@@ -177,6 +177,23 @@ TEST(HouseAdService, ABannerPressIsTheBannersOwn) {
   EXPECT_FALSE(fx.Tap(fx.L().banner));
 }
 
+TEST(HouseAdService, ABannerShownDuringAFrameAppearsWholeOnTheNext) {
+  Casa fx({.loadSeconds = 0.0f});
+  const engine::AdId ad = fx.Make(engine::AdFormat::Banner);
+  fx.ads.Load(ad, {});
+  fx.Frame();
+  // The game shows it after this frame's layout was made: nothing of it is drawn yet.
+  fx.ads.Show(ad);
+  engine::Gui gui;
+  fx.ads.Draw(gui);
+  EXPECT_TRUE(gui.Commands().empty());
+  // The next frame lays out its strip and draws it there, box and texts.
+  fx.Frame();
+  fx.ads.Draw(gui);
+  ASSERT_FALSE(gui.Commands().empty());
+  EXPECT_FLOAT_EQ(gui.Commands().front().rect.height, fx.L().banner.height);
+  EXPECT_GT(fx.L().banner.height, 0.0f);
+}
 
 // Notes what the game would read of the player's input each frame.
 class Sonda : public engine::Behaviour {
