@@ -1,5 +1,5 @@
 // The browser build's figures: the page's download (wasm and js, raw and gzipped), the time
-// from navigation to the first frame the game drew, the main room's frame rate on a phone's
+// from navigation to the first frame the game drew on the screen, the main room's frame rate on a phone's
 // 1080x1920 canvas, and the memory the tab holds, all in headless Chromium (SwiftShader's
 // software WebGL). Run by `tools/web.sh --figures`, or `node bench/web_figures.mjs` on a
 // built site. These are figures to read, not a test: nothing here passes or fails. It also
@@ -30,25 +30,29 @@ function sizes() {
   console.log(`${'whole site'.padEnd(14)} ${kb(raw).padStart(10)} raw  ${kb(packed).padStart(10)} gzip -9`);
 }
 
-// Navigation start to the end of the game's first frame (window.zuduvoRun.firstFrame is
-// performance.now() after the first main-loop iteration: the frame the browser then shows).
+// Navigation start to the game's first frame on the screen: window.zuduvoRun.firstShown is
+// performance.now() in the animation frame after the one the game first drew in, that is
+// once that picture was presented; firstFrame, when that first main-loop step ended, is
+// printed beside it.
 async function firstFrame(browser, baseUrl, runs = 5) {
   console.log('== first frame (the splash, 360x640 CSS pixels at 2x, a fresh context each run)');
-  const times = [];
+  const shown = [];
+  const stepped = [];
   const wasmReady = [];
   for (let i = 0; i < runs; i += 1) {
     const { page, context } = await harness.openPage(browser, baseUrl, '', { viewport: { width: 360, height: 640 } });
-    const handle = await page.waitForFunction(() => window.zuduvoRun.firstFrame, null, { timeout: 30000 });
-    times.push(await handle.jsonValue());
+    const handle = await page.waitForFunction(() => window.zuduvoRun.firstShown, null, { timeout: 30000 });
+    shown.push(await handle.jsonValue());
+    stepped.push(await page.evaluate(() => window.zuduvoRun.firstFrame));
     wasmReady.push(await page.evaluate(() => {
       const wasm = performance.getEntriesByType('resource').find((e) => e.name.endsWith('.wasm'));
       return wasm ? wasm.responseEnd : NaN;
     }));
     await context.close();
   }
-  console.log(`first frame after navigation: median ${median(times).toFixed(0)} ms ` +
-              `(runs: ${times.map((t) => t.toFixed(0)).join(', ')} ms); the wasm downloaded by ` +
-              `${median(wasmReady).toFixed(0)} ms`);
+  console.log(`first frame shown after navigation: median ${median(shown).toFixed(0)} ms ` +
+              `(runs: ${shown.map((t) => t.toFixed(0)).join(', ')} ms); its main-loop step ended by ` +
+              `${median(stepped).toFixed(0)} ms; the wasm downloaded by ${median(wasmReady).toFixed(0)} ms`);
 }
 
 // The memory of the tab's renderer process (Linux), found among this program's descendants

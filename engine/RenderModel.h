@@ -32,15 +32,15 @@ struct Texture {
   int height = 0;
   mutable std::vector<std::uint8_t> pixels;  // width * height * 4
   std::uint32_t revision = 0;        // bump after changing the pixels so renderers upload them again
-  // Painted when first drawn rather than up front (a texture that may never be shown): until
-  // then `pixels` is empty. One thread at a time (the room's builder, then the frame thread).
+  // Paints the pixels of a texture made by a function: when first drawn rather than up front
+  // (a texture that may never be shown), and again whenever they are asked for after a
+  // renderer that holds its own copy let these go (it may, for a texture that has `paint`).
+  // `pixels` is empty until then. One thread at a time (the room's builder, then the frame
+  // thread). Clear it before writing `pixels` by other means.
   mutable std::function<std::vector<std::uint8_t>()> paint;
-  // The pixels, painted now if they were left for later.
+  // The pixels, painted now if they were left for later or let go.
   const std::vector<std::uint8_t>& Pixels() const {
-    if (paint) {
-      pixels = paint();
-      paint = nullptr;
-    }
+    if (paint && pixels.empty()) pixels = paint();
     return pixels;
   }
 };

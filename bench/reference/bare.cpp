@@ -4,7 +4,9 @@
 // with ZUDUVO_MARK_FIRST_FRAME set), swaps and exits. bench_startup times it against the game.
 //
 // With --idle=HZ it goes on clearing and swapping HZ frames a second, sleeping in between,
-// until it is told to quit (SIGTERM): bench_idle measures its CPU use against the game's.
+// until it is told to quit (SIGTERM): bench_idle measures its CPU use against the game's,
+// and bench/memory.sh its resident memory (the software GL's own) beside the game's.
+// --size=WxH sets the window's pixels (720x1280 unless told).
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
@@ -17,8 +19,14 @@
 
 int main(int argc, char** argv) {
   double idleHz = 0.0;
+  int width = 720;
+  int height = 1280;
   for (int i = 1; i < argc; ++i) {
     if (std::strncmp(argv[i], "--idle=", 7) == 0) idleHz = std::atof(argv[i] + 7);
+    if (std::strncmp(argv[i], "--size=", 7) == 0 && std::sscanf(argv[i] + 7, "%dx%d", &width, &height) != 2) {
+      std::fprintf(stderr, "--size wants WxH\n");
+      return 2;
+    }
   }
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -33,7 +41,7 @@ int main(int argc, char** argv) {
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 720, 1280,
+  SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                         SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
   SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
   if (!context) {
@@ -41,7 +49,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   SDL_GL_SetSwapInterval(0);
-  glViewport(0, 0, 720, 1280);
+  glViewport(0, 0, width, height);
   glClearColor(0.19f, 0.3f, 0.47f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glFinish();

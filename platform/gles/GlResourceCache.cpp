@@ -140,6 +140,8 @@ GLuint GlResourceCache::Upload(const engine::Texture& texture, GLuint reuse) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  // A painted texture lives on in GL alone: its pixels are painted again if asked for.
+  if (texture.paint) std::vector<std::uint8_t>().swap(texture.pixels);
   ++uploads_;
   return id;
 }

@@ -171,6 +171,7 @@ void GlesRenderer::Render(engine::Engine& engine) {
   stats_ = {};
   presented_ = true;
   if (viewport.x <= 0 || viewport.y <= 0) return;
+  if (oneFrameQueued_) glFinish();
   // Meshes with no texture get their own cheaper shader from the second frame on: built
   // for the first, it would make the first picture wait for one more program and variant.
   if (frame_ == 1) scene_.SetPlainShader(true);
@@ -245,7 +246,7 @@ bool GlesRenderer::ScaleScene(engine::Engine& engine, glm::ivec2 viewport) {
     return false;
   }
   bool remade = false;
-  if (!sceneTarget_.Ensure(sceneSize_, GL_LINEAR, remade)) {
+  if (!sceneTarget_.Ensure(sceneSize_, GL_LINEAR, true, remade)) {
     log_->Write("renderer: no smaller picture to draw the rooms into here; they are drawn at the screen's size");
     sceneResolutions_.clear();
     sceneSize_ = viewport;
@@ -349,7 +350,9 @@ void GlesRenderer::DrawScene() {
 
 bool GlesRenderer::EnsureTarget(glm::ivec2 size) {
   bool remade = false;
-  if (!target_.Ensure(size, GL_NEAREST, remade)) {
+  // With the rooms' 3D drawn into a smaller picture of its own, only flat things are drawn
+  // into the kept one: it needs no depth.
+  if (!target_.Ensure(size, GL_NEAREST, !scaled_, remade)) {
     log_->Write("renderer: no picture to keep between frames here; every frame is drawn whole");
     partial_ = false;
     targetValid_ = false;

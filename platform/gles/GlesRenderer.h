@@ -100,6 +100,12 @@ class GlesRenderer : public engine::FrameRenderer {
   // keeps the picture from one frame to the next. Partial redraw then draws straight into it,
   // with no kept picture and no copy. Only for a window whose driver says it keeps the back
   // buffer that way; off by default.
+  // On: each frame waits for the one before it to be drawn before its own draws are sent.
+  // A software GL behind a window that never blocks in its swap (an offscreen one) queues
+  // frames as fast as they are sent, each with its binned triangles: the main room at
+  // 720x1280 then held some 30 MB more. The game's own work for the frame (its logic) still
+  // runs while the one before is drawn. Off by default (the page's browser bounds it itself).
+  void SetOneFrameQueued(bool on) { oneFrameQueued_ = on; }
   void SetBackBufferKept(bool on) {
     backBufferKept_ = on;
     backValid_ = false;
@@ -165,6 +171,7 @@ class GlesRenderer : public engine::FrameRenderer {
   long frame_ = 0;
   RenderStats stats_;
   bool partial_ = false;
+  bool oneFrameQueued_ = false;
   bool presented_ = true;
   bool targetValid_ = false;
   bool backBufferKept_ = false;

@@ -4,9 +4,9 @@
 
 namespace platform {
 
-bool OffscreenTarget::Ensure(glm::ivec2 size, GLenum filter, bool& remade) {
+bool OffscreenTarget::Ensure(glm::ivec2 size, GLenum filter, bool depth, bool& remade) {
   remade = false;
-  if (fbo_ && size_ == size && filter_ == filter) return true;
+  if (fbo_ && size_ == size && filter_ == filter && hasDepth_ == depth) return true;
   Release();
   remade = true;
   glGenTextures(1, &texture_);
@@ -16,18 +16,20 @@ bool OffscreenTarget::Ensure(glm::ivec2 size, GLenum filter, bool& remade) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, static_cast<GLint>(filter));
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glGenRenderbuffers(1, &depth_);
-  glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-  // The depth the window has (24 bits) where the driver offers it, so surfaces close together
-  // (a rug on the floor) resolve as they do on the screen.
-  const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-  const bool depth24 = extensions && std::string_view(extensions).find("GL_OES_depth24") != std::string_view::npos;
-  constexpr GLenum kDepth24 = 0x81A6;  // GL_DEPTH_COMPONENT24_OES
-  glRenderbufferStorage(GL_RENDERBUFFER, depth24 ? kDepth24 : GL_DEPTH_COMPONENT16, size.x, size.y);
+  if (depth) {
+    glGenRenderbuffers(1, &depth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+    // The depth the window has (24 bits) where the driver offers it, so surfaces close
+    // together (a rug on the floor) resolve as they do on the screen.
+    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    const bool depth24 = extensions && std::string_view(extensions).find("GL_OES_depth24") != std::string_view::npos;
+    constexpr GLenum kDepth24 = 0x81A6;  // GL_DEPTH_COMPONENT24_OES
+    glRenderbufferStorage(GL_RENDERBUFFER, depth24 ? kDepth24 : GL_DEPTH_COMPONENT16, size.x, size.y);
+  }
   glGenFramebuffers(1, &fbo_);
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+  if (depth) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
   const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (!complete) {
@@ -36,6 +38,7 @@ bool OffscreenTarget::Ensure(glm::ivec2 size, GLenum filter, bool& remade) {
   }
   size_ = size;
   filter_ = filter;
+  hasDepth_ = depth;
   return true;
 }
 

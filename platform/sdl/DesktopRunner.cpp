@@ -82,6 +82,7 @@ bool DesktopRunner::OpenWindow(std::unique_ptr<FontLibrary> fonts) {
     return false;
   }
   renderer_ = std::make_unique<GlesRenderer>(log, std::move(fonts));
+  renderer_->SetOneFrameQueued(true);
   if (!options_.fullScale) renderer_->SetSceneResolutions(SceneResolutionsByQuality());
   return true;
 }

@@ -46,10 +46,12 @@ V4l2Cameras::V4l2Cameras(engine::Log& log, int width, int height, std::vector<st
       requestedHeight_(height),
       texture_(std::make_shared<engine::Texture>()) {
   texture_->name = "CameraTexture";
-  // Black until the first frame, so the plane can show it from the start.
+  // Black until the first frame, so the plane can show it from the start; painted when first
+  // drawn, as a run that never opens the camera room would hold 1.2 MB of black for nothing.
   texture_->width = std::max(width, 1);
   texture_->height = std::max(height, 1);
-  texture_->pixels.assign(static_cast<std::size_t>(texture_->width) * static_cast<std::size_t>(texture_->height) * 4, 0);
+  const std::size_t bytes = static_cast<std::size_t>(texture_->width) * static_cast<std::size_t>(texture_->height) * 4;
+  texture_->paint = [bytes] { return std::vector<std::uint8_t>(bytes, 0); };
 }
 
 V4l2Cameras::~V4l2Cameras() { Stop(); }
@@ -200,7 +202,9 @@ void V4l2Cameras::Poll(double /*realSeconds*/) {
     std::lock_guard lock(mutex_);
     failure.swap(failure_);
     if (fresh_) {
-      // The texture's old pixels go back to the thread as its next buffer.
+      // The texture's old pixels go back to the thread as its next buffer; the black it was
+      // to be painted with is not needed any more.
+      texture_->paint = nullptr;
       texture_->pixels.swap(ready_);
       texture_->width = readyWidth_;
       texture_->height = readyHeight_;

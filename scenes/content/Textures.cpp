@@ -26,6 +26,8 @@ engine::Texture Paint(std::string name, int width, int height, const Painter& pa
       out += 4;
     }
   }
+  // Painted again if asked for after the renderer has let this copy go.
+  texture.paint = [name = texture.name, width, height, painter] { return Paint(name, width, height, painter).pixels; };
   return texture;
 }
 

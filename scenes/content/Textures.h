@@ -13,6 +13,8 @@ namespace content {
 // The colour of the pixel at (x, y), counted from the bottom-left corner.
 using Painter = std::function<engine::Color(int x, int y)>;
 
+// Painted now; the texture keeps the painter, so that a renderer may let the pixels go
+// once it holds them and they are painted again if ever asked for.
 engine::Texture Paint(std::string name, int width, int height, const Painter& painter);
 // The same, painted only when the texture is first drawn (or its Pixels() asked for).
 engine::Texture PaintLater(std::string name, int width, int height, Painter painter);

@@ -46,7 +46,7 @@ TEST(V4l2Cameras, WithoutADeviceNothingStarts) {
   cameras.Start();
   EXPECT_FALSE(cameras.Running());
   EXPECT_TRUE(log.Contains("camera: no camera selected"));
-  EXPECT_EQ(cameras.texture()->pixels.size(), 640u * 480u * 4u);
+  EXPECT_EQ(cameras.texture()->Pixels().size(), 640u * 480u * 4u);
   cameras.Stop();  // stopping a camera that does not run does nothing
   EXPECT_FALSE(cameras.Running());
 }

@@ -135,7 +135,7 @@ TEST(RuntimeLibrary, WithoutTheCameraLibraryNoCameraIsListedAndTheRoomGoesOn) {
   cameras.Start();
   EXPECT_FALSE(cameras.Running());
   EXPECT_TRUE(log.Contains("camera: no camera selected"));
-  EXPECT_EQ(cameras.texture()->pixels.size(), 640u * 480u * 4u);  // black, still drawable
+  EXPECT_EQ(cameras.texture()->Pixels().size(), 640u * 480u * 4u);  // black, still drawable
   cameras.Stop();
 }
 

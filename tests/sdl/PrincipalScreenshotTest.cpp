@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "core/ClavesGuardadas.h"
 #include "engine/Camera.h"
@@ -90,25 +93,46 @@ namespace {
 
 // What the first frame does not show is not painted for it: of the creature's skins only
 // the one it wears is, and drawing it did.
+// Counts the paintings of the skins while it lives (a renderer lets a painted texture's
+// pixels go once it holds them, so their presence tells nothing), then puts the painters back.
+struct SkinPaintings {
+  std::vector<std::shared_ptr<engine::Texture>> skins;
+  std::vector<std::function<std::vector<std::uint8_t>()>> painters;
+  std::vector<int> counts;
+  explicit SkinPaintings(const std::vector<std::shared_ptr<engine::Texture>>& all) : skins(all), counts(all.size(), 0) {
+    for (std::size_t i = 0; i < skins.size(); ++i) {
+      painters.push_back(skins[i]->paint);
+      skins[i]->paint = [this, i] {
+        ++counts[i];
+        return painters[i]();
+      };
+    }
+  }
+  ~SkinPaintings() {
+    for (std::size_t i = 0; i < skins.size(); ++i) skins[i]->paint = painters[i];
+  }
+};
+
 TEST(PrincipalScreenshot, OnlyTheSkinTheCreatureWearsIsPaintedForTheFirstFrame) {
   RoomInAWindow fx;
   fx.prefs.SetInt(claves::Piel, 2);
   sdl_test::GlTestWindow gl(fx.engine);
   if (!gl.window) GTEST_SKIP() << "no OpenGL ES 2 context on this machine: " << gl.error;
-  // The skins are made once a run: those an earlier test in this process drew are left out.
+  // The skins are made once a run: those an earlier test in this process painted and nothing
+  // drew since still hold their pixels, and are not painted again.
   const auto& skins = content::SkinTextures();
   std::vector<bool> earlier;
   for (const auto& skin : skins) earlier.push_back(!skin->pixels.empty());
+  SkinPaintings paintings(skins);
   fx.Load("principal");
-  for (std::size_t i = 0; i < skins.size(); ++i) {
-    if (!earlier[i]) {
-      EXPECT_TRUE(skins[i]->pixels.empty()) << skins[i]->name << " painted while building";
-    }
-  }
+  EXPECT_EQ(std::count(paintings.counts.begin(), paintings.counts.end(), 0), static_cast<long>(skins.size()))
+      << "painted while building";
   fx.Step(2);
   for (std::size_t i = 0; i < skins.size(); ++i) {
-    if (!earlier[i]) {
-      EXPECT_EQ(skins[i]->pixels.empty(), i != 2) << skins[i]->name;
+    if (i == 2) {
+      EXPECT_TRUE(paintings.counts[i] == 1 || earlier[i]) << skins[i]->name << " not painted for the frame";
+    } else {
+      EXPECT_EQ(paintings.counts[i], 0) << skins[i]->name << " painted, though not worn";
     }
   }
 }

@@ -93,7 +93,7 @@ export function launch() {
 
 // Opens the page with `query` in a context of its own (unless options.context is given) and
 // collects its console; the page's own record of the run is window.zuduvoRun
-// ({ lines, status, firstFrame, frames }). Close the returned context when done.
+// ({ lines, status, firstFrame, firstShown, frames }). Close the returned context when done.
 export async function openPage(browser, baseUrl, query = '', options = {}) {
   const context = options.context || (await browser.newContext({
     viewport: options.viewport || { width: 360, height: 640 },

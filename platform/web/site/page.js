@@ -8,7 +8,7 @@
   const lines = [];
   // What the page ran, for whoever drives it (the browser tests read it).
   const run = (window.zuduvoRun = { lines, status: null, started: performance.now(), firstFrame: null,
-                                    frames: 0 });
+                                    firstShown: null, frames: 0 });
 
   function show(text) {
     lines.push(text);
@@ -93,12 +93,15 @@
   window.addEventListener('load', () => setTimeout(registerWorker, 5000));
 
   // The game's frames (each one the browser's animation frame in which the game stepped and
-  // drew), and when the first of them ended, in ms from the start of the navigation: the
-  // start-up figure and the frame rate read them.
+  // drew), when the first of them ended, and when it was on the screen: the browser shows a
+  // canvas drawn in an animation frame once that frame is over, so the next animation frame
+  // begins after it is presented. In ms from the start of the navigation: the start-up
+  // figure and the frame rate read them.
   window.Module.postMainLoop = () => {
     run.frames += 1;
     if (run.firstFrame === null) {
       run.firstFrame = performance.now();
+      requestAnimationFrame(() => { run.firstShown = performance.now(); });
       registerWorker();
     }
   };
