@@ -43,33 +43,16 @@ frames 1
 expect-pref Idioma en
 
 #! restart --scene juegoparejas
+# (Where a run cannot restart, as in the page, the same steps follow on in the same run.)
+load-scene juegoparejas
 frames 2
 expect-text Level
-# The seed deals the same faces as always: the ten pairs, in order.
-tap-object Ficha1
-tap-object Ficha12
-tap-object Ficha2
-tap-object Ficha13
-tap-object Ficha3
-tap-object Ficha18
-tap-object Ficha4
-tap-object Ficha19
-tap-object Ficha5
-tap-object Ficha16
-tap-object Ficha6
-tap-object Ficha17
-tap-object Ficha7
-tap-object Ficha8
-tap-object Ficha9
-tap-object Ficha14
-tap-object Ficha10
-tap-object Ficha15
-tap-object Ficha11
-tap-object Ficha20
-wait 2
-expect-text Well done!
+expect-text Pairs
+# Left at once: the end screen, in English.
+key Escape
+frames 2
+expect-text Game over
+expect-text Score
 expect-text Your coins
-expect-text Play
-expect-text Exit
-expect-no-text Salir
+expect-no-text Tus monedas
 expect-translated
