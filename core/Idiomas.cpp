@@ -17,7 +17,8 @@ std::vector<engine::Translation> Columna(std::string_view Texto::*columna) {
   return filas;
 }
 
-bool EsConocido(std::string_view codigo) { return codigo == kEspanol || codigo == kIngles; }
+// A language the game has, Spanish for any other.
+std::string_view Conocido(std::string_view codigo) { return codigo == kIngles ? kIngles : kEspanol; }
 
 }  // namespace
 
@@ -45,15 +46,14 @@ std::string_view Elegido(const engine::PrefStore& prefs, std::string_view aparat
 }
 
 void Aplica(engine::Engine& engine, std::string_view codigo) {
-  const std::string_view elegido = EsConocido(codigo) ? codigo : kEspanol;
+  const std::string_view elegido = Conocido(codigo);
   engine.translations().Use(std::string(elegido), Tabla(elegido));
 }
 
 void Cambia(engine::Engine& engine, std::string_view codigo) {
-  const std::string_view elegido = EsConocido(codigo) ? codigo : kEspanol;
-  engine.prefs().SetString(claves::Idioma, std::string(elegido));
+  engine.prefs().SetString(claves::Idioma, std::string(Conocido(codigo)));
   engine.prefs().Save();
-  Aplica(engine, elegido);
+  Aplica(engine, codigo);
 }
 
 std::string_view Siguiente(std::string_view codigo) { return codigo == kIngles ? kEspanol : kIngles; }

@@ -382,7 +382,9 @@ void Engine::CollectDrawnTexts() {
   drawnTexts_.clear();
   for (Text* t : Components().texts) {
     if (t->gameObject().Destroyed() || !t->IsActiveAndEnabled() || t->text.empty()) continue;
-    t->SetShown(t->translated ? translations_.Show(t->text) : t->text);
+    // Looked up again only when the text, the language or the widget's switch changed.
+    const unsigned generation = translations_.Generation() * 2u + (t->translated ? 1u : 0u);
+    if (!t->ShownFor(generation)) t->SetShown(t->translated ? translations_.Show(t->text) : t->text, generation);
     drawnTexts_.push_back(t->Shown());
   }
   for (Gui::Command& c : gui_.Commands()) {

@@ -22,14 +22,18 @@ class Text : public Component {
   // What the player reads: `text` in the player's language, as the engine last looked it up
   // (the text itself until then, or once it has changed since).
   const std::string& Shown() const { return shownFrom_ == text ? shown_ : text; }
-  void SetShown(std::string shown) {
+  // Whether Shown() already reads `text` under the language choice `generation`.
+  bool ShownFor(unsigned generation) const { return shownGeneration_ == generation && shownFrom_ == text; }
+  void SetShown(std::string shown, unsigned generation) {
     shownFrom_ = text;
     shown_ = std::move(shown);
+    shownGeneration_ = generation;
   }
 
  private:
   std::string shownFrom_;
   std::string shown_;
+  unsigned shownGeneration_ = 0;
 };
 
 }  // namespace engine

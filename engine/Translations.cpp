@@ -71,6 +71,7 @@ std::size_t Written(std::string_view pattern) {
 
 void Translations::Use(std::string code, std::span<const Translation> table) {
   code_ = std::move(code);
+  ++generation_;
   table_ = table;
   whole_.clear();
   patterns_.clear();

@@ -28,6 +28,8 @@ class Translations {
   // `code` names the language ("es", "en"). Until a language is chosen texts show as written.
   void Use(std::string code, std::span<const Translation> table);
   const std::string& Language() const { return code_; }
+  // Counts the choices of language, so a text looked up under an earlier one can tell.
+  unsigned Generation() const { return generation_; }
 
   // The text as the player reads it.
   const std::string& Show(const std::string& text) const;
@@ -38,6 +40,7 @@ class Translations {
   bool Match(const Translation& row, std::string_view text, std::string* out) const;
 
   std::string code_;
+  unsigned generation_ = 0;
   std::span<const Translation> table_;
   std::unordered_map<std::string_view, std::string_view> whole_;
   std::vector<const Translation*> patterns_;  // the rows with holes, the most written first
