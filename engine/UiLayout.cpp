@@ -13,8 +13,10 @@ UiLayout UiLayout::For(glm::vec2 screenSize, const SafeInsets& insets, float ban
   l.safe = {lo, hi};
   const glm::vec2 usable = hi - lo;
   const float banner = std::max(bannerHeight, 0.0f);
-  const float columnWidth = std::min(usable.x, usable.y * kWidestColumn);
-  l.scale = std::max(std::min(columnWidth / kReferenceSize.x, usable.y / (kReferenceSize.y + banner)), 1e-3f);
+  l.landscape = usable.x > usable.y;
+  const glm::vec2 reference = l.Reference();
+  const float columnWidth = std::min(usable.x, usable.y * (l.landscape ? kWidestLandscape : kWidestColumn));
+  l.scale = std::max(std::min(columnWidth / reference.x, usable.y / (reference.y + banner)), 1e-3f);
   // Whole pixels, so a column centred on an odd margin does not blur every edge.
   const float left = std::floor(lo.x + (usable.x - columnWidth) * 0.5f);
   l.column = {{left, lo.y}, {left + columnWidth, hi.y}};

@@ -63,4 +63,13 @@ engine::GameObject& Button(engine::Engine& e, engine::GameObject& parent, std::s
   return o;
 }
 
+engine::GameObject& InLandscape(engine::GameObject& o, const Place& place, glm::vec2 pivot) {
+  auto* rect = o.GetComponent<engine::RectTransform>();
+  if (!rect) return o;
+  const glm::vec3 home = o.transform().LocalPosition();
+  rect->landscape = engine::RectTransform::Landscape{place.anchor, pivot, place.size,
+                                                     place.position - glm::vec2(home.x, home.y)};
+  return o;
+}
+
 }  // namespace scenes::ui

@@ -33,6 +33,10 @@ engine::GameObject& Label(engine::Engine& e, engine::GameObject& parent, std::st
 engine::GameObject& Button(engine::Engine& e, engine::GameObject& parent, std::string name, const Place& place,
                            std::string label, engine::Color color, engine::UiBinding onClick, int fontSize = 34);
 
+// Where `o` goes instead while the layout is landscape (a turned phone, a wide window), in
+// pixels of the 1280x640 landscape layout; its portrait place stays as built.
+engine::GameObject& InLandscape(engine::GameObject& o, const Place& place, glm::vec2 pivot = {0.5f, 0.5f});
+
 // The game's palette, so every room's buttons read as one set.
 namespace palette {
 inline constexpr engine::Color kPlay{0.30f, 0.75f, 0.35f, 1.0f};

@@ -64,13 +64,13 @@ const engine::FieldTableBase* interface_ini::Fields() const {
 }
 
 float interface_ini::Aparcado() const {
-  if (!PanelNombre || PanelNombre->size.x <= 0.0f) return kFuera;
+  if (!PanelNombre || PanelNombre->SizeNow().x <= 0.0f) return kFuera;
   const engine::RectTransform::ScreenRect r = PanelNombre->Rect();
-  const float porUnidad = r.Size().x / PanelNombre->size.x;  // screen pixels per panel unit
+  const float porUnidad = r.Size().x / PanelNombre->SizeNow().x;  // screen pixels per panel unit
   if (porUnidad <= 0.0f) return kFuera;
   const float centroEnCero = r.Center().x - PanelNombre->transform().LocalPosition().x * porUnidad;
   const float ancho = static_cast<float>(input().ScreenWidth());
-  return std::max(kFuera, (ancho - centroEnCero) / porUnidad + PanelNombre->size.x * 0.5f + 10.0f);
+  return std::max(kFuera, (ancho - centroEnCero) / porUnidad + PanelNombre->SizeNow().x * 0.5f + 10.0f);
 }
 
 void interface_ini::Start() {

@@ -28,7 +28,14 @@ TEST(UiLayout, TheAreaLeavesTheNotchAndTheBannerAndTurnsToAColumnWhenWide) {
       {"a notch and a home bar are left out", {1080, 2340}, {0, 90, 0, 40}, 100.0f, 1.5f, {0, 40},
        {1080, 2340 - 90 - 150}, 150.0f},
       {"a 3:4 tablet is laid out whole", {1536, 2048}, {}, 0.0f, 1.6f, {0, 0}, {1536, 2048}, 0.0f},
-      {"a turned phone gets a 3:4 column in the middle", {1280, 720}, {}, 0.0f, 0.5625f, {370, 0}, {910, 720}, 0.0f},
+      {"a square window gets a 3:4 column in the middle", {1000, 1000}, {}, 0.0f, 0.78125f, {125, 0}, {875, 1000}, 0.0f},
+      {"a turned phone is laid out in landscape, whole", {1280, 720}, {}, 0.0f, 1.0f, {0, 0}, {1280, 720}, 0.0f},
+      {"a turned phone's banner takes its strip", {1280, 720}, {}, 100.0f, 720.0f / 740.0f, {0, 0},
+       {1280, 720 - std::round(100.0f * 720.0f / 740.0f)}, std::round(100.0f * 720.0f / 740.0f)},
+      {"a turned tall phone is laid out whole, clear of its notch", {2340, 1080}, {90, 0, 0, 0}, 0.0f, 1.6875f,
+       {90, 0}, {2340, 1080}, 0.0f},
+      {"a wider window gets a landscape column in the middle", {2560, 720}, {}, 0.0f, 1.125f, {488, 0},
+       {2072, 720}, 0.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -43,8 +50,9 @@ TEST(UiLayout, TheAreaLeavesTheNotchAndTheBannerAndTurnsToAColumnWhenWide) {
     EXPECT_FLOAT_EQ(l.banner.min.y, l.area.max.y);
     EXPECT_FLOAT_EQ(l.banner.max.y, c.screen.y - c.safe.top);
     // The whole reference layout fits the area at its scale.
-    EXPECT_LE(UiLayout::kReferenceSize.x * l.scale, l.area.Size().x + 0.5f);
-    EXPECT_LE(UiLayout::kReferenceSize.y * l.scale, l.area.Size().y + 0.5f);
+    EXPECT_EQ(l.landscape, c.screen.x > c.screen.y);
+    EXPECT_LE(l.Reference().x * l.scale, l.area.Size().x + 0.5f);
+    EXPECT_LE(l.Reference().y * l.scale, l.area.Size().y + 0.5f);
   }
 }
 

@@ -293,3 +293,46 @@ TEST(UiWidgets, TheWholeLayoutShrinksWithASmallerScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+// An element placed differently in landscape goes there while the screen is wider than tall,
+// and back when the phone turns upright; a move made by code about its place (a panel
+// sliding in) applies in both, and a child without a landscape place follows its parent.
+TEST(UiWidgets, AnElementWithALandscapePlaceGoesThereWhileTheScreenIsTurned) {
+  testing_support::EngineFixture fx;
+  GameObject* panel = nullptr;
+  GameObject* child = nullptr;
+  fx.AddScene("t", [&](Engine& e) {
+    panel = &Widget(e, "p", {360, 640}, {200, 100});
+    auto& rect = *panel->GetComponent<engine::RectTransform>();
+    rect.landscape = engine::RectTransform::Landscape{{1.0f, 0.5f}, {1.0f, 0.5f}, {300, 200}, {-370, -640}};
+    child = &Widget(e, "c", {40, 0}, {50, 50}, panel);
+  });
+  fx.Load("t");
+  struct Case {
+    const char* what;
+    int width, height;
+    glm::vec2 slide;  // what code moved the panel by
+    glm::vec2 min, max;
+  };
+  const Case cases[] = {
+      {"upright", 720, 1280, {0, 0}, {260, 590}, {460, 690}},
+      {"turned: right edge, 10 px in, taller", 1280, 720, {0, 0}, {970, 260}, {1270, 460}},
+      {"turned and slid down", 1280, 720, {0, -100}, {970, 160}, {1270, 360}},
+      {"upright again and slid down", 720, 1280, {0, -100}, {260, 490}, {460, 590}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fx.engine.input().SetScreen(c.width, c.height, 320.0f);
+    panel->transform().SetLocalPosition({glm::vec2(360, 640) + c.slide, 0.0f});
+    const auto r = panel->GetComponent<engine::RectTransform>()->Rect();
+    EXPECT_NEAR(r.min.x, c.min.x, 0.01f);
+    EXPECT_NEAR(r.min.y, c.min.y, 0.01f);
+    EXPECT_NEAR(r.max.x, c.max.x, 0.01f);
+    EXPECT_NEAR(r.max.y, c.max.y, 0.01f);
+    EXPECT_NEAR(child->GetComponent<engine::RectTransform>()->Rect().Center().x, r.Center().x + 40.0f, 0.01f);
+  }
+}
+
+}  // namespace

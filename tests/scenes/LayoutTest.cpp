@@ -52,9 +52,6 @@ const Shape kShapes[] = {
 };
 
 constexpr float kMinTargetMm = 7.0f;
-// The turned phone lays its portrait column in a screen 57 mm tall: a whole menu cannot be
-// 7 mm a button there, so it is held to what a fingertip still hits.
-constexpr float kMinTurnedTargetMm = 4.0f;
 
 struct Control {
   std::string name;
@@ -216,8 +213,7 @@ std::vector<std::string> Faults(Screens& fx, const Shape& shape) {
   const engine::SafeInsets& s = shape.safe;
   const Rect usable{{s.left, s.bottom},
                     {static_cast<float>(shape.width) - s.right, static_cast<float>(shape.height) - s.top}};
-  const bool turned = shape.width > shape.height;
-  const float minPx = (turned ? kMinTurnedTargetMm : kMinTargetMm) / 25.4f * shape.dpi;
+  const float minPx = kMinTargetMm / 25.4f * shape.dpi;
   const auto describe = [](const Control& c) {
     std::ostringstream o;
     o << c.name << " [" << c.rect.min.x << "," << c.rect.min.y << " - " << c.rect.max.x << "," << c.rect.max.y << "]";
