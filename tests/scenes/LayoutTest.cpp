@@ -40,7 +40,8 @@ struct Shape {
   engine::SafeInsets safe;  // a notch, or none
 };
 
-// The phones and tablets the game is laid out for; two of them with a notch at the top.
+// The phones and tablets the game is laid out for, upright and turned; three of them with a
+// notch (at the side when turned); and a landscape desktop window.
 const Shape kShapes[] = {
     {"720x1280", 720, 1280, 320.0f, {}},
     {"1080x2340", 1080, 2340, 400.0f, {0.0f, 90.0f, 0.0f, 40.0f}},
@@ -49,6 +50,8 @@ const Shape kShapes[] = {
     {"1536x2048", 1536, 2048, 264.0f, {}},
     {"600x1024", 600, 1024, 170.0f, {}},
     {"1280x720", 1280, 720, 320.0f, {}},
+    {"2340x1080", 2340, 1080, 400.0f, {90.0f, 0.0f, 0.0f, 0.0f}},
+    {"1024x768", 1024, 768, 96.0f, {}},
 };
 
 constexpr float kMinTargetMm = 7.0f;
