@@ -509,6 +509,10 @@ Result HeadlessRunner::Run(const ScriptCommand& c) {
     case ScriptVerb::Objects:
       ListObjects();
       return Ok();
+    case ScriptVerb::Turn:
+      Turn();
+      Step();
+      return Ok();
     case ScriptVerb::ExpectTranslated:
       return ExpectTranslated();
     case ScriptVerb::Kill:
@@ -563,6 +567,17 @@ Result HeadlessRunner::ExpectTranslated() const {
   std::string missing;
   for (const std::string& text : t.Missing()) missing += (missing.empty() ? "" : ", ") + Quoted(text);
   return Fail("expected every drawn text in the translation table (" + t.Language() + "), missing " + missing);
+}
+
+void HeadlessRunner::Turn() {
+  engine::Input& input = engine_.input();
+  const engine::SafeInsets s = input.Safe();
+  const bool upright = input.ScreenHeight() >= input.ScreenWidth();
+  input.SetScreen(input.ScreenHeight(), input.ScreenWidth(), input.Dpi());
+  input.FakeSafeInsets(upright ? engine::SafeInsets{s.top, s.right, s.bottom, s.left}
+                               : engine::SafeInsets{s.bottom, s.left, s.top, s.right});
+  engine_.log().Write("turn: the screen is " + std::to_string(input.ScreenWidth()) + "x" +
+                      std::to_string(input.ScreenHeight()));
 }
 
 void HeadlessRunner::ListObjects() const {

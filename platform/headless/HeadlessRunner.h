@@ -93,6 +93,9 @@ class HeadlessRunner {
   // Logs the scene's active objects by name, each with its behaviours: what tap-object,
   // send and expect-field can name.
   void ListObjects() const;
+  // The phone turned a quarter: on its side when upright, upright again when on its side. The
+  // notch goes with the phone's top (to the left when on its side).
+  void Turn();
   // Every text drawn since the language was chosen is one the translation table covers.
   Result ExpectTranslated() const;
 

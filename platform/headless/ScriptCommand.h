@@ -16,7 +16,7 @@ enum class ScriptVerb {
   Down, Move, Up, Tap, DownObject, TapObject,
   Key, KeyDown, KeyUp, Button, Tilt, Type, TypeQuoted,
   Send, Call,
-  SetPref, DeletePref, Save, Quit, Kill, Objects, ExpectTranslated, LoadScene, Screenshot,
+  SetPref, DeletePref, Save, Quit, Kill, Objects, Turn, ExpectTranslated, LoadScene, Screenshot,
   ExpectScene, ExpectPref, ExpectNoPref, ExpectLog, ExpectError, ExpectField, ExpectText, ExpectNoText,
 };
 

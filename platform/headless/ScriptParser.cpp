@@ -43,6 +43,7 @@ constexpr VerbInfo kVerbs[] = {
     {"quit", ScriptVerb::Quit, "quit"},
     {"kill", ScriptVerb::Kill, "kill"},
     {"objects", ScriptVerb::Objects, "objects"},
+    {"turn", ScriptVerb::Turn, "turn"},
     {"load-scene", ScriptVerb::LoadScene, "load-scene NAME"},
     {"screenshot", ScriptVerb::Screenshot, "screenshot PATH"},
     {"expect-scene", ScriptVerb::ExpectScene, "expect-scene NAME"},
@@ -265,6 +266,7 @@ bool ReadArguments(LineReader& in, ScriptCommand& c) {
     case ScriptVerb::Quit:
     case ScriptVerb::Kill:
     case ScriptVerb::Objects:
+    case ScriptVerb::Turn:
     case ScriptVerb::ExpectTranslated:
       return true;
     case ScriptVerb::DownObject:

@@ -351,6 +351,33 @@ TEST(HeadlessRunner, ObjectsListsTheActiveNamedObjectsWithTheirBehaviours) {
   EXPECT_TRUE(fx.passed);
 }
 
+// A turn swaps the screen's sides and takes the notch round with the phone's top: to the
+// left on its side, back on top when upright again; a widget anchored to the corner follows.
+TEST(HeadlessRunner, TurnPutsThePhoneOnItsSideAndBackWithItsNotch) {
+  RunnerFixture fx;
+  fx.engine.input().SetScreen(1080, 2340, 400.0f);
+  fx.engine.input().FakeSafeInsets(engine::SafeInsets{0.0f, 90.0f, 0.0f, 40.0f});
+  struct Step {
+    int width, height;
+    engine::SafeInsets safe;
+  };
+  const Step steps[] = {{2340, 1080, {90.0f, 0.0f, 40.0f, 0.0f}}, {1080, 2340, {0.0f, 90.0f, 0.0f, 40.0f}}};
+  for (const Step& step : steps) {
+    ASSERT_EQ(fx.Play("turn"), "");
+    const engine::Input& in = fx.engine.input();
+    EXPECT_EQ(in.ScreenWidth(), step.width);
+    EXPECT_EQ(in.ScreenHeight(), step.height);
+    EXPECT_EQ(in.Dpi(), 400.0f);
+    EXPECT_EQ(in.Safe().left, step.safe.left);
+    EXPECT_EQ(in.Safe().top, step.safe.top);
+    EXPECT_EQ(in.Safe().right, step.safe.right);
+    EXPECT_EQ(in.Safe().bottom, step.safe.bottom);
+    const auto rect = fx.engine.Find("Boton suma")->GetComponent<engine::RectTransform>()->Rect();
+    EXPECT_GE(rect.min.x, step.safe.left) << "laid out clear of the notch";
+    EXPECT_GE(rect.min.y, step.safe.bottom);
+  }
+}
+
 TEST(HeadlessRunner, CommandsFromAStreamRunAsTheyCome) {
   RunnerFixture fx;
   std::istringstream in("# typed by hand\nsend Contador Suma 2\nframes 1\nexpect-text cuenta 2\nbogus\nframes 1\n");

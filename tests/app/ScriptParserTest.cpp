@@ -56,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"delete-pref monedas", "delete-pref name=[monedas]"},
         GoodLine{"save", "save"}, GoodLine{"quit # done", "quit"}, GoodLine{"kill", "kill"},
         GoodLine{"objects", "objects"},
+        GoodLine{"turn", "turn"},
         GoodLine{"load-scene cocina", "load-scene name=[cocina]"},
         GoodLine{"screenshot out/one.png", "screenshot name=[out/one.png]"},
         GoodLine{"expect-scene principal", "expect-scene name=[principal]"},
