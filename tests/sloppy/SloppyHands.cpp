@@ -58,9 +58,9 @@ std::vector<std::string> SloppyHands::Pressable(const engine::Engine& engine) {
   return names;
 }
 
-std::string SloppyHands::RandomPoint() {
-  const int x = random_.Range(0, 721);
-  const int y = random_.Range(0, 1281);
+std::string SloppyHands::RandomPoint(const engine::Engine& engine) {
+  const int x = random_.Range(0, engine.input().ScreenWidth() + 1);
+  const int y = random_.Range(0, engine.input().ScreenHeight() + 1);
   return std::to_string(x) + " " + std::to_string(y);
 }
 
@@ -72,7 +72,7 @@ std::string SloppyHands::Press(SloppyGame& game) {
   if (!names.empty() && random_.Value() < 0.6f) {
     return "down-object " + names[static_cast<std::size_t>(random_.Range(0, static_cast<int>(names.size())))];
   }
-  return "down " + RandomPoint();
+  return "down " + RandomPoint(game.engine());
 }
 
 std::string SloppyHands::WhileHolding(SloppyGame& game) {
@@ -83,14 +83,16 @@ std::string SloppyHands::WhileHolding(SloppyGame& game) {
   }
   const float roll = random_.Value();
   if (roll < 0.03f) return "key Escape";
+  if (roll < 0.04f) return "turn";  // the phone turned with a finger still on it
   if (roll < 0.08f) return "tilt " + Seconds(random_.Range(-1.0f, 1.0f)) + " 0 -1";
   if (roll < 0.55f) {
     holdLeft_ -= 1.0 / 60.0;  // a move runs one frame
     // A drag: the finger wanders a little, or far.
     const glm::vec2 at = anchor_.value_or(game.engine().input().PointerPosition());
     const float reach = anchor_ ? 50.0f : random_.Value() < 0.7f ? 60.0f : 400.0f;
-    const int x = std::clamp(static_cast<int>(at.x + random_.Range(-reach, reach)), 0, 720);
-    const int y = std::clamp(static_cast<int>(at.y + random_.Range(-reach, reach)), 0, 1280);
+    const engine::Input& in = game.engine().input();
+    const int x = std::clamp(static_cast<int>(at.x + random_.Range(-reach, reach)), 0, in.ScreenWidth());
+    const int y = std::clamp(static_cast<int>(at.y + random_.Range(-reach, reach)), 0, in.ScreenHeight());
     return "move " + std::to_string(x) + " " + std::to_string(y);
   }
   const double chunk = std::min(holdLeft_, static_cast<double>(random_.Range(0.05f, 1.0f)));
@@ -111,8 +113,11 @@ std::string SloppyHands::OnPurpose(SloppyGame& game) {
     const char* tool = drying == (random_.Value() < 0.85f) ? "Toalla" : "Esponja";
     fingerDown_ = true;
     holdLeft_ = random_.Range(1.0f, 14.0f);
-    anchor_ = glm::vec2(360.0f, 560.0f);
-    queued_.push_back("move 360 560");
+    // Over the creature, about the middle of the screen upright or turned.
+    const glm::vec2 screen{static_cast<float>(e.input().ScreenWidth()), static_cast<float>(e.input().ScreenHeight())};
+    anchor_ = glm::round(screen * glm::vec2(0.5f, 0.4375f));
+    queued_.push_back("move " + std::to_string(static_cast<int>(anchor_->x)) + " " +
+                      std::to_string(static_cast<int>(anchor_->y)));
     return std::string("down-object ") + tool;
   }
   if (scene == "cocina") {
@@ -199,9 +204,9 @@ std::string SloppyHands::Next(SloppyGame& game) {
     if (!names.empty()) {
       return "tap-object " + names[static_cast<std::size_t>(random_.Range(0, static_cast<int>(names.size())))];
     }
-    return "tap " + RandomPoint();
+    return "tap " + RandomPoint(e);
   }
-  if (roll < 48.0f) return "tap " + RandomPoint();
+  if (roll < 48.0f) return "tap " + RandomPoint(e);
   if (roll < 63.0f) return Press(game);
   if (roll < 68.0f) return "key Escape";
   if (roll < 75.0f) {
@@ -215,6 +220,7 @@ std::string SloppyHands::Next(SloppyGame& game) {
     return "set-pref Monedas int " +
            std::to_string(kPurses[random_.Range(0, static_cast<int>(std::size(kPurses)))]);
   }
+  if (roll < 97.0f) return "turn";  // on its side, or upright again
   return "type " + std::string(kNames[random_.Range(0, static_cast<int>(std::size(kNames)))]);
 }
 

@@ -12,9 +12,10 @@ namespace sloppy {
 
 // A careless player, seeded: taps and drags at random places and on whatever can be pressed
 // (buttons, the creature, foods, tiles, the faucet), holds a finger 0.05 to 5 s and lets go
-// at a random moment, presses back in the middle of things, tilts the phone, waits, closes or
-// watches adverts, types names, and now and then comes back with another purse. Every move
-// is a line of a play script, so a game is a script.
+// at a random moment, presses back in the middle of things, tilts the phone and turns it on
+// its side and back (with a finger on it, too), waits, closes or watches adverts, types
+// names, and now and then comes back with another purse. Every move is a line of a play
+// script, so a game is a script.
 class SloppyHands {
  public:
   explicit SloppyHands(std::uint64_t seed);
@@ -37,7 +38,7 @@ class SloppyHands {
   std::string OnPurpose(SloppyGame& game);
   std::string PairsMove(const engine::Engine& engine);
   std::string Press(SloppyGame& game);
-  std::string RandomPoint();
+  std::string RandomPoint(const engine::Engine& engine);
   // The names of the active things a finger can press: buttons, toggles, text fields and
   // objects with a collider.
   static std::vector<std::string> Pressable(const engine::Engine& engine);
