@@ -48,6 +48,15 @@ constexpr float kAlturaPanel = 260.0f;
 constexpr float kAlturaPanelApaisado = 120.0f;
 constexpr float kCampoApaisadoX = -165.0f;
 
+// Landscape: the candidate's band, in layout pixels from the area's edges, between the count
+// above (its lower edge at 168), the buttons below (their tops at 130) and the side arrows
+// (their inner edges at 140), and the room the candidate takes in it, a little more than its
+// body and arms, in world units.
+constexpr float kBandaArriba = 175.0f;
+constexpr float kBandaAbajo = 140.0f;
+constexpr float kBandaLados = 150.0f;
+constexpr glm::vec2 kTamCandidato{3.0f, 2.3f};
+
 struct SelectionSounds {
   std::shared_ptr<const engine::AudioClip> beep{};  // browsing and a new batch
   std::shared_ptr<const engine::AudioClip> click{};  // opening the naming panel
@@ -219,7 +228,12 @@ void BuildSeleccionaCriatura(engine::Engine& engine) {
   // on a 9:16 phone and on a taller one alike.
   camera.narrowestAspect = 0.8f;
   camera.backgroundColor = {0.62f, 0.82f, 0.95f, 1.0f};
-  cameraObject.AddComponent<EncuadreSeleccion>();
+  auto& encuadre = cameraObject.AddComponent<EncuadreSeleccion>();
+  encuadre.Objetivo = kCreaturePosition;
+  encuadre.TamObjetivo = kTamCandidato;
+  encuadre.MargenArriba = kBandaArriba;
+  encuadre.MargenAbajo = kBandaAbajo;
+  encuadre.MargenLados = kBandaLados;
 
   BuildFloor(engine);
   animabixo& candidate = BuildGatito(engine);
