@@ -38,8 +38,8 @@ void EncuadreRealidad::Update() {
     if (layout.landscape) {
       const glm::vec2 esquina = layout.area.max - glm::vec2(kMargenEspejo * layout.scale);
       const glm::vec3 donde = camara_->ScreenToWorldPoint({esquina.x, esquina.y, espejoVertical_.z - camaraZ});
-      sitio.x = std::max(espejoVertical_.x, donde.x - TamEspejo.x * 0.5f);
-      sitio.y = std::min(espejoVertical_.y, donde.y - TamEspejo.y * 0.5f);
+      sitio.x = donde.x - TamEspejo.x * 0.5f;
+      sitio.y = donde.y - TamEspejo.y * 0.5f;
     }
     Espejo->SetPosition(sitio);
   }
