@@ -55,7 +55,7 @@ constexpr float kCampoApaisadoX = -165.0f;
 constexpr float kBandaArriba = 175.0f;
 constexpr float kBandaAbajo = 140.0f;
 constexpr float kBandaLados = 150.0f;
-constexpr glm::vec2 kTamCandidato{3.0f, 2.3f};
+constexpr glm::vec2 kTamCandidato{3.0f, 2.45f};
 
 struct SelectionSounds {
   std::shared_ptr<const engine::AudioClip> beep{};  // browsing and a new batch
@@ -156,7 +156,9 @@ engine::GameObject& BuildPanelNombre(engine::Engine& engine, engine::GameObject&
                                         "", 26, palette::kHint, engine::Text::Align::Left);
   engine::GameObject& texto = ui::Label(engine, campo, "NombreTexto", {{0.5f, 0.5f}, {0.0f, 0.0f}, {360.0f, 72.0f}},
                                         "", 26, palette::kInk, engine::Text::Align::Left);
-  for (engine::GameObject* linea : {&pista, &texto}) ui::InLandscape(*linea, {{0.5f, 0.5f}, {0.0f, 0.0f}, {400.0f, 72.0f}});
+  for (engine::GameObject* linea : {&pista, &texto}) {
+    ui::InLandscape(*linea, {{0.5f, 0.5f}, {0.0f, 0.0f}, {400.0f, 72.0f}});
+  }
   auto& field = campo.AddComponent<engine::InputField>();
   field.characterLimit = kNombreMaximo;
   field.placeholder = "Escribe su nombre";

@@ -7,6 +7,7 @@
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/RenderModel.h"
+#include "scenes/content/CreatureContent.h"
 #include "tests/selection/SeleccionFixture.h"
 
 namespace {
@@ -38,7 +39,7 @@ Rect RectOf(const Seleccion& fx, std::string_view name) {
   return fx.Objeto(name).GetComponent<engine::RectTransform>()->Rect();
 }
 
-// On a landscape screen the candidate shows whole, under the count, over the two buttons
+// On a landscape screen the candidate, of every body at its widest, shows whole, under the count, over the two buttons
 // and between the side arrows, also under a strip along the top (a notch, as the banner
 // takes it) and on a screen that turns while the scene is open; turned back upright the
 // camera is as it was built.
@@ -67,17 +68,26 @@ TEST(Encuadre, TheCandidateFillsTheBandBetweenTheCountTheButtonsAndTheArrows) {
     const float campo = camera->fieldOfView;
     const glm::vec3 sitio = camera->transform().Position();
     if (c.turnedWhileOpen) fx.engine.input().SetScreen(c.width, c.height, 320.0f);
-    fx.StepSeconds(2.0);  // the candidate has hopped in and sits
 
-    const Rect gatito = CandidatoEnPantalla(fx);
-    EXPECT_LT(gatito.max.y, RectOf(fx, "Info").min.y) << "under the count";
-    EXPECT_GT(gatito.min.y, std::max(RectOf(fx, "BtnRegenera").max.y, RectOf(fx, "BtnAdoptar").max.y))
-        << "over the buttons";
-    EXPECT_GT(gatito.min.x, RectOf(fx, "BtnAtras").max.x) << "right of the left arrow";
-    EXPECT_LT(gatito.max.x, RectOf(fx, "BtnAdelante").min.x) << "left of the right arrow";
-    // Not lost in the band either: at least half its height.
-    const float banda = RectOf(fx, "Info").min.y - RectOf(fx, "BtnAdoptar").max.y;
-    EXPECT_GT(gatito.Size().y, 0.5f * banda);
+    animabixo& candidato = fx.Candidato();
+    for (int forma = 0; forma < static_cast<int>(content::BodyMeshes().size()); ++forma) {
+      SCOPED_TRACE("body " + std::to_string(forma));
+      candidato.ADN[1] = selection_tests::kPorDefecto;
+      candidato.ADN[1].Forma = forma;
+      candidato.ADN[1].Aspecto = 115;
+      candidato.FijaAdn(1);
+      fx.StepSeconds(2.0);  // the candidate has hopped in and sits
+
+      const Rect gatito = CandidatoEnPantalla(fx);
+      EXPECT_LT(gatito.max.y, RectOf(fx, "Info").min.y) << "under the count";
+      EXPECT_GT(gatito.min.y, std::max(RectOf(fx, "BtnRegenera").max.y, RectOf(fx, "BtnAdoptar").max.y))
+          << "over the buttons";
+      EXPECT_GT(gatito.min.x, RectOf(fx, "BtnAtras").max.x) << "right of the left arrow";
+      EXPECT_LT(gatito.max.x, RectOf(fx, "BtnAdelante").min.x) << "left of the right arrow";
+      // Not lost in the band either: at least half its height.
+      const float banda = RectOf(fx, "Info").min.y - RectOf(fx, "BtnAdoptar").max.y;
+      EXPECT_GT(gatito.Size().y, 0.5f * banda);
+    }
 
     if (c.turnedWhileOpen) {
       fx.engine.input().SetScreen(c.height, c.width, 320.0f);
