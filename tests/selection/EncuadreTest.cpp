@@ -39,10 +39,10 @@ Rect RectOf(const Seleccion& fx, std::string_view name) {
   return fx.Objeto(name).GetComponent<engine::RectTransform>()->Rect();
 }
 
-// On a landscape screen the candidate, of every body at its widest, shows whole, under the count, over the two buttons
-// and between the side arrows, also under a strip along the top (a notch, as the banner
-// takes it) and on a screen that turns while the scene is open; turned back upright the
-// camera is as it was built.
+// On a landscape screen the candidate, of every body at its widest, shows whole, under the
+// count, over the two buttons, between the side arrows and below the opened naming panel,
+// also under a strip along the top (a notch, as the banner takes it) and on a screen that
+// turns while the scene is open; turned back upright the camera is as it was built.
 TEST(Encuadre, TheCandidateFillsTheBandBetweenTheCountTheButtonsAndTheArrows) {
   struct Case {
     const char* name;
@@ -88,6 +88,20 @@ TEST(Encuadre, TheCandidateFillsTheBandBetweenTheCountTheButtonsAndTheArrows) {
       const float banda = RectOf(fx, "Info").min.y - RectOf(fx, "BtnAdoptar").max.y;
       EXPECT_GT(gatito.Size().y, 0.5f * banda);
     }
+
+    // The naming panel opens wholly on the screen, in its upper half (above a keyboard),
+    // with the candidate's middle in sight below it.
+    fx.Toca("BtnAdoptar");
+    fx.StepSeconds(1.0);
+    const Rect panel = fx.Controles().PanelNombre->Rect();
+    const Rect area = fx.engine.uiLayout().area;
+    EXPECT_GE(panel.min.x, area.min.x);
+    EXPECT_LE(panel.max.x, area.max.x);
+    EXPECT_LE(panel.max.y, area.max.y);
+    EXPECT_GE(panel.min.y, area.Center().y);
+    EXPECT_LT(camera->WorldToScreenPoint(candidato.transform().Position()).y, panel.min.y);
+    fx.Toca("BtnCancelar");
+    fx.StepSeconds(1.0);
 
     if (c.turnedWhileOpen) {
       fx.engine.input().SetScreen(c.height, c.width, 320.0f);
