@@ -8,6 +8,7 @@
 #include "engine/Camera.h"
 #include "engine/RenderModel.h"
 #include "engine/Transform.h"
+#include "rooms/EncuadreRealidad.h"
 #include "rooms/espejo.h"
 #include "rooms/interfacerealidad.h"
 #include "rooms/transparente.h"
@@ -19,8 +20,9 @@
 
 // The camera room: the live camera image on a plane behind the creature, filling the view
 // of the room camera (at (0, 3, -12), 60 degrees high) with the image's 4:3 shape, its sides
-// cut on the portrait screen; a mirror at the top right showing the bottom-left corner of
-// the last frame; the controls down the right side, so that corner shows the room, not them.
+// cut on the portrait screen (on a landscape one it grows to cover the wider view, cut at the
+// top and bottom); a mirror at the top right showing the bottom-left corner of the last
+// frame; the controls down the right side, so that corner shows the room, not them.
 
 namespace scenes {
 
@@ -44,8 +46,8 @@ std::shared_ptr<engine::Texture> Liso(const char* name, engine::Color c) {
 }
 
 engine::GameObject& Superficie(engine::Engine& engine, std::string name, glm::vec3 at, float width, float height,
-                               std::shared_ptr<engine::Material> material) {
-  engine::GameObject& o = engine.CreateObject(std::move(name));
+                               std::shared_ptr<engine::Material> material, engine::GameObject* parent = nullptr) {
+  engine::GameObject& o = engine.CreateObject(std::move(name), parent);
   o.transform().SetPosition(at);
   auto& renderer = o.AddComponent<engine::MeshRenderer>();
   renderer.mesh = content::UnlitScreenQuad(width, height);
@@ -73,18 +75,32 @@ void BuildRealidad(engine::Engine& engine) {
   engine::Camera& camera = BuildRoomCamera(engine);
   camera.backgroundColor = {0.12f, 0.13f, 0.16f, 1.0f};
 
+  // The plane and the mirror hang from holders a landscape screen scales and moves
+  // (EncuadreRealidad), so the plane's own scale stays the camera switch's.
+  engine::GameObject& sitioFondo = engine.CreateObject("SitioFondo");
+  sitioFondo.transform().SetPosition(kPlanoPosicion);
+  engine::GameObject& sitioEspejo = engine.CreateObject("SitioEspejo");
+  sitioEspejo.transform().SetPosition(kEspejoPosicion);
+  auto& encuadre = camera.gameObject().AddComponent<EncuadreRealidad>();
+  encuadre.Fondo = &sitioFondo.transform();
+  encuadre.TamFondo = {kPlanoAncho, kPlanoAlto};
+  encuadre.Espejo = &sitioEspejo.transform();
+  encuadre.TamEspejo = {kEspejoAncho + 0.3f, kEspejoAlto + 0.3f};
+
   // Until a camera gives an image, the plane is a quiet grey.
-  engine::GameObject& plano = Superficie(engine, "PlanoFondo", kPlanoPosicion, kPlanoAncho, kPlanoAlto,
-                                         Material("MatPlanoFondo", Liso("SinImagen", {0.32f, 0.34f, 0.38f, 1.0f})));
+  engine::GameObject& plano =
+      Superficie(engine, "PlanoFondo", kPlanoPosicion, kPlanoAncho, kPlanoAlto,
+                 Material("MatPlanoFondo", Liso("SinImagen", {0.32f, 0.34f, 0.38f, 1.0f})), &sitioFondo);
   auto& fondo = plano.AddComponent<transparente>();
 
   BuildCreature(engine, std::string(salas::SalaDe("realidad").criatura));
 
   // The mirror: a dark frame and, just in front of it, the surface the read-back shows on.
   Superficie(engine, "MarcoEspejo", kEspejoPosicion + glm::vec3(0.0f, 0.0f, 0.05f), kEspejoAncho + 0.3f,
-             kEspejoAlto + 0.3f, Material("MatMarcoEspejo", Liso("Marco", {0.15f, 0.1f, 0.08f, 1.0f})));
+             kEspejoAlto + 0.3f, Material("MatMarcoEspejo", Liso("Marco", {0.15f, 0.1f, 0.08f, 1.0f})),
+             &sitioEspejo);
   auto matEspejo = Material("MatEspejo", nullptr);
-  Superficie(engine, "Espejo", kEspejoPosicion, kEspejoAncho, kEspejoAlto, matEspejo);
+  Superficie(engine, "Espejo", kEspejoPosicion, kEspejoAncho, kEspejoAlto, matEspejo, &sitioEspejo);
   camera.gameObject().AddComponent<espejo>().Mat = matEspejo;
 
   engine::GameObject& canvas = ui::Canvas(engine, "CanvasRealidad");

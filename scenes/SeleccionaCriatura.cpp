@@ -18,6 +18,7 @@
 #include "scenes/content/CreatureContent.h"
 #include "scenes/content/Music.h"
 #include "scenes/content/Sounds.h"
+#include "selection/EncuadreSeleccion.h"
 #include "selection/animabixo.h"
 #include "selection/interface_ini.h"
 
@@ -41,6 +42,20 @@ constexpr float kEscalaPanel = 1.5f;
 // The panel's height over the screen's centre, in its units: its lower edge clears the
 // candidate's head.
 constexpr float kAlturaPanel = 260.0f;
+// On a landscape screen the panel is one wide strip along the top, in the same units: the
+// title above a row of the field and its two buttons, the hint under the field. It takes
+// the upper half, above a turned phone's keyboard, and the candidate's face shows below it.
+constexpr float kAlturaPanelApaisado = 120.0f;
+constexpr float kCampoApaisadoX = -165.0f;
+
+// Landscape: the candidate's band, in layout pixels from the area's edges, between the count
+// above (its lower edge at 168), the buttons below (their tops at 130) and the side arrows
+// (their inner edges at 140), and the room the candidate takes in it, a little more than its
+// body and arms, in world units.
+constexpr float kBandaArriba = 175.0f;
+constexpr float kBandaAbajo = 140.0f;
+constexpr float kBandaLados = 150.0f;
+constexpr glm::vec2 kTamCandidato{3.0f, 2.45f};
 
 struct SelectionSounds {
   std::shared_ptr<const engine::AudioClip> beep{};  // browsing and a new batch
@@ -127,16 +142,23 @@ engine::GameObject& BuildPanelNombre(engine::Engine& engine, engine::GameObject&
   engine::GameObject& panel = ui::Panel(engine, marco, "PanelNombre",
                                         {{0.5f, 0.5f}, {interface_ini::kFuera, kAlturaPanel}, {440.0f, 290.0f}},
                                         palette::kPanel);
-  ui::Label(engine, panel, "TituloNombre", {{0.5f, 0.5f}, {0.0f, 95.0f}, {400.0f, 60.0f}}, "Ponle un nombre", 30,
-            palette::kInk);
+  // Built parked like in portrait, so that the parking and the slides move it in both.
+  ui::InLandscape(panel, {{0.5f, 0.5f}, {interface_ini::kFuera, kAlturaPanelApaisado}, {800.0f, 170.0f}});
+  ui::InLandscape(ui::Label(engine, panel, "TituloNombre", {{0.5f, 0.5f}, {0.0f, 95.0f}, {400.0f, 60.0f}},
+                            "Ponle un nombre", 30, palette::kInk),
+                  {{0.5f, 0.5f}, {0.0f, 55.0f}, {760.0f, 44.0f}});
 
   engine::GameObject& campo =
       ui::Panel(engine, panel, "Nombre", {{0.5f, 0.5f}, {0.0f, 20.0f}, {390.0f, 72.0f}}, {1.0f, 1.0f, 1.0f, 1.0f});
+  ui::InLandscape(campo, {{0.5f, 0.5f}, {kCampoApaisadoX, -5.0f}, {430.0f, 72.0f}});
   // The placeholder first, so the typed text and its caret draw over it.
   engine::GameObject& pista = ui::Label(engine, campo, "NombrePista", {{0.5f, 0.5f}, {0.0f, 0.0f}, {360.0f, 72.0f}},
                                         "", 26, palette::kHint, engine::Text::Align::Left);
   engine::GameObject& texto = ui::Label(engine, campo, "NombreTexto", {{0.5f, 0.5f}, {0.0f, 0.0f}, {360.0f, 72.0f}},
                                         "", 26, palette::kInk, engine::Text::Align::Left);
+  for (engine::GameObject* linea : {&pista, &texto}) {
+    ui::InLandscape(*linea, {{0.5f, 0.5f}, {0.0f, 0.0f}, {400.0f, 72.0f}});
+  }
   auto& field = campo.AddComponent<engine::InputField>();
   field.characterLimit = kNombreMaximo;
   field.placeholder = "Escribe su nombre";
@@ -146,12 +168,15 @@ engine::GameObject& BuildPanelNombre(engine::Engine& engine, engine::GameObject&
 
   engine::GameObject& aviso = ui::Label(engine, panel, "AvisoNombre", {{0.5f, 0.5f}, {0.0f, -30.0f}, {420.0f, 28.0f}},
                                         "Tu mascota necesita un nombre", 20, palette::kCancel);
+  ui::InLandscape(aviso, {{0.5f, 0.5f}, {kCampoApaisadoX, -62.0f}, {430.0f, 28.0f}});
   aviso.SetActive(false);
 
-  ui::Button(engine, panel, "BtnCancelar", {{0.5f, 0.5f}, {-100.0f, -80.0f}, {180.0f, 70.0f}}, "Cancelar",
-             palette::kCancel, engine::UiBinding::To(controls, "CancelaPanel"), 24);
-  ui::Button(engine, panel, "BtnConfirmar", {{0.5f, 0.5f}, {100.0f, -80.0f}, {180.0f, 70.0f}}, "Aceptar",
-             palette::kPlay, engine::UiBinding::To(controls, "OcultaPanel"), 24);
+  ui::InLandscape(ui::Button(engine, panel, "BtnCancelar", {{0.5f, 0.5f}, {-100.0f, -80.0f}, {180.0f, 70.0f}},
+                             "Cancelar", palette::kCancel, engine::UiBinding::To(controls, "CancelaPanel"), 24),
+                  {{0.5f, 0.5f}, {137.0f, -5.0f}, {155.0f, 72.0f}});
+  ui::InLandscape(ui::Button(engine, panel, "BtnConfirmar", {{0.5f, 0.5f}, {100.0f, -80.0f}, {180.0f, 70.0f}},
+                             "Aceptar", palette::kPlay, engine::UiBinding::To(controls, "OcultaPanel"), 24),
+                  {{0.5f, 0.5f}, {302.0f, -5.0f}, {155.0f, 72.0f}});
 
   controls.PanelNombre = panel.GetComponent<engine::RectTransform>();
   controls.Nombre = &field;
@@ -162,10 +187,14 @@ engine::GameObject& BuildPanelNombre(engine::Engine& engine, engine::GameObject&
 
 void BuildUi(engine::Engine& engine, animabixo& candidate, interface_ini& controls) {
   engine::GameObject& canvas = ui::Canvas(engine);
-  ui::Label(engine, canvas, "Titulo", {{0.5f, 1.0f}, {0.0f, -100.0f}, {680.0f, 100.0f}}, "Elige tu mascota", 60,
-            palette::kInk);
+  // Landscape: the title and the count keep to the top, the two big buttons share a row along
+  // the bottom, so the short screen's middle band is the candidate's.
+  ui::InLandscape(ui::Label(engine, canvas, "Titulo", {{0.5f, 1.0f}, {0.0f, -100.0f}, {680.0f, 100.0f}},
+                            "Elige tu mascota", 60, palette::kInk),
+                  {{0.5f, 1.0f}, {0.0f, -60.0f}, {680.0f, 90.0f}});
   engine::GameObject& info =
       ui::Label(engine, canvas, "Info", {{0.5f, 1.0f}, {0.0f, -200.0f}, {360.0f, 80.0f}}, "", 48, palette::kInk);
+  ui::InLandscape(info, {{0.5f, 1.0f}, {0.0f, -138.0f}, {360.0f, 60.0f}});
   candidate.Info = info.GetComponent<engine::Text>();
 
   // Browsing on either side of the candidate, the new batch and the adoption below it.
@@ -173,10 +202,12 @@ void BuildUi(engine::Engine& engine, animabixo& candidate, interface_ini& contro
              engine::UiBinding::To(candidate, "Atras"), 64);
   ui::Button(engine, canvas, "BtnAdelante", {{1.0f, 0.5f}, {-80.0f, 0.0f}, {120.0f, 150.0f}}, ">", palette::kAction,
              engine::UiBinding::To(candidate, "Adelante"), 64);
-  ui::Button(engine, canvas, "BtnRegenera", {{0.5f, 0.0f}, {0.0f, 300.0f}, {460.0f, 100.0f}}, "Otra camada",
-             palette::kWarm, engine::UiBinding::To(candidate, "Regenera"), 40);
-  ui::Button(engine, canvas, "BtnAdoptar", {{0.5f, 0.0f}, {0.0f, 160.0f}, {460.0f, 120.0f}}, "Adoptar",
-             palette::kPlay, engine::UiBinding::To(controls, "MuestraPanel"), 48);
+  ui::InLandscape(ui::Button(engine, canvas, "BtnRegenera", {{0.5f, 0.0f}, {0.0f, 300.0f}, {460.0f, 100.0f}},
+                             "Otra camada", palette::kWarm, engine::UiBinding::To(candidate, "Regenera"), 40),
+                  {{0.5f, 0.0f}, {-230.0f, 75.0f}, {400.0f, 100.0f}});
+  ui::InLandscape(ui::Button(engine, canvas, "BtnAdoptar", {{0.5f, 0.0f}, {0.0f, 160.0f}, {460.0f, 120.0f}},
+                             "Adoptar", palette::kPlay, engine::UiBinding::To(controls, "MuestraPanel"), 48),
+                  {{0.5f, 0.0f}, {230.0f, 75.0f}, {400.0f, 110.0f}});
 
   BuildPanelNombre(engine, canvas, controls);
 
@@ -199,6 +230,12 @@ void BuildSeleccionaCriatura(engine::Engine& engine) {
   // on a 9:16 phone and on a taller one alike.
   camera.narrowestAspect = 0.8f;
   camera.backgroundColor = {0.62f, 0.82f, 0.95f, 1.0f};
+  auto& encuadre = cameraObject.AddComponent<EncuadreSeleccion>();
+  encuadre.Objetivo = kCreaturePosition;
+  encuadre.TamObjetivo = kTamCandidato;
+  encuadre.MargenArriba = kBandaArriba;
+  encuadre.MargenAbajo = kBandaAbajo;
+  encuadre.MargenLados = kBandaLados;
 
   BuildFloor(engine);
   animabixo& candidate = BuildGatito(engine);

@@ -96,12 +96,11 @@ void interface_ini::Update() {
   engine::Transform& panel = PanelNombre->transform();
   // A long frame must not carry the panel past where it is going.
   const float t = std::clamp(kFactorPanel * time().DeltaTime(), 0.0f, 1.0f);
-  if (!Abre && !Cierra && panel.LocalPosition().x >= fuera_) {
-    // Parked: a screen that turned or grew parks it further out.
-    fuera_ = Aparcado();
-    PosIni.x = fuera_;
-    panel.SetLocalPosition({fuera_, panel.LocalPosition().y, panel.LocalPosition().z});
-  }
+  const bool aparcado = !Abre && !Cierra && panel.LocalPosition().x >= fuera_;
+  // A screen that turned or grew moves the parking place, also for a slide-out under way.
+  fuera_ = Aparcado();
+  PosIni.x = fuera_;
+  if (aparcado) panel.SetLocalPosition({fuera_, panel.LocalPosition().y, panel.LocalPosition().z});
   if (Abre) {
     panel.SetLocalPosition(glm::mix(panel.LocalPosition(), PosFin, t));
     if (panel.LocalPosition().x < kDentroBajo) {

@@ -180,3 +180,76 @@ TEST(Realidad, TheMirrorShowsOneSharedTextureOfTheCornerSize) {
 }
 
 }  // namespace
+
+namespace {
+
+using Rect = engine::RectTransform::ScreenRect;
+
+// Where an object's mesh shows on the screen, pixels.
+Rect EnPantalla(const Camaras& fx, std::string_view name) {
+  const engine::GameObject& o = fx.Objeto(name);
+  const glm::mat4 m = o.transform().LocalToWorld();
+  Rect r{glm::vec2(1e9f), glm::vec2(-1e9f)};
+  for (const glm::vec3& p : o.GetComponent<engine::MeshRenderer>()->mesh->positions) {
+    const glm::vec3 s = fx.engine.MainCamera()->WorldToScreenPoint(glm::vec3(m * glm::vec4(p, 1.0f)));
+    r.min = glm::min(r.min, glm::vec2(s));
+    r.max = glm::max(r.max, glm::vec2(s));
+  }
+  return r;
+}
+
+bool Cruzan(const Rect& a, const Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// On a landscape screen the camera image covers the whole view and the mirror stands in the
+// top right corner of the layout area (under a strip along the top, out of a notch), clear of
+// the controls; upright again, or on a portrait screen, both are where the room builds them.
+TEST(Realidad, InLandscapeTheImageCoversTheViewAndTheMirrorTakesTheTopRightCorner) {
+  struct Case {
+    const char* name;
+    int width, height;
+    engine::SafeInsets insets;
+  };
+  const Case cases[] = {
+      {"turned phone", 1280, 720, {}},
+      {"turned phone, strip on top", 1280, 720, {0.0f, 97.0f, 0.0f, 0.0f}},
+      {"turned tall phone, notch right", 2340, 1080, {0.0f, 0.0f, 90.0f, 0.0f}},
+      {"desktop window", 1024, 768, {}},
+      {"very wide window", 2560, 720, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Camaras fx(0);
+    fx.Abre();
+    const glm::vec3 espejo = fx.Objeto("Espejo").transform().Position();
+    const glm::vec3 escala = fx.Objeto("PlanoFondo").transform().LocalToWorld()[0];
+    fx.engine.input().SetSafeInsets(c.insets);
+    fx.engine.input().SetScreen(c.width, c.height, 320.0f);
+    fx.Step();
+
+    const Rect plano = EnPantalla(fx, "PlanoFondo");
+    EXPECT_LE(plano.min.x, 0.0f);
+    EXPECT_LE(plano.min.y, 0.0f);
+    EXPECT_GE(plano.max.x, static_cast<float>(c.width));
+    EXPECT_GE(plano.max.y, static_cast<float>(c.height));
+
+    const engine::UiLayout layout = fx.engine.uiLayout();
+    const Rect marco = EnPantalla(fx, "MarcoEspejo");
+    EXPECT_LE(marco.max.x, layout.area.max.x);
+    EXPECT_LE(marco.max.y, layout.area.max.y);
+    EXPECT_GT(marco.max.x, layout.area.max.x - 40.0f * layout.scale) << "in the right corner";
+    EXPECT_GT(marco.max.y, layout.area.max.y - 40.0f * layout.scale) << "in the top corner";
+    for (const char* control : {"BotonSalir", "BotonCompartir", "BotonRota", "AvisoSinCamara"}) {
+      EXPECT_FALSE(Cruzan(marco, fx.Objeto(control).GetComponent<engine::RectTransform>()->Rect())) << control;
+    }
+
+    fx.engine.input().SetSafeInsets({});
+    fx.engine.input().SetScreen(720, 1280, 320.0f);
+    fx.Step();
+    EXPECT_EQ(fx.Objeto("Espejo").transform().Position(), espejo) << "upright again";
+    EXPECT_EQ(glm::vec3(fx.Objeto("PlanoFondo").transform().LocalToWorld()[0]), escala) << "upright again";
+  }
+}
+
+}  // namespace

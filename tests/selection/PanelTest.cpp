@@ -402,3 +402,34 @@ TEST(PanelNombre, ParkedItIsOffEveryScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+// A phone turned while the panel slides out: it ends parked off the turned screen, never
+// left in sight where the upright screen's edge was; opened again it comes wholly into view.
+TEST(PanelNombre, TurnedDuringTheSlideOutItStillEndsOffTheScreen) {
+  for (const bool aUpright : {false, true}) {
+    SCOPED_TRACE(aUpright ? "landscape to portrait" : "portrait to landscape");
+    selection_tests::Seleccion fx;
+    const glm::ivec2 antes = aUpright ? glm::ivec2(1280, 720) : glm::ivec2(720, 1280);
+    fx.engine.input().SetScreen(antes.x, antes.y, 320.0f);
+    fx.Abre();
+    fx.Toca("BtnAdoptar");
+    fx.StepSeconds(1.0);
+    fx.Toca("BtnCancelar");
+    fx.engine.input().SetScreen(antes.y, antes.x, 320.0f);
+    const auto* panel = fx.Controles().PanelNombre;
+    for (int i = 0; i < 120 && fx.Controles().Cierra; ++i) fx.Step();
+    ASSERT_FALSE(fx.Controles().Cierra);
+    EXPECT_GE(panel->Rect().min.x, static_cast<float>(antes.y)) << "the frame the slide ends";
+    fx.Step();
+    EXPECT_GE(panel->Rect().min.x, static_cast<float>(antes.y));
+
+    fx.Toca("BtnAdoptar");
+    fx.StepSeconds(1.0);
+    EXPECT_GE(panel->Rect().min.x, 0.0f);
+    EXPECT_LE(panel->Rect().max.x, static_cast<float>(antes.y));
+  }
+}
+
+}  // namespace
