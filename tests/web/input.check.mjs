@@ -116,7 +116,7 @@ try {
   const named = await waitForLine(phone, (l) => l.startsWith('El nombre:'), 5000).catch(() => '');
   check('the composed name reaches the game: ' + named, named === 'El nombre: Luna');
 
-  // A desktop browser's wide window: the portrait canvas is centred, the mouse lands on it.
+  // A desktop browser's wide window: the canvas fills it, laid out turned, and the mouse lands on it.
   const wide = await openPage(browser, server.url, 'flags=' + encodeURIComponent('--scene seleccionaCriatura --trace'),
     { viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1, hasTouch: false });
   await waitForLine(wide.page, (l) => l.startsWith('page: ') && l.includes('pixels'));
@@ -125,10 +125,10 @@ try {
     const r = document.getElementById('canvas').getBoundingClientRect();
     return { left: r.left, top: r.top, width: r.width, height: r.height };
   });
-  // ">" sits at 8/9 across and half way down.
-  await wide.page.mouse.click(box.left + box.width * 320 / 360, box.top + box.height / 2);
+  // ">" sits 80 pixels in from the right edge, half way down (1280x720 is laid out at scale 1).
+  await wide.page.mouse.click(box.left + box.width - 80, box.top + box.height / 2);
   const moved = await waitForLine(wide.page, (l) => l === 'bixo n: 1', 3000).catch(() => '');
-  check('a click on a centred canvas (left ' + box.left + ')', moved === 'bixo n: 1');
+  check('a click on a canvas filling a wide window (' + box.width + ' wide)', moved === 'bixo n: 1');
   // Escape is the back key, as on the desktop.
   await wide.page.keyboard.press('Escape');
   const left = await waitForLine(wide.page, (l) => l === 'sound: Musica Intro', 3000).catch(() => '');
