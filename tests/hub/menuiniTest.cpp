@@ -455,7 +455,7 @@ TEST(menuini, TheLinkButtonsOpenTheAddressesTheSettingsMake) {
 // Turned, the pet stands on the left under the title, clear of the title and of the
 // buttons on the right, whole on the screen and large enough to tap and to see; upright it
 // keeps the scene's place. A window turned while the menu is open reframes it.
-TEST(MenuIni, ThePetIsFramedBesideTheButtonsOnATurnedScreen) {
+TEST(menuini, ThePetIsFramedBesideTheButtonsOnATurnedScreen) {
   struct Case {
     const char* what;
     int width, height;
@@ -493,7 +493,7 @@ TEST(MenuIni, ThePetIsFramedBesideTheButtonsOnATurnedScreen) {
     const Rect box{centre - glm::vec2(onScreen), centre + glm::vec2(onScreen)};
     const Rect area = fx.engine.uiLayout().area;
     EXPECT_TRUE(box.min.x >= area.min.x && box.min.y >= area.min.y && box.max.x <= area.max.x && box.max.y <= area.max.y)
-        << "the pet is cut off " << box.min.x << "," << box.min.y << " " << box.max.x << "," << box.max.y << " area " << area.min.x << "," << area.min.y << " " << area.max.x << "," << area.max.y;
+        << "the pet is cut off: " << engine::ToText(box.min) << " - " << engine::ToText(box.max);
     EXPECT_GT(box.Size().y, 0.3f * area.Size().y) << "the pet is too small";
     for (const char* other : {"Titulo", "Subtitulo", "CajaMonedas", "BtnJugar", "BtnOpciones", "BtnTienda", "BtnCopias"}) {
       EXPECT_FALSE(overlap(box, fx.Object(other).GetComponent<engine::RectTransform>()->Rect())) << other;
