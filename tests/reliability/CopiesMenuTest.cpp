@@ -9,6 +9,7 @@
 #include "core/GameSettings.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/RectTransform.h"
 #include "platform/services/SqlitePrefsBackend.h"
 #include "scenes/SceneOrder.h"
@@ -83,6 +84,36 @@ TEST(CopiesMenu, TheButtonGivesWayWhileAMenuPanelIsOpen) {
   m.Tap("BtnCierraTienda");
   m.Step(30);
   EXPECT_NE(m.engine.Find("BtnCopias"), nullptr);
+}
+
+TEST(CopiesMenu, TheBackKeyStepsBackFromTheQuestionToTheListToTheMenu) {
+  CopiesMenu m;
+  m.prefs.SetString("Nombre", "Pip");
+  ASSERT_TRUE(m.prefs.Save());
+  ASSERT_TRUE(m.prefs.MakeDailyCopy());
+  m.engine.LoadSceneNow("Intro");
+  m.Step(2);
+  const auto back = [&m] {
+    m.engine.input().PressKey(engine::Key::Escape);
+    m.Step();
+    m.engine.input().ReleaseKey(engine::Key::Escape);
+    m.Step();
+  };
+  const auto shown = [&m](std::string_view name) {
+    const engine::GameObject* o = m.engine.FindIncludingInactive(name);
+    return o && o->ActiveInHierarchy();
+  };
+  m.Tap("BtnCopias");
+  m.Tap("Copia1");
+  ASSERT_TRUE(shown("ConfirmaCopia"));
+  back();
+  EXPECT_FALSE(shown("ConfirmaCopia"));
+  EXPECT_TRUE(shown("Copia1")) << "back to the list";
+  back();
+  EXPECT_FALSE(shown("PanelCopias"));
+  EXPECT_FALSE(m.engine.QuitRequested()) << "a panel closes before the game quits";
+  back();
+  EXPECT_TRUE(m.engine.QuitRequested());
 }
 
 // Turned, on the shortest layout (640 px tall), the five copies, the question's answers and
