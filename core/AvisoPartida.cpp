@@ -150,7 +150,8 @@ void AvisoPartida::OnGUI() {
   // In reference pixels of the layout, at the UI's scale, centred in the layout area: the
   // same size to the eye on every phone, clear of the banner and the notch.
   const engine::UiLayout ui = engine().uiLayout();
-  const Caja c = ui.landscape ? CajaApaisada(abierto_.size(), ui.area.Size().y / ui.scale) : CajaVertical(abierto_.size());
+  const Caja c =
+      ui.landscape ? CajaApaisada(abierto_.size(), ui.area.Size().y / ui.scale) : CajaVertical(abierto_.size());
   const engine::GuiRect marco = ui.GuiCentred(c.ancho, c.alto);
   const float s = ui.scale;
   const float x = marco.x;

@@ -470,7 +470,8 @@ TEST(menuini, ThePetIsFramedBesideTheButtonsOnATurnedScreen) {
   };
   using Rect = engine::RectTransform::ScreenRect;
   const auto overlap = [](const Rect& a, const Rect& b) {
-    return std::min(a.max.x, b.max.x) > std::max(a.min.x, b.min.x) && std::min(a.max.y, b.max.y) > std::max(a.min.y, b.min.y);
+    return std::min(a.max.x, b.max.x) > std::max(a.min.x, b.min.x) &&
+           std::min(a.max.y, b.max.y) > std::max(a.min.y, b.min.y);
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
