@@ -150,31 +150,64 @@ void AvisoPartida::OnGUI() {
   // In reference pixels of the layout, at the UI's scale, centred in the layout area: the
   // same size to the eye on every phone, clear of the banner and the notch.
   const engine::UiLayout ui = engine().uiLayout();
-  constexpr float kLinea = 46.0f;
-  constexpr float kCaja = 680.0f;
-  const float altura = 110.0f + kLinea * static_cast<float>(abierto_.size()) + 150.0f;
-  const engine::GuiRect marco = ui.GuiCentred(kCaja, altura);
+  const Caja c =
+      ui.landscape ? CajaApaisada(abierto_.size(), ui.area.Size().y / ui.scale) : CajaVertical(abierto_.size());
+  const engine::GuiRect marco = ui.GuiCentred(c.ancho, c.alto);
   const float s = ui.scale;
   const float x = marco.x;
   const float y = marco.y;
-  const float caja = marco.width;
   const engine::Gui::Style antes = gui.style;
   gui.style.background = {0.98f, 0.96f, 0.90f, 1.0f};
   gui.Box(marco);
   gui.style.textColor = {0.70f, 0.15f, 0.10f, 1.0f};
   gui.style.fontSize = ui.Font(40.0f);
-  gui.Label({x + 20.0f * s, y + 30.0f * s, caja - 40.0f * s, 60.0f * s}, abierto_.front());
+  gui.Label({x + 20.0f * s, y + 30.0f * s, c.texto * s, 60.0f * s}, abierto_.front());
   gui.style.textColor = {0.12f, 0.12f, 0.18f, 1.0f};
-  gui.style.fontSize = ui.Font(30.0f);
+  gui.style.fontSize = ui.Font(c.letra);
   for (std::size_t i = 1; i < abierto_.size(); ++i) {
-    gui.Label({x + 20.0f * s, y + (70.0f + kLinea * static_cast<float>(i)) * s, caja - 40.0f * s, kLinea * s},
+    gui.Label({x + 20.0f * s, y + (c.primera + c.linea * static_cast<float>(i - 1)) * s, c.texto * s, c.linea * s},
               abierto_[i]);
   }
   gui.style.background = {0.25f, 0.55f, 0.85f, 1.0f};
   gui.style.textColor = {1.0f, 1.0f, 1.0f, 1.0f};
   gui.style.fontSize = ui.Font(38.0f);
-  const bool cerrar =
-      gui.Button({x + caja * 0.5f - 150.0f * s, y + marco.height - 125.0f * s, 300.0f * s, 100.0f * s}, "Entendido");
+  const bool cerrar = gui.Button({x + c.boton.x * s, y + c.boton.y * s, 300.0f * s, 100.0f * s}, "Entendido");
   gui.style = antes;
   if (cerrar) Cierra();
+}
+
+AvisoPartida::Caja AvisoPartida::CajaVertical(std::size_t lineas) {
+  constexpr float kLinea = 46.0f;
+  constexpr float kAncho = 680.0f;
+  Caja c;
+  c.ancho = kAncho;
+  c.alto = 110.0f + kLinea * static_cast<float>(lineas) + 150.0f;
+  c.texto = kAncho - 40.0f;
+  c.linea = kLinea;
+  c.primera = 70.0f + kLinea;
+  c.letra = 30.0f;
+  c.boton = {kAncho * 0.5f - 150.0f, c.alto - 125.0f};
+  return c;
+}
+
+AvisoPartida::Caja AvisoPartida::CajaApaisada(std::size_t lineas, float altoArea) {
+  // A turned screen is short: the button stands beside the text instead of under it, and a
+  // long message packs its lines closer (never under a readable size) to stay within the area.
+  constexpr float kAncho = 1100.0f;
+  constexpr float kColumnaBoton = 360.0f;
+  constexpr float kMargen = 20.0f;
+  constexpr float kCabecera = 100.0f;  // the top margin and the heading
+  constexpr float kPie = 30.0f;
+  constexpr float kLineaMax = 46.0f;
+  constexpr float kLineaMin = 36.0f;
+  const float resto = static_cast<float>(lineas > 1 ? lineas - 1 : 1);
+  Caja c;
+  c.ancho = kAncho;
+  c.linea = std::clamp((altoArea - 2.0f * kMargen - kCabecera - kPie) / resto, kLineaMin, kLineaMax);
+  c.letra = std::min(30.0f, c.linea * 0.66f);
+  c.alto = std::max(kCabecera + c.linea * resto + kPie, 240.0f);
+  c.texto = kAncho - kColumnaBoton - 40.0f;
+  c.primera = kCabecera;
+  c.boton = {kAncho - kColumnaBoton + 30.0f, c.alto * 0.5f - 50.0f};
+  return c;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/Math.h"
 #include "engine/PrefStore.h"
 
 // Tells the player what happened to the saved game (it could not be read, it can only be
@@ -31,6 +32,20 @@ class AvisoPartida : public engine::Behaviour {
   const std::vector<std::string>& Abierto() const { return abierto_; }
 
  private:
+  // The message box's shape in reference pixels: its size, the text column's width, the
+  // body lines' spacing, top and font size, and the button's corner.
+  struct Caja {
+    float ancho = 0.0f;
+    float alto = 0.0f;
+    float texto = 0.0f;
+    float linea = 0.0f;
+    float primera = 0.0f;
+    float letra = 0.0f;
+    glm::vec2 boton{0.0f};
+  };
+  static Caja CajaVertical(std::size_t lineas);
+  static Caja CajaApaisada(std::size_t lineas, float altoArea);
+
   void Bloquea();
   std::uint64_t bloqueo_ = 0;  // the dimmer that holds the pointer while a message is open
   struct Pendiente {

@@ -56,6 +56,16 @@ void CopiasPartida::CancelaCopia() {
   Muestra();
 }
 
+bool CopiasPartida::Atras() {
+  if (!Panel || !Panel->ActiveSelf()) return false;
+  if (elegida_ >= 0) {
+    CancelaCopia();
+  } else {
+    CierraCopias();
+  }
+  return true;
+}
+
 void CopiasPartida::Restaura() {
   if (elegida_ < 0 || elegida_ >= static_cast<int>(copias_.size())) return;
   const engine::StoreCopy copia = copias_[static_cast<std::size_t>(elegida_)];

@@ -31,6 +31,9 @@ class CopiasPartida : public engine::Behaviour {
   void Elige(int fila);
   void Restaura();
   void CancelaCopia();
+  // The back key: from the question back to the list, from the list back to the menu.
+  // False when the panel is not open (the back key is the menu's then).
+  bool Atras();
 
   // What a row shows for a copy: its creature's name and its date.
   static std::string Etiqueta(const engine::StoreCopy& copia);

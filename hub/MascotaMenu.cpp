@@ -13,6 +13,7 @@
 #include "engine/Physics.h"
 #include "engine/RenderModel.h"
 #include "engine/Time.h"
+#include "engine/UiLayout.h"
 
 namespace {
 constexpr float kAlcance = 50.0f;  // how far a tap reaches into the menu's little scene
@@ -43,11 +44,29 @@ const engine::FieldTableBase* MascotaMenu::Fields() const {
 
 void MascotaMenu::Start() {
   escalaInicial_ = transform().LocalScale();
+  sitioVertical_ = transform().Position();
+  Encuadra();
   const MiAdn r = adn::LeeAdnGuardado(prefs(), log());
   adn::MuestraAdn(r, {Aspectos, Pieles, txOjos, matOjos.get(), Meshgato}, transform(), escalaInicial_, log());
 }
 
+void MascotaMenu::Encuadra() {
+  const engine::UiLayout layout = engine().uiLayout();
+  const engine::Camera* camera = engine().MainCamera();
+  if (!layout.landscape || !camera) {
+    transform().SetPosition(sitioVertical_);
+    return;
+  }
+  // The camera's view spans the whole screen's height: the pet keeps its size in layout
+  // pixels by standing as much further off as the screen is taller than the layout's 640.
+  const float altura = layout.screen.Size().y / layout.scale / engine::UiLayout::kLandscapeReferenceSize.y;
+  const glm::vec2 punto = layout.area.min + SitioApaisado * layout.area.Size();
+  transform().SetPosition(camera->ScreenToWorldPoint({punto.x, punto.y, DistanciaApaisada * altura}));
+}
+
 void MascotaMenu::Update() {
+  // Every frame: a window can be turned or resized at any time.
+  Encuadra();
   Riendo = std::max(Riendo - time().DeltaTime(), 0.0f);
   if (Pose) {
     // A quick squash that springs back, with a grin and perked ears while it laughs.

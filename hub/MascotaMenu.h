@@ -39,10 +39,19 @@ class MascotaMenu : public engine::Behaviour {
   PoseCriatura* Pose = nullptr;
   std::shared_ptr<const engine::AudioClip> RuidoRisa{};
   float Alegria = 0.6f;  // seconds a tap's squash and grin last
+  // Turned, the menu's buttons take the right-hand side: the pet stands at this point of the
+  // layout area (fractions from its bottom-left, under the title on the left), this far in
+  // front of the camera on a screen 640 layout pixels tall (further on a taller one), so it
+  // is framed on every landscape shape and as large beside the buttons. Upright it keeps
+  // the place the scene gave it.
+  glm::vec2 SitioApaisado{0.27f, 0.36f};
+  float DistanciaApaisada = 3.2f;
 
   int Toques = 0;        // taps on it since the menu opened
   float Riendo = 0.0f;   // seconds left of the last tap's grin
 
  private:
+  void Encuadra();
   glm::vec3 escalaInicial_{1.0f};
+  glm::vec3 sitioVertical_{0.0f};
 };

@@ -14,6 +14,7 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "engine/UiWidgets.h"
+#include "hub/CopiasPartida.h"
 
 namespace {
 
@@ -148,6 +149,9 @@ void menuini::Update() {
       CierraOpciones();
     } else if (PanelTienda && PanelTienda->ActiveSelf()) {
       CierraTienda();
+    } else if (auto* copias = static_cast<CopiasPartida*>(engine().FindBehaviour("CopiasPartida"));
+               copias && copias->Atras()) {
+      // The backups panel steps back; the game quits only from the bare menu.
     } else {
       engine().Quit();
     }

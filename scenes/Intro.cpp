@@ -90,10 +90,17 @@ void Mascota(engine::Engine& e) {
   pet.Pose = &AddCreaturePose(o, body, &animator);
 }
 
+// Turned, the menu is two columns: the title over the pet on the left, and the coins, Play
+// and the buttons on the right (the backups button under them, see IntroCopias). Anchored
+// at these fractions of the width, so a wider screen spreads them apart.
+constexpr float kLadoTitulo = 0.27f;
+constexpr float kLadoBotones = 0.73f;
+
 // The coins at the top: a coin drawn as two circles, then the count.
 engine::Text& Monedero(engine::Engine& e, engine::GameObject& canvas) {
   engine::GameObject& box =
       ui::Panel(e, canvas, "CajaMonedas", {{0.5f, 1.0f}, {0.0f, -80.0f}, {320.0f, 100.0f}}, palette::kPanel, true);
+  ui::InLandscape(box, {{kLadoBotones, 1.0f}, {0.0f, -75.0f}, {320.0f, 100.0f}});
   engine::GameObject& coin = Circle(e, box, "IconoMoneda", {0.0f, 0.5f}, {56.0f, 0.0f}, 70.0f, kOroOscuro);
   Circle(e, coin, "IconoMonedaCara", {0.5f, 0.5f}, {0.0f, 0.0f}, 50.0f, kOro);
   engine::GameObject& label = ui::Label(e, box, "MisMonedas", {{0.0f, 0.5f}, {205.0f, 0.0f}, {200.0f, 80.0f}}, "",
@@ -103,19 +110,26 @@ engine::Text& Monedero(engine::Engine& e, engine::GameObject& canvas) {
 
 // The title with a soft shadow, so it reads over the sky.
 void Titulo(engine::Engine& e, engine::GameObject& canvas) {
-  ui::Label(e, canvas, "TituloSombra", {{0.5f, 1.0f}, {5.0f, -235.0f}, {680.0f, 140.0f}}, "Zuduvo", 112, kSombra);
-  ui::Label(e, canvas, "Titulo", {{0.5f, 1.0f}, {0.0f, -230.0f}, {680.0f, 140.0f}}, "Zuduvo", 112, kBlanco);
-  ui::Label(e, canvas, "Subtitulo", {{0.5f, 1.0f}, {0.0f, -325.0f}, {680.0f, 60.0f}}, "¡Cuida de tu mascota!", 40,
-            kBlanco);
+  ui::InLandscape(
+      ui::Label(e, canvas, "TituloSombra", {{0.5f, 1.0f}, {5.0f, -235.0f}, {680.0f, 140.0f}}, "Zuduvo", 112, kSombra),
+      {{kLadoTitulo, 1.0f}, {5.0f, -105.0f}, {620.0f, 140.0f}});
+  ui::InLandscape(
+      ui::Label(e, canvas, "Titulo", {{0.5f, 1.0f}, {0.0f, -230.0f}, {680.0f, 140.0f}}, "Zuduvo", 112, kBlanco),
+      {{kLadoTitulo, 1.0f}, {0.0f, -100.0f}, {620.0f, 140.0f}});
+  ui::InLandscape(ui::Label(e, canvas, "Subtitulo", {{0.5f, 1.0f}, {0.0f, -325.0f}, {680.0f, 60.0f}},
+                            "¡Cuida de tu mascota!", 40, kBlanco),
+                  {{kLadoTitulo, 1.0f}, {0.0f, -190.0f}, {620.0f, 60.0f}});
 }
 
 // The music switch: a track that turns green with the knob to the right when the music is
 // on, grey with the knob to the left when it is off.
 engine::Toggle& Interruptor(engine::Engine& e, engine::GameObject& panel, menuini& menu) {
-  ui::Label(e, panel, "EtiquetaMusica", {{0.5f, 1.0f}, {-100.0f, -205.0f}, {320.0f, 90.0f}}, "Música", 46,
-            palette::kInk, engine::Text::Align::Left);
+  ui::InLandscape(ui::Label(e, panel, "EtiquetaMusica", {{0.5f, 1.0f}, {-100.0f, -205.0f}, {320.0f, 90.0f}}, "Música",
+                            46, palette::kInk, engine::Text::Align::Left),
+                  {{0.5f, 1.0f}, {kColumnaAjustes - 100.0f, FilaApaisada(0)}, {320.0f, 90.0f}});
   engine::GameObject& track =
       ui::Panel(e, panel, "Music", {{0.5f, 1.0f}, {170.0f, -205.0f}, {170.0f, 96.0f}}, palette::kPlay, true);
+  ui::InLandscape(track, {{0.5f, 1.0f}, {kColumnaAjustes + 170.0f, FilaApaisada(0)}, {170.0f, 96.0f}});
   auto& toggle = track.AddComponent<engine::Toggle>();
   engine::GameObject& knob = Circle(e, track, "MusicPomo", {0.5f, 0.5f}, {kPomoX, 0.0f}, 74.0f, kBlanco);
   engine::GameObject& state =
@@ -138,8 +152,10 @@ engine::Toggle& Interruptor(engine::Engine& e, engine::GameObject& panel, menuin
 engine::GameObject& PanelOpciones(engine::Engine& e, engine::GameObject& canvas, menuini& menu) {
   engine::GameObject& panel =
       ui::Panel(e, canvas, "PanelOpciones", {{0.5f, 0.5f}, {0.0f, 0.0f}, {620.0f, 1270.0f}}, palette::kPanel, true);
-  ui::Label(e, panel, "TituloOpciones", {{0.5f, 1.0f}, {0.0f, -80.0f}, {560.0f, 100.0f}}, "Opciones", 62,
-            palette::kInk);
+  ui::InLandscape(panel, {{0.5f, 0.5f}, {0.0f, 0.0f}, kOpcionesApaisadas});
+  ui::InLandscape(ui::Label(e, panel, "TituloOpciones", {{0.5f, 1.0f}, {0.0f, -80.0f}, {560.0f, 100.0f}}, "Opciones",
+                            62, palette::kInk),
+                  {{0.5f, 1.0f}, {0.0f, -50.0f}, {560.0f, 80.0f}});
   menu.Music = &Interruptor(e, panel, menu);
 
   struct Enlace {
@@ -152,14 +168,18 @@ engine::GameObject& PanelOpciones(engine::Engine& e, engine::GameObject& canvas,
                                  {"BtnYoutube", "Nuestros vídeos", palette::kAction},
                                  {"BtnMasJuegos", "Más juegos", palette::kPlay}};
   // The settings (quality, sound, language, delete) sit between the switch and the links.
+  // Turned, the links and Close make the right-hand column.
   float y = -730.0f;
+  int fila = 0;
   for (const Enlace& enlace : kEnlaces) {
-    ui::Button(e, panel, enlace.nombre, {{0.5f, 1.0f}, {0.0f, y}, {520.0f, 96.0f}}, enlace.texto, enlace.color,
-               engine::UiBinding::To(menu, enlace.nombre), 34);
+    ui::InLandscape(ui::Button(e, panel, enlace.nombre, {{0.5f, 1.0f}, {0.0f, y}, {520.0f, 96.0f}}, enlace.texto,
+                               enlace.color, engine::UiBinding::To(menu, enlace.nombre), 34),
+                    {{0.5f, 1.0f}, {kColumnaEnlaces, FilaApaisada(fila++)}, {520.0f, 96.0f}});
     y -= 100.0f;
   }
-  ui::Button(e, panel, "BtnCierraOpciones", {{0.5f, 0.0f}, {0.0f, 75.0f}, {360.0f, 100.0f}}, "Cerrar",
-             palette::kCancel, engine::UiBinding::To(menu, "CierraOpciones"), 42);
+  ui::InLandscape(ui::Button(e, panel, "BtnCierraOpciones", {{0.5f, 0.0f}, {0.0f, 75.0f}, {360.0f, 100.0f}}, "Cerrar",
+                             palette::kCancel, engine::UiBinding::To(menu, "CierraOpciones"), 42),
+                  {{0.5f, 1.0f}, {kColumnaEnlaces, FilaApaisada(fila)}, {360.0f, 96.0f}});
   return panel;
 }
 
@@ -167,10 +187,14 @@ engine::GameObject& PanelOpciones(engine::Engine& e, engine::GameObject& canvas,
 engine::GameObject& PanelTienda(engine::Engine& e, engine::GameObject& canvas, menuini& menu) {
   engine::GameObject& panel =
       ui::Panel(e, canvas, "PanelTienda", {{0.5f, 0.5f}, {0.0f, 0.0f}, {620.0f, 760.0f}}, palette::kPanel, true);
-  ui::Label(e, panel, "TituloTienda", {{0.5f, 1.0f}, {0.0f, -80.0f}, {560.0f, 100.0f}}, "Tienda", 62,
-            palette::kInk);
-  ui::Button(e, panel, "BtnCierraTienda", {{0.5f, 0.0f}, {0.0f, 95.0f}, {360.0f, 110.0f}}, "Cerrar",
-             palette::kCancel, engine::UiBinding::To(menu, "CierraTienda"), 42);
+  // Turned, a wide frame: the purse on the left, the video offer on the right (IntroShop).
+  ui::InLandscape(panel, {{0.5f, 0.5f}, {0.0f, 0.0f}, {1000.0f, 600.0f}});
+  ui::InLandscape(ui::Label(e, panel, "TituloTienda", {{0.5f, 1.0f}, {0.0f, -80.0f}, {560.0f, 100.0f}}, "Tienda", 62,
+                            palette::kInk),
+                  {{0.5f, 1.0f}, {0.0f, -70.0f}, {560.0f, 100.0f}});
+  ui::InLandscape(ui::Button(e, panel, "BtnCierraTienda", {{0.5f, 0.0f}, {0.0f, 95.0f}, {360.0f, 110.0f}}, "Cerrar",
+                             palette::kCancel, engine::UiBinding::To(menu, "CierraTienda"), 42),
+                  {{0.5f, 0.0f}, {0.0f, 85.0f}, {360.0f, 110.0f}});
   BuildIntroShop(e, panel, menu);
   panel.SetActive(false);
   return panel;
@@ -208,15 +232,20 @@ void BuildIntro(engine::Engine& engine) {
   // options above the shop, as the back key closes them in that order), then the loading
   // cover over everything.
   engine::GameObject& canvas = ui::Canvas(engine);
-  ui::Panel(engine, canvas, "Colina", {{0.5f, 0.0f}, {0.0f, -40.0f}, {1100.0f, 520.0f}}, kColina, true);
+  ui::InLandscape(
+      ui::Panel(engine, canvas, "Colina", {{0.5f, 0.0f}, {0.0f, -40.0f}, {1100.0f, 520.0f}}, kColina, true),
+      {{0.5f, 0.0f}, {0.0f, -60.0f}, {2400.0f, 300.0f}});
   Titulo(engine, canvas);
   menu.MisMonedas = &Monedero(engine, canvas);
-  ui::Button(engine, canvas, "BtnJugar", {{0.5f, 0.5f}, {0.0f, -110.0f}, {460.0f, 160.0f}}, "JUGAR", palette::kPlay,
-             engine::UiBinding::To(menu, "BtnJugar"), 72);
-  ui::Button(engine, canvas, "BtnOpciones", {{0.5f, 0.5f}, {-170.0f, -310.0f}, {320.0f, 110.0f}}, "Opciones",
-             palette::kAction, engine::UiBinding::To(menu, "BtnOpciones"), 42);
-  ui::Button(engine, canvas, "BtnTienda", {{0.5f, 0.5f}, {170.0f, -310.0f}, {320.0f, 110.0f}}, "Tienda",
-             palette::kWarm, engine::UiBinding::To(menu, "BtnTienda"), 42);
+  ui::InLandscape(ui::Button(engine, canvas, "BtnJugar", {{0.5f, 0.5f}, {0.0f, -110.0f}, {460.0f, 160.0f}}, "JUGAR",
+                             palette::kPlay, engine::UiBinding::To(menu, "BtnJugar"), 72),
+                  {{kLadoBotones, 0.5f}, {0.0f, 55.0f}, {460.0f, 160.0f}});
+  ui::InLandscape(ui::Button(engine, canvas, "BtnOpciones", {{0.5f, 0.5f}, {-170.0f, -310.0f}, {320.0f, 110.0f}},
+                             "Opciones", palette::kAction, engine::UiBinding::To(menu, "BtnOpciones"), 42),
+                  {{kLadoBotones, 0.5f}, {-160.0f, -110.0f}, {300.0f, 110.0f}});
+  ui::InLandscape(ui::Button(engine, canvas, "BtnTienda", {{0.5f, 0.5f}, {170.0f, -310.0f}, {320.0f, 110.0f}},
+                             "Tienda", palette::kWarm, engine::UiBinding::To(menu, "BtnTienda"), 42),
+                  {{kLadoBotones, 0.5f}, {160.0f, -110.0f}, {300.0f, 110.0f}});
 
   menu.PanelOscuro = &ui::FullScreen(engine, canvas, "PanelOscuro", palette::kDimmer);
   menu.PanelTienda = &PanelTienda(engine, canvas, menu);

@@ -115,15 +115,23 @@ void BuildIntroOptions(engine::Engine& engine, engine::GameObject& canvas, engin
   const auto comando = [&opciones](const char* word) {
     return engine::UiBinding::To(opciones, "onCommand", std::string(word));
   };
+  // Turned, each setting takes the next row of the left-hand column.
+  const auto fila = [](engine::GameObject& o, int n, float dx, glm::vec2 size) -> engine::GameObject& {
+    return ui::InLandscape(o, {{0.5f, 1.0f}, {kColumnaAjustes + dx, FilaApaisada(n)}, size});
+  };
   engine::GameObject& menos = ui::Button(engine, kit, "BtnCalidadMenos", {{0.5f, 1.0f}, {-230.0f, -305.0f}, {96.0f, 96.0f}},
                                          "<", palette::kAction, comando("QualityPrev"), 46);
+  fila(menos, 1, -230.0f, {96.0f, 96.0f});
   engine::GameObject& calidad = ui::Label(engine, kit, "TextoCalidad", {{0.5f, 1.0f}, {0.0f, -305.0f}, {360.0f, 90.0f}},
                                           "", 40, palette::kInk);
+  fila(calidad, 1, 0.0f, {360.0f, 90.0f});
   opciones.graphicsText = calidad.GetComponent<engine::Text>();
   engine::GameObject& mas = ui::Button(engine, kit, "BtnCalidadMas", {{0.5f, 1.0f}, {230.0f, -305.0f}, {96.0f, 96.0f}},
                                        ">", palette::kAction, comando("QualityNext"), 46);
+  fila(mas, 1, 230.0f, {96.0f, 96.0f});
   engine::GameObject& sonido = ui::Button(engine, kit, "BtnSonido", {{0.5f, 1.0f}, {0.0f, -410.0f}, {520.0f, 96.0f}},
                                           "", palette::kWarm, comando("AudioToggle"), 40);
+  fila(sonido, 2, 0.0f, {520.0f, 96.0f});
   opciones.audioText = sonido.GetComponentInChildren<engine::Text>(true);
   if (!opciones.audioText) {
     engine::GameObject& texto = ui::Label(engine, sonido, "BtnSonidoTexto", {{0.5f, 0.5f}, {0.0f, 0.0f}, {520.0f, 96.0f}},
@@ -136,6 +144,7 @@ void BuildIntroOptions(engine::Engine& engine, engine::GameObject& canvas, engin
   // The language: a tap switches to the other one, and every text follows at once.
   engine::GameObject& idioma = ui::Button(engine, kit, "BtnIdioma", {{0.5f, 1.0f}, {0.0f, -515.0f}, {520.0f, 96.0f}},
                                           "Idioma: Español", palette::kAction, engine::UiBinding::Call([] {}), 36);
+  fila(idioma, 3, 0.0f, {520.0f, 96.0f});
   auto& botonIdioma = idioma.AddComponent<BotonIdioma>();
   botonIdioma.Texto = idioma.GetComponentInChildren<engine::Text>(true);
   BotonDe(idioma)->onClick.clear();
@@ -144,6 +153,7 @@ void BuildIntroOptions(engine::Engine& engine, engine::GameObject& canvas, engin
   engine::GameObject& borrar =
       ui::Button(engine, kit, "BtnBorrarDatos", {{0.5f, 1.0f}, {0.0f, -620.0f}, {520.0f, 96.0f}}, "Borrar partida", kBorrar,
                  engine::UiBinding::Call([&pregunta] { pregunta.SetActive(true); }), 38);
+  fila(borrar, 4, 0.0f, {520.0f, 96.0f});
   panel.AddComponent<PreguntaBorrado>().pregunta = &pregunta;
 
   // The music switch joins the focus as a button with nothing of its own to do: a select

@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "ads/PlayV4VCAdButton.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "hub/menuini.h"
@@ -41,6 +43,8 @@ void BuildIntroShop(engine::Engine& e, engine::GameObject& panel, menuini& menu)
   sync.Menu = &menu;
   engine::GameObject& purse =
       ui::Panel(e, panel, "MonederoTienda", {{0.5f, 1.0f}, {0.0f, -200.0f}, {420.0f, 120.0f}}, {1.0f, 0.93f, 0.6f, 1.0f});
+  // Turned, the panel is wide: the purse on the left, the offer and its button on the right.
+  ui::InLandscape(purse, {{0.5f, 1.0f}, {-240.0f, -265.0f}, {420.0f, 120.0f}});
   auto& coin = *ui::Panel(e, purse, "MonederoTiendaMoneda", {{0.0f, 0.5f}, {70.0f, 0.0f}, {84.0f, 84.0f}}, kWhite, false)
                     .GetComponent<engine::Image>();
   coin.texture = content::CoinTexture();
@@ -48,9 +52,12 @@ void BuildIntroShop(engine::Engine& e, engine::GameObject& panel, menuini& menu)
                             pal::kInk, engine::Text::Align::Left)
                       .GetComponent<engine::Text>();
 
-  ui::Label(e, panel, "OfertaVideo", {{0.5f, 1.0f}, {0.0f, -330.0f}, {560.0f, 90.0f}},
-            "Mira un vídeo y gana 95 monedas", 34, pal::kInk);
-  BuildVideoOffer(e, panel, {{0.5f, 1.0f}, {0.0f, -440.0f}, {360.0f, 110.0f}}, panel, Sonidos(menu));
+  ui::InLandscape(ui::Label(e, panel, "OfertaVideo", {{0.5f, 1.0f}, {0.0f, -330.0f}, {560.0f, 90.0f}},
+                            "Mira un vídeo y gana 95 monedas", 34, pal::kInk),
+                  {{0.5f, 1.0f}, {240.0f, -200.0f}, {440.0f, 90.0f}});
+  ui::InLandscape(
+      BuildVideoOffer(e, panel, {{0.5f, 1.0f}, {0.0f, -440.0f}, {360.0f, 110.0f}}, panel, Sonidos(menu)).gameObject(),
+      {{0.5f, 1.0f}, {240.0f, -310.0f}, {360.0f, 110.0f}});
 }
 
 }  // namespace scenes

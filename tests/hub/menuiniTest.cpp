@@ -10,7 +10,9 @@
 
 #include "core/GameSettings.h"
 #include "engine/Audio.h"
+#include "engine/Camera.h"
 #include "engine/Image.h"
+#include "engine/Physics.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "engine/UiWidgets.h"
@@ -448,6 +450,66 @@ TEST(menuini, TheLinkButtonsOpenTheAddressesTheSettingsMake) {
     }
     EXPECT_TRUE(fx.Active("PanelOpciones")) << "the menu goes on";
   }
+}
+
+// Turned, the pet stands on the left under the title, clear of the title and of the
+// buttons on the right, whole on the screen and large enough to tap and to see; upright it
+// keeps the scene's place. A window turned while the menu is open reframes it.
+TEST(menuini, ThePetIsFramedBesideTheButtonsOnATurnedScreen) {
+  struct Case {
+    const char* what;
+    int width, height;
+    engine::SafeInsets safe;
+    bool landscape;
+  };
+  const Case cases[] = {
+      {"a turned phone", 1280, 720, {}, true},
+      {"a turned tall phone with its notch at the left", 2340, 1080, {90.0f, 0.0f, 0.0f, 0.0f}, true},
+      {"a desktop window", 1024, 768, {}, true},
+      {"an upright phone", 1080, 2340, {0.0f, 90.0f, 0.0f, 40.0f}, false},
+  };
+  using Rect = engine::RectTransform::ScreenRect;
+  const auto overlap = [](const Rect& a, const Rect& b) {
+    return std::min(a.max.x, b.max.x) > std::max(a.min.x, b.min.x) &&
+           std::min(a.max.y, b.max.y) > std::max(a.min.y, b.min.y);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MenuFixture fx;
+    fx.engine.input().SetScreen(c.width, c.height, 320.0f);
+    fx.engine.input().SetSafeInsets(c.safe);
+    fx.Open();
+    engine::GameObject& pet = fx.Object("Mascota");
+    if (!c.landscape) {
+      EXPECT_EQ(pet.transform().Position(), glm::vec3(0.0f, 0.55f, 6.0f));
+      continue;
+    }
+    // The pet as drawn: its tap sphere, with room for the ears, arms and feet around it.
+    const auto [lo, hi] = pet.GetComponent<engine::Collider>()->WorldBounds();
+    const glm::vec3 middle = (lo + hi) * 0.5f;
+    const float radius = 1.3f * (hi.x - lo.x) * 0.5f;
+    const engine::Camera& camera = *fx.engine.MainCamera();
+    const glm::vec2 centre = glm::vec2(camera.WorldToScreenPoint(middle));
+    const float onScreen = glm::vec2(camera.WorldToScreenPoint(middle + glm::vec3(0.0f, radius, 0.0f))).y - centre.y;
+    const Rect box{centre - glm::vec2(onScreen), centre + glm::vec2(onScreen)};
+    const Rect area = fx.engine.uiLayout().area;
+    EXPECT_TRUE(box.min.x >= area.min.x && box.min.y >= area.min.y && box.max.x <= area.max.x && box.max.y <= area.max.y)
+        << "the pet is cut off: " << engine::ToText(box.min) << " - " << engine::ToText(box.max);
+    EXPECT_GT(box.Size().y, 0.3f * area.Size().y) << "the pet is too small";
+    for (const char* other : {"Titulo", "Subtitulo", "CajaMonedas", "BtnJugar", "BtnOpciones", "BtnTienda", "BtnCopias"}) {
+      EXPECT_FALSE(overlap(box, fx.Object(other).GetComponent<engine::RectTransform>()->Rect())) << other;
+    }
+  }
+  // Turned while open: the pet moves beside the buttons, and back when upright again.
+  MenuFixture fx;
+  fx.Open();
+  const glm::vec3 upright = fx.Object("Mascota").transform().Position();
+  fx.engine.input().SetScreen(1280, 720, 320.0f);
+  fx.Step();
+  EXPECT_NE(fx.Object("Mascota").transform().Position(), upright);
+  fx.engine.input().SetScreen(720, 1280, 320.0f);
+  fx.Step();
+  EXPECT_EQ(fx.Object("Mascota").transform().Position(), upright);
 }
 
 }  // namespace

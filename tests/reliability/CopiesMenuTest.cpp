@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/GameSettings.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/RectTransform.h"
 #include "platform/services/SqlitePrefsBackend.h"
 #include "scenes/SceneOrder.h"
@@ -81,6 +84,74 @@ TEST(CopiesMenu, TheButtonGivesWayWhileAMenuPanelIsOpen) {
   m.Tap("BtnCierraTienda");
   m.Step(30);
   EXPECT_NE(m.engine.Find("BtnCopias"), nullptr);
+}
+
+TEST(CopiesMenu, TheBackKeyStepsBackFromTheQuestionToTheListToTheMenu) {
+  CopiesMenu m;
+  m.prefs.SetString("Nombre", "Pip");
+  ASSERT_TRUE(m.prefs.Save());
+  ASSERT_TRUE(m.prefs.MakeDailyCopy());
+  m.engine.LoadSceneNow("Intro");
+  m.Step(2);
+  const auto back = [&m] {
+    m.engine.input().PressKey(engine::Key::Escape);
+    m.Step();
+    m.engine.input().ReleaseKey(engine::Key::Escape);
+    m.Step();
+  };
+  const auto shown = [&m](std::string_view name) {
+    const engine::GameObject* o = m.engine.FindIncludingInactive(name);
+    return o && o->ActiveInHierarchy();
+  };
+  m.Tap("BtnCopias");
+  m.Tap("Copia1");
+  ASSERT_TRUE(shown("ConfirmaCopia"));
+  back();
+  EXPECT_FALSE(shown("ConfirmaCopia"));
+  EXPECT_TRUE(shown("Copia1")) << "back to the list";
+  back();
+  EXPECT_FALSE(shown("PanelCopias"));
+  EXPECT_FALSE(m.engine.QuitRequested()) << "a panel closes before the game quits";
+  back();
+  EXPECT_TRUE(m.engine.QuitRequested());
+}
+
+// Turned, on the shortest layout (640 px tall), the five copies, the question's answers and
+// Close all stand wholly on the screen and clear of one another.
+TEST(CopiesMenu, FiveCopiesAndTheQuestionFitATurnedScreen) {
+  CopiesMenu m;
+  m.engine.input().SetScreen(1280, 640, 320.0f);
+  for (int day = 0; day < 5; ++day) {
+    m.prefs.SetInt("Monedas", day);
+    ASSERT_TRUE(m.prefs.Save());
+    ASSERT_TRUE(m.prefs.MakeDailyCopy());
+    m.now += 86400;
+  }
+  m.engine.LoadSceneNow("Intro");
+  m.Step(2);
+  m.Tap("BtnCopias");
+  using Rect = engine::RectTransform::ScreenRect;
+  const auto rects = [&m](std::initializer_list<const char*> names) {
+    std::vector<std::pair<std::string, Rect>> out;
+    for (const char* name : names) {
+      const engine::GameObject* o = m.engine.Find(name);
+      EXPECT_NE(o, nullptr) << name;
+      if (o) out.emplace_back(name, o->GetComponent<engine::RectTransform>()->Rect());
+    }
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      const Rect& a = out[i].second;
+      EXPECT_TRUE(a.min.x >= 0.0f && a.min.y >= 0.0f && a.max.x <= 1280.0f && a.max.y <= 640.0f) << out[i].first;
+      for (std::size_t j = i + 1; j < out.size(); ++j) {
+        const Rect& b = out[j].second;
+        const bool overlap = std::min(a.max.x, b.max.x) > std::max(a.min.x, b.min.x) &&
+                             std::min(a.max.y, b.max.y) > std::max(a.min.y, b.min.y);
+        EXPECT_FALSE(overlap) << out[i].first << " and " << out[j].first;
+      }
+    }
+  };
+  rects({"Copia1", "Copia2", "Copia3", "Copia4", "Copia5", "BtnCierraCopias"});
+  m.Tap("Copia4");
+  rects({"TextoConfirma", "BtnRestaura", "BtnCancelaCopia", "BtnCierraCopias", "AyudaCopias"});
 }
 
 }  // namespace
