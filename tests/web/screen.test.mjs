@@ -1,6 +1,6 @@
 // The canvas follows the phone's screen: its backing store is its size on the page times the
-// device pixel ratio, a phone turned on its side keeps a portrait picture, and after the turn
-// the game's buttons sit where the new layout draws them (a tap there still lands).
+// device pixel ratio, a phone turned on its side fills the screen turned, and after the turn
+// the game's buttons sit where the turned layout draws them (a tap there still lands).
 const ratio = 2;
 
 async function canvasNow(page) {
@@ -37,19 +37,20 @@ export default async function ({ browser, baseUrl, harness, log }) {
     }
     log('upright: 720x1280 pixels');
 
-    // Turned on its side: the picture stays portrait, the full height of the screen.
+    // Turned on its side: the picture fills the turned screen.
     await page.setViewportSize({ width: 640, height: 360 });
     await waitForBackingStore(page);
     await waitForFrames(page, (await page.evaluate(() => window.zuduvoRun.frames)) + 10);
     canvas = await canvasNow(page);
-    if (canvas.height !== 720 || canvas.width >= canvas.height) {
-      throw new Error(`turned, the canvas should stay portrait at 720 pixels high, it is ${canvas.width}x${canvas.height}`);
+    if (canvas.width !== 1280 || canvas.height !== 720) {
+      throw new Error(`turned, the canvas should fill the screen at 1280x720 pixels, it is ${canvas.width}x${canvas.height}`);
     }
-    log(`turned: ${canvas.width}x${canvas.height} pixels, a portrait box in the middle`);
+    log(`turned: ${canvas.width}x${canvas.height} pixels, the whole screen`);
 
-    // The play button of the new layout: the middle, 110 of 1280 reference pixels below the centre.
+    // The play button of the turned layout: 73 % across, 55 of 640 reference pixels above the
+    // middle (a banner, if one shows, moves it less than half the button's height).
     const from = (await harness.pageLines(page)).length;
-    await page.touchscreen.tap(canvas.left + canvas.cssWidth * 0.5, canvas.top + canvas.cssHeight * (0.5 + 110 / 1280));
+    await page.touchscreen.tap(canvas.left + canvas.cssWidth * 0.73, canvas.top + canvas.cssHeight * (0.5 - 55 / 720));
     await harness.waitForLine(page, (l) => l.startsWith('bixo n: '), 10000, from);
     log('a tap on the play button where the turned screen draws it opened the selection');
   } finally {
