@@ -157,8 +157,9 @@ void BuildKitchenUi(engine::Engine& engine, interfacecocina& c) {
         name + "\n" + std::to_string(foods[i].precio), color, engine::UiBinding::To(c, std::string(foods[i].compra)),
         // A long name ("Hamburguesa") in a smaller type, so it fits its button.
         name.size() > 9 ? 22 : 28);
-    ui::InLandscape(boton, {{0.5f, 1.0f}, {(static_cast<float>(i) - static_cast<float>(foods.size() - 1) / 2.0f) * 172.0f, -186.0f},
-                            {160.0f, 96.0f}});
+    // Turned, all in one row under the top bar.
+    const float enFila = (static_cast<float>(i) - static_cast<float>(foods.size() - 1) / 2.0f) * 172.0f;
+    ui::InLandscape(boton, {{0.5f, 1.0f}, {enFila, -186.0f}, {160.0f, 96.0f}});
     engine::GameObject* texto = engine.FindIncludingInactive(boton.Name() + "Texto");
     c.Precios.push_back({foods[i].nombre, boton.GetComponent<engine::Image>(),
                          texto ? texto->GetComponent<engine::Text>() : nullptr, color});

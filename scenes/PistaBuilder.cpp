@@ -42,13 +42,16 @@ PistaUnaVez& BuildPista(engine::Engine& engine, engine::GameObject& canvas, cons
   pista.Tarjeta = &card;
   // The words fill the card less a margin, and the way to hide it runs along its foot, on
   // either card.
-  const auto texto = [](glm::vec2 size) { return ui::Place{{0.5f, 0.5f}, {0.0f, 14.0f}, {size.x - 30.0f, size.y - 40.0f}}; };
+  const auto texto = [](glm::vec2 size) {
+    return ui::Place{{0.5f, 0.5f}, {0.0f, 14.0f}, {size.x - 30.0f, size.y - 40.0f}};
+  };
   const auto oculta = [](glm::vec2 size) { return ui::Place{{0.5f, 0.0f}, {0.0f, 20.0f}, {size.x - 30.0f, 30.0f}}; };
   engine::GameObject& palabras = ui::Label(engine, card, name + "Texto", texto(place.size), " ", 28, kTinta);
   ui::InLandscape(palabras, texto(apaisada.size));
   pista.Texto = palabras.GetComponent<engine::Text>();
-  ui::InLandscape(ui::Label(engine, card, name + "Oculta", oculta(place.size), "(toca aquí para ocultarlo)", 20, kGris),
-                  oculta(apaisada.size));
+  engine::GameObject& pie =
+      ui::Label(engine, card, name + "Oculta", oculta(place.size), "(toca aquí para ocultarlo)", 20, kGris);
+  ui::InLandscape(pie, oculta(apaisada.size));
   return pista;
 }
 
@@ -58,7 +61,9 @@ AvisoBreve& BuildAvisoBreve(engine::Engine& engine, engine::GameObject& canvas, 
   auto& aviso = engine.CreateObject(name).AddComponent<AvisoBreve>();
   engine::GameObject& panel = ui::Panel(engine, canvas, name + "Panel", place, {1.0f, 0.93f, 0.85f, 0.95f});
   aviso.Panel = &panel;
-  const auto texto = [](glm::vec2 size) { return ui::Place{{0.5f, 0.5f}, {0.0f, 0.0f}, {size.x - 24.0f, size.y - 8.0f}}; };
+  const auto texto = [](glm::vec2 size) {
+    return ui::Place{{0.5f, 0.5f}, {0.0f, 0.0f}, {size.x - 24.0f, size.y - 8.0f}};
+  };
   engine::GameObject& linea = ui::Label(engine, panel, name + "Texto", texto(place.size), " ", 28, kTinta);
   if (apaisada) {
     ui::InLandscape(panel, *apaisada);

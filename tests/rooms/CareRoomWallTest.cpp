@@ -43,7 +43,8 @@ TEST(CareRoomWall, FillsTheViewOnTallAndWideScreens) {
       ASSERT_NE(camera, nullptr);
       const float w = static_cast<float>(p.x);
       const float h = static_cast<float>(p.y);
-      for (const glm::vec2 punto : {glm::vec2(0.0f, h / 2.0f), glm::vec2(w, h / 2.0f), glm::vec2(0.0f, h), glm::vec2(w, h)}) {
+      const glm::vec2 bordes[] = {{0.0f, h / 2.0f}, {w, h / 2.0f}, {0.0f, h}, {w, h}};
+      for (const glm::vec2 punto : bordes) {
         SCOPED_TRACE(engine::ToText(punto));
         const engine::Ray rayo = camera->ScreenPointToRay(punto);
         ASSERT_GT(rayo.direction.z, 0.0f);
