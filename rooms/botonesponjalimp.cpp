@@ -34,11 +34,17 @@ void botonesponjalimp::Coloca(glm::vec3 pixeles) {
     transform().SetLocalPosition(pixeles);
     return;
   }
-  // Screen pixels, counted in layout pixels from the layout area's bottom-left corner.
+  // Screen pixels, counted in layout pixels from the layout area's bottom-left corner; on a
+  // turned screen the soap hangs from its landscape anchor, and its shift is added back.
   const engine::UiLayout layout = engine().uiLayout();
-  rect->anchor = {0.0f, 0.0f};
-  transform().SetLocalPosition(
-      {(pixeles.x - layout.area.min.x) / layout.scale, (pixeles.y - layout.area.min.y) / layout.scale, pixeles.z});
+  glm::vec2 desde{0.0f};
+  if (layout.landscape && rect->landscape) {
+    desde = rect->landscape->anchor * layout.area.Size() / layout.scale + rect->landscape->shift;
+  } else {
+    rect->anchor = {0.0f, 0.0f};
+  }
+  transform().SetLocalPosition({(pixeles.x - layout.area.min.x) / layout.scale - desde.x,
+                                (pixeles.y - layout.area.min.y) / layout.scale - desde.y, pixeles.z});
 }
 
 void botonesponjalimp::Start() { PosOrig = EnPantalla(); }

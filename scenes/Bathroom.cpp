@@ -36,6 +36,8 @@
 // The creature sits in a round tub in the middle of the view, the faucet at the back of the
 // tub on the right with a hint over it; the sponge (and, once scrubbed, the towel) wait at
 // the left edge of the screen; the progress bar shows across the top, under the way back.
+// Turned, the first bath's card and the reasons a stroke did not count stand at the right,
+// clear of the tub, and the soap waits on the mat in front of it.
 
 namespace scenes {
 
@@ -146,9 +148,11 @@ void BuildBathToys(engine::Engine& engine) {
 // ringed in turn. The card sits right of the sponge and the towel, under the progress bar; the
 // reasons a stroke did not count show over the floor, above the soap.
 void BuildBathHints(engine::Engine& engine, engine::GameObject& canvas, botonsponjascr& bath, animagrifo& faucet) {
-  bath.Aviso = &BuildAvisoBreve(engine, canvas, "AvisoBanio", {{0.5f, 0.0f}, {0.0f, 300.0f}, {660.0f, 90.0f}});
+  bath.Aviso = &BuildAvisoBreve(engine, canvas, "AvisoBanio", {{0.5f, 0.0f}, {0.0f, 300.0f}, {660.0f, 90.0f}},
+                                ui::Place{{1.0f, 0.0f}, {-250.0f, 110.0f}, {460.0f, 110.0f}});
   PistaUnaVez& pista =
-      BuildPista(engine, canvas, "PistaBanio", claves::PistaBanio, {{0.5f, 1.0f}, {130.0f, -330.0f}, {440.0f, 170.0f}});
+      BuildPista(engine, canvas, "PistaBanio", claves::PistaBanio, {{0.5f, 1.0f}, {130.0f, -330.0f}, {440.0f, 170.0f}},
+                 {{1.0f, 1.0f}, {-250.0f, -350.0f}, {440.0f, 200.0f}});
   const auto esponja = [&bath] { return bath.gameObject().GetComponent<TexturaPantalla>(); };
   const auto sobre = [](engine::GameObject* o) -> std::optional<glm::vec2> {
     return o ? PistaUnaVez::EnPantalla(*o) : std::nullopt;
@@ -184,7 +188,8 @@ void BuildBathroom(engine::Engine& engine) {
                  {0.0f, 0.0f, 0.0f}, {40.0f, 0.5f, 40.0f});
   engine::GameObject& pared = BuildBackdrop(engine, "Pared", content::BathWall());
   // The wall takes the sponge's ray when it leaves the creature, so the foam stops.
-  pared.AddComponent<engine::Collider>(engine::BoxShape{{0.0f, 0.0f, 0.0f}, {16.0f, 17.0f, 0.1f}});
+  pared.AddComponent<engine::Collider>(engine::BoxShape{
+      {0.0f, 0.0f, 0.0f}, {kBackdropSize.x * static_cast<float>(2 * kBackdropWings + 1), kBackdropSize.y, 0.1f}});
   BuildRoomMusic(engine, content::Music(salas::SalaDe("bathroom").musica));
 
   bixoprincipal& creature = BuildCreature(engine, std::string(salas::SalaDe("bathroom").criatura));
@@ -241,6 +246,7 @@ void BuildBathroom(engine::Engine& engine) {
   engine::GameObject& canvas = ui::Canvas(engine, "CanvasBanio");
   engine::GameObject& jabon = ui::Panel(engine, canvas, "Jabon", {{0.0f, 0.0f}, {600.0f, 150.0f}, {150.0f, 96.0f}},
                                         {1.0f, 1.0f, 1.0f, 1.0f}, false);
+  ui::InLandscape(jabon, {{0.5f, 0.0f}, {-40.0f, 150.0f}, {150.0f, 96.0f}});
   jabon.GetComponent<engine::Image>()->texture = content::SoapTexture();
   jabon.AddComponent<engine::Button>();
   auto& soap = jabon.AddComponent<botonesponjalimp>();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/Image.h"
 #include "scenes/UiBuilder.h"
@@ -24,10 +25,36 @@ std::shared_ptr<engine::Texture> Coin() {
   }));
   return t;
 }
+
+// The painted wall and, on each side, its mirror image and the wall again: a portrait view
+// sees only the middle panel; a landscape one, far wider at the wall's distance, sees the
+// wall run on to its edges with no seam, each panel meeting the next at the same column of
+// the painting.
+engine::Mesh WallPanels(std::string name) {
+  engine::Mesh mesh;
+  mesh.name = std::move(name);
+  const float h = kBackdropSize.y * 0.5f;
+  for (int i = -kBackdropWings; i <= kBackdropWings; ++i) {
+    const float x0 = (static_cast<float>(i) - 0.5f) * kBackdropSize.x;
+    const float x1 = x0 + kBackdropSize.x;
+    // Odd panels run the painting backwards. The side panels stop a hair inside the painting,
+    // so a filtered edge never blends in the far side's column; the middle one shows it whole.
+    const float borde = i == 0 ? 0.0f : 0.002f;
+    const bool mirrored = (i % 2) != 0;
+    const float u0 = mirrored ? 1.0f - borde : borde;
+    const float u1 = 1.0f - u0;
+    const auto base = static_cast<std::uint32_t>(mesh.positions.size());
+    mesh.positions.insert(mesh.positions.end(), {{x0, -h, 0.0f}, {x1, -h, 0.0f}, {x0, h, 0.0f}, {x1, h, 0.0f}});
+    mesh.uvs.insert(mesh.uvs.end(), {{u0, 0.0f}, {u1, 0.0f}, {u0, 1.0f}, {u1, 1.0f}});
+    mesh.indices.insert(mesh.indices.end(), {base, base + 1, base + 2, base + 1, base + 3, base + 2});
+  }
+  mesh.normals.assign(mesh.positions.size(), glm::vec3(0.0f, 0.0f, 1.0f));
+  return mesh;
+}
 }  // namespace
 
 engine::GameObject& BuildBackdrop(engine::Engine& engine, std::string name, std::shared_ptr<engine::Texture> texture) {
-  static const auto quad = content::Keep(content::MakeQuad("FondoSala", 16.0f, 17.0f));
+  static const auto quad = content::Keep(WallPanels("FondoSala"));
   engine::GameObject& o = engine.CreateObject(std::move(name));
   o.transform().SetPosition({0.0f, 7.0f, 9.4f});
   o.transform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});  // face the camera

@@ -34,6 +34,9 @@
 // fullness top centre, the coins top-right; two rows of buy buttons, one per food with its
 // price; the creature in the middle; the tray along the bottom with the food in the middle
 // right under the creature's mouth and a stock count on each food.
+// Turned (1280x640), the top row stays and the buy buttons run in one row under it; the
+// creature stands clear in the middle with the first hint on its left and the reasons a food
+// was not sold on its right, both above the tray.
 
 namespace scenes {
 
@@ -95,7 +98,8 @@ void BuildTray(engine::Engine& engine) {
 // What the tray is for, until a food has been thrown: the ring sits on the food in the middle.
 void BuildKitchenHint(engine::Engine& engine, engine::GameObject& canvas) {
   PistaUnaVez& pista = BuildPista(engine, canvas, "PistaCocina", claves::PistaCocina,
-                                  {{0.5f, 1.0f}, {0.0f, -525.0f}, {640.0f, 180.0f}});
+                                  {{0.5f, 1.0f}, {0.0f, -525.0f}, {640.0f, 180.0f}},
+                                  {{0.0f, 1.0f}, {250.0f, -365.0f}, {460.0f, 230.0f}});
   engine::Engine* e = &engine;
   const auto comidas = [e] { return e->FindAll<objetoinfla>(); };
   pista.Pasos = {{"Toca la comida del centro para lanzársela; desliza la bandeja para elegir otra. "
@@ -153,12 +157,16 @@ void BuildKitchenUi(engine::Engine& engine, interfacecocina& c) {
         name + "\n" + std::to_string(foods[i].precio), color, engine::UiBinding::To(c, std::string(foods[i].compra)),
         // A long name ("Hamburguesa") in a smaller type, so it fits its button.
         name.size() > 9 ? 22 : 28);
+    // Turned, all in one row under the top bar.
+    const float enFila = (static_cast<float>(i) - static_cast<float>(foods.size() - 1) / 2.0f) * 172.0f;
+    ui::InLandscape(boton, {{0.5f, 1.0f}, {enFila, -186.0f}, {160.0f, 96.0f}});
     engine::GameObject* texto = engine.FindIncludingInactive(boton.Name() + "Texto");
     c.Precios.push_back({foods[i].nombre, boton.GetComponent<engine::Image>(),
                          texto ? texto->GetComponent<engine::Text>() : nullptr, color});
   }
   // Under the buy buttons: why a food was not sold, and a new player's first hint.
-  c.Aviso = &BuildAvisoBreve(engine, canvas, "AvisoCocina", {{0.5f, 1.0f}, {0.0f, -380.0f}, {660.0f, 76.0f}});
+  c.Aviso = &BuildAvisoBreve(engine, canvas, "AvisoCocina", {{0.5f, 1.0f}, {0.0f, -380.0f}, {660.0f, 76.0f}},
+                             ui::Place{{1.0f, 1.0f}, {-250.0f, -330.0f}, {460.0f, 110.0f}});
   BuildKitchenHint(engine, canvas);
   c.PanelOscuro = &ui::FullScreen(engine, canvas, "PanelOscuro", pal::kDimmer);
 }

@@ -381,18 +381,30 @@ TEST(SpongeBath, TheTubFillingShowsOnTheBar) {
 }
 
 TEST(DraggableSoap, FollowsTheFingerAndGoesHome) {
-  Sala fx;
-  fx.Abre("bathroom");
-  botonesponjalimp& soap = fx.Del<botonesponjalimp>("Jabon");
-  const glm::vec3 home = soap.PosOrig;
-  fx.Pulsa(fx.EnPantalla("Jabon"));
-  EXPECT_TRUE(soap.Pillada);
-  fx.Mueve({200.0f, 300.0f}, 2);
-  EXPECT_NEAR(fx.EnPantalla("Jabon").x, 200.0f, 0.5f);
-  EXPECT_NEAR(fx.EnPantalla("Jabon").y, 300.0f, 0.5f);
-  fx.Suelta();
-  EXPECT_FALSE(soap.Pillada);
-  EXPECT_NEAR(fx.EnPantalla("Jabon").x, home.x, 0.5f);
+  // Upright and turned (where the soap has a place of its own on the mat), with and without
+  // a notch at the side.
+  const struct {
+    int ancho, alto;
+    float izquierda;
+  } pantallas[] = {{720, 1280, 0.0f}, {1280, 720, 0.0f}, {2340, 1080, 90.0f}};
+  for (const auto& p : pantallas) {
+    SCOPED_TRACE(std::to_string(p.ancho) + "x" + std::to_string(p.alto));
+    Sala fx;
+    fx.engine.input().SetScreen(p.ancho, p.alto, 320.0f);
+    fx.engine.input().SetSafeInsets({.left = p.izquierda});
+    fx.Abre("bathroom");
+    botonesponjalimp& soap = fx.Del<botonesponjalimp>("Jabon");
+    const glm::vec3 home = soap.PosOrig;
+    fx.Pulsa(fx.EnPantalla("Jabon"));
+    EXPECT_TRUE(soap.Pillada);
+    fx.Mueve({200.0f, 300.0f}, 2);
+    EXPECT_NEAR(fx.EnPantalla("Jabon").x, 200.0f, 0.5f);
+    EXPECT_NEAR(fx.EnPantalla("Jabon").y, 300.0f, 0.5f);
+    fx.Suelta();
+    EXPECT_FALSE(soap.Pillada);
+    EXPECT_NEAR(fx.EnPantalla("Jabon").x, home.x, 0.5f);
+    EXPECT_NEAR(fx.EnPantalla("Jabon").y, home.y, 0.5f);
+  }
 }
 
 }  // namespace

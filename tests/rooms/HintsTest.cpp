@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "core/PistaUnaVez.h"
+#include "core/Salas.h"
 #include "engine/GameObject.h"
 #include "engine/Gui.h"
 #include "engine/PrefStore.h"
+#include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "rooms/botonsponjascr.h"
 #include "tests/rooms/RoomsFixture.h"
@@ -78,6 +80,40 @@ TEST(FirstTimeHints, EachShowsToANewPlayerUntilItsCardIsTappedAndThenNeverAgain)
     fx.Abre(r.scene);
     EXPECT_FALSE(Muestra(fx, r.hint));
     EXPECT_TRUE(Pista(fx, r.hint).Vista);
+  }
+}
+
+TEST(FirstTimeHints, OnATurnedScreenTheCardLeavesThePetAndWhatItRingsInSight) {
+  // A turned phone with the banner's room at the top, one with its notch at the side, and a
+  // landscape desktop window: the card stands wholly on the screen, off the pet, and off the
+  // thing its ring shows.
+  const struct {
+    int ancho, alto;
+    float dpi, izquierda;
+  } pantallas[] = {{1280, 720, 320.0f, 0.0f}, {2340, 1080, 400.0f, 90.0f}, {1024, 768, 96.0f, 0.0f}};
+  for (const auto& p : pantallas) {
+    for (const Room& r : kRooms) {
+      SCOPED_TRACE(std::string(r.scene) + " " + std::to_string(p.ancho) + "x" + std::to_string(p.alto));
+      Sala fx;
+      fx.engine.input().SetScreen(p.ancho, p.alto, p.dpi);
+      fx.engine.input().SetSafeInsets({.left = p.izquierda});
+      fx.Abre(r.scene);
+      fx.Step();
+      const auto* rect = fx.engine.Find(std::string(r.hint) + "Tarjeta")->GetComponent<engine::RectTransform>();
+      ASSERT_NE(rect, nullptr);
+      const engine::RectTransform::ScreenRect card = rect->Rect();
+      EXPECT_GE(card.min.x, p.izquierda);
+      EXPECT_GE(card.min.y, 0.0f);
+      EXPECT_LE(card.max.x, static_cast<float>(p.ancho));
+      EXPECT_LE(card.max.y, static_cast<float>(p.alto));
+      for (const salas::Sala& sala : salas::kSalas) {
+        if (sala.escena != r.scene || sala.criatura.empty()) continue;
+        EXPECT_FALSE(card.Contains(fx.EnPantalla(sala.criatura))) << "over the pet";
+      }
+      if (const std::optional<glm::vec2> aro = Aro(fx, Pista(fx, r.hint))) {
+        EXPECT_FALSE(card.Contains(*aro)) << "over what its ring shows";
+      }
+    }
   }
 }
 
