@@ -21,8 +21,8 @@ constexpr float kSobreLaMesa = 4.0f;
 constexpr float kColumnaMarcador = 140.0f;
 // The creature as the lens sees it, in units on the table: how wide it shows, the gap it keeps
 // from the board, and the height of its middle above the table.
-constexpr float kAnchoAvatar = 3.4f;
-constexpr float kHuecoAvatar = 0.6f;
+constexpr float kAnchoAvatar = 3.8f;
+constexpr float kHuecoAvatar = 0.4f;
 constexpr float kAltoAvatar = 1.2f;
 
 }  // namespace
@@ -56,14 +56,16 @@ EncuadreParejas::Encuadre EncuadreParejas::Para(const engine::UiLayout& l, float
   // The height that puts the board's depth across the area's height, less the margins.
   const float alto = std::max(area.y - 2.0f * kMargen * l.scale, 1.0f);
   const glm::vec2 tablero = TableroMax - TableroMin;
-  const float h = tablero.y * pantalla.y / (alto * 2.0f * tanMitad);
+  // Across, the board and the creature share the width right of the display's column: as a
+  // pair in the middle of it, the board nearer the display. On a screen too narrow for both
+  // at that height (a 4:3 window) the camera rises until they fit.
+  const float izquierda = l.area.min.x + kColumnaMarcador * l.scale;
+  const float ancho = std::max(l.area.max.x - kMargen * l.scale - izquierda, 1.0f);
+  const float juntos = tablero.x + kHuecoAvatar + kAnchoAvatar;
+  const float h = std::max(tablero.y / alto, juntos / ancho) * pantalla.y / (2.0f * tanMitad);
   // World units per screen pixel on the table (the screen's right is +x, its top +z).
   const float unidad = 2.0f * h * tanMitad / pantalla.y;
-  // Across, the board and the creature share the width right of the display's column: as a
-  // pair in the middle of it, the board nearer the display.
-  const float izquierda = l.area.min.x + kColumnaMarcador * l.scale;
-  const float libre = (l.area.max.x - izquierda) * unidad;
-  const float juntos = tablero.x + kHuecoAvatar + kAnchoAvatar;
+  const float libre = ancho * unidad;
   const float inicio = izquierda * unidad + std::max((libre - juntos) * 0.5f, 0.0f);
   const float centroTablero = inicio + tablero.x * 0.5f;  // on the table, from the screen's left
   const float centroAvatar = inicio + tablero.x + kHuecoAvatar + kAnchoAvatar * 0.5f;

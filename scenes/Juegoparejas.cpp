@@ -60,6 +60,13 @@ void BuildTable(engine::Engine& engine) {
   renderer.mesh = content::TileMesh();
   renderer.materials = {content::Baize()};
   fondo.AddComponent<engine::Collider>(engine::BoxShape{{0.0f, 0.0f, 0.0f}, {1.4f, 0.12f, 1.4f}});
+  // A wider cloth under it, seen only past the table's sides on a turned screen.
+  engine::GameObject& lejos = engine.CreateObject("FondoLejos");
+  lejos.transform().SetPosition({0.0f, -0.6f, -1.6f});
+  lejos.transform().SetLocalScale({40.0f, 0.2f, 20.0f});
+  auto& lejano = lejos.AddComponent<engine::MeshRenderer>();
+  lejano.mesh = content::TileMesh();
+  lejano.materials = {content::Baize()};
 }
 
 // Tile n: a slab with the patterned back, its collider, and the face "Plane" as its first
