@@ -41,12 +41,32 @@ constexpr float kCeldaAncho = 110.0f;
 constexpr float kCeldaAlto = 90.0f;
 constexpr float kCeldaHueco = 5.0f;
 
+// On a turned screen the cells stand in a column down the area's left edge instead, so the
+// board below gets the whole height.
+constexpr float kCeldaPasoTumbado = kCeldaAlto + kCeldaHueco;
+
 // The end screen's panel, centred on the layout area, and its two buttons near its foot.
 constexpr float kPanelAncho = 600.0f;
 constexpr float kPanelAlto = 780.0f;
 constexpr float kPanelDy = -20.0f;
 constexpr float kAnchoBoton = 420.0f;
 constexpr float kAltoBoton = 110.0f;
+// Turned, the panel is wide and short: the lines on the left, the buttons stacked on the right.
+constexpr float kPanelAnchoTumbado = 1000.0f;
+constexpr float kPanelAltoTumbado = 500.0f;
+constexpr float kBotonXTumbado = 620.0f;  // from the panel's left edge
+constexpr float kAnchoBotonTumbado = 340.0f;
+constexpr float kJuegaYTumbado = 170.0f;  // from the panel's top
+constexpr float kSalYTumbado = 320.0f;
+
+engine::GuiRect PanelFinal(const engine::UiLayout& l) {
+  return l.landscape ? l.GuiCentred(kPanelAnchoTumbado, kPanelAltoTumbado) : l.GuiCentred(kPanelAncho, kPanelAlto, kPanelDy);
+}
+
+engine::GuiRect BotonTumbado(const engine::UiLayout& l, float y) {
+  const engine::GuiRect panel = PanelFinal(l);
+  return {panel.x + kBotonXTumbado * l.scale, panel.y + y * l.scale, kAnchoBotonTumbado * l.scale, kAltoBoton * l.scale};
+}
 
 std::string NombreFicha(int n) { return "Ficha" + std::to_string(n); }
 
@@ -363,10 +383,12 @@ void gamemanager::Suena(const std::shared_ptr<const engine::AudioClip>& clip) co
 // Heads-up display and end screen
 
 engine::GuiRect gamemanager::BotonJuega(const engine::UiLayout& layout) {
+  if (layout.landscape) return BotonTumbado(layout, kJuegaYTumbado);
   return layout.GuiCentred(kAnchoBoton, kAltoBoton, kPanelAlto * 0.5f - 250.0f + kPanelDy);
 }
 
 engine::GuiRect gamemanager::BotonSal(const engine::UiLayout& layout) {
+  if (layout.landscape) return BotonTumbado(layout, kSalYTumbado);
   return layout.GuiCentred(kAnchoBoton, kAltoBoton, kPanelAlto * 0.5f - 110.0f + kPanelDy);
 }
 
@@ -403,8 +425,9 @@ void gamemanager::Marcadores() {
       {"Récord", std::to_string(Mejor())},
   };
   float x = kCeldaX;
+  float y = kCeldaY;
   for (const auto& [titulo, valor] : celdas) {
-    const engine::GuiRect celda = l.Gui(x, kCeldaY, kCeldaAncho, kCeldaAlto);
+    const engine::GuiRect celda = l.Gui(x, y, kCeldaAncho, kCeldaAlto);
     if (MarcadorTxt) {
       gui.DrawTexture(celda, MarcadorTxt);
     } else {
@@ -416,20 +439,29 @@ void gamemanager::Marcadores() {
     nombre.background = kSinFondo;
     nombre.textColor = kTitulo;
     gui.style = nombre;
-    gui.Box(l.Gui(x, kCeldaY + 4.0f, kCeldaAncho, 30.0f), titulo);
+    gui.Box(l.Gui(x, y + 4.0f, kCeldaAncho, 30.0f), titulo);
     engine::Gui::Style numero = Marcador;
     numero.fontSize = l.Font(38.0f);
-    Sombra(l.Gui(x, kCeldaY + 30.0f, kCeldaAncho, 54.0f), valor, numero);
-    x += kCeldaAncho + kCeldaHueco;
+    Sombra(l.Gui(x, y + 30.0f, kCeldaAncho, 54.0f), valor, numero);
+    if (l.landscape) {
+      y += kCeldaPasoTumbado;
+    } else {
+      x += kCeldaAncho + kCeldaHueco;
+    }
   }
 }
 
 void gamemanager::PantallaFinal() {
   engine::Gui& gui = engine().gui();
   const engine::UiLayout& l = engine().uiLayout();
-  const engine::GuiRect panel = l.GuiCentred(kPanelAncho, kPanelAlto, kPanelDy);
+  const engine::GuiRect panel = PanelFinal(l);
+  // The title spans the panel; the lines keep to its left part (the buttons' column is right
+  // of them when turned).
   const auto fila = [&](float y, float height) {
     return engine::GuiRect{panel.x, panel.y + y * l.scale, panel.width, height * l.scale};
+  };
+  const auto linea = [&](float y, float height) {
+    return engine::GuiRect{panel.x, panel.y + y * l.scale, kPanelAncho * l.scale, height * l.scale};
   };
   gui.style = Cartel;
   gui.Box(panel);
@@ -449,7 +481,7 @@ void gamemanager::PantallaFinal() {
   };
   float y = 120.0f;
   for (const auto& [titulo, valor] : lineas) {
-    const engine::GuiRect r = fila(y, 64.0f);
+    const engine::GuiRect r = linea(y, 64.0f);
     tinta.fontSize = l.Font(38.0f);
     gui.style = tinta;
     gui.Label({r.x + 50.0f * l.scale, r.y + 8.0f * l.scale, 300.0f * l.scale, r.height}, titulo);
@@ -463,7 +495,7 @@ void gamemanager::PantallaFinal() {
     aviso.fontSize = l.Font(44.0f);
     aviso.textColor = kRecord;
     gui.style = aviso;
-    gui.Box(fila(y + 4.0f, 60.0f), "¡Nuevo récord!");
+    gui.Box(linea(y + 4.0f, 60.0f), "¡Nuevo récord!");
   }
 
   engine::Gui::Style boton = tinta;

@@ -56,7 +56,9 @@ void Desliza(engine::GameObject& o, bool dentro, glm::vec2 fuera) {
 // A veil over the whole screen that can slide (a stretched one keeps to its parent's
 // rectangle): twice the layout's size each way covers any window's shape.
 engine::GameObject& Velo(engine::Engine& e, engine::GameObject& canvas, std::string name) {
-  return ui::Panel(e, canvas, std::move(name), {{0.5f, 0.5f}, {0.0f, 0.0f}, {1440.0f, 2560.0f}}, kVelo, false);
+  engine::GameObject& velo =
+      ui::Panel(e, canvas, std::move(name), {{0.5f, 0.5f}, {0.0f, 0.0f}, {1440.0f, 2560.0f}}, kVelo, false);
+  return ui::InLandscape(velo, {{0.5f, 0.5f}, {0.0f, 0.0f}, {2560.0f, 1440.0f}});
 }
 
 ButtonToggle& Foco(engine::GameObject& o, std::vector<engine::GameObject*> botones) {
@@ -92,36 +94,51 @@ GameMenuParts BuildGameMenu(engine::Engine& engine, std::function<void()> salir)
   // The pause panel drops in from above.
   engine::GameObject& pausa = Velo(engine, canvas, "PanelPausa");
   Desliza(pausa, false, {0.0f, 2600.0f});
+  // Turned, the box is wide and its three buttons stand in a row under the title.
   engine::GameObject& caja =
       ui::Panel(engine, pausa, "CajaPausa", {{0.5f, 0.5f}, {0.0f, 0.0f}, {560.0f, 660.0f}}, palette::kPanel, true);
-  ui::Label(engine, caja, "TituloPausa", {{0.5f, 1.0f}, {0.0f, -85.0f}, {500.0f, 100.0f}}, "Pausa", 64, palette::kInk);
+  ui::InLandscape(caja, {{0.5f, 0.5f}, {0.0f, 0.0f}, {960.0f, 400.0f}});
+  ui::InLandscape(
+      ui::Label(engine, caja, "TituloPausa", {{0.5f, 1.0f}, {0.0f, -85.0f}, {500.0f, 100.0f}}, "Pausa", 64, palette::kInk),
+      {{0.5f, 1.0f}, {0.0f, -90.0f}, {500.0f, 100.0f}});
   engine::GameObject& seguir = ui::Button(engine, caja, "BtnSeguir", {{0.5f, 1.0f}, {0.0f, -225.0f}, {420.0f, 110.0f}},
                                           "Seguir", palette::kPlay, comando("Unpause"), 44);
+  ui::InLandscape(seguir, {{0.5f, 0.0f}, {-300.0f, 110.0f}, {270.0f, 120.0f}});
   engine::GameObject& otra = ui::Button(engine, caja, "BtnOtraVez", {{0.5f, 1.0f}, {0.0f, -365.0f}, {420.0f, 110.0f}},
                                         "Otra vez", palette::kWarm, comando("Restart"), 44);
+  ui::InLandscape(otra, {{0.5f, 0.0f}, {0.0f, 110.0f}, {270.0f, 120.0f}});
   engine::GameObject& salirPausa = ui::Button(engine, caja, "BtnSalirPausa",
                                               {{0.5f, 1.0f}, {0.0f, -505.0f}, {420.0f, 110.0f}}, "Salir",
                                               palette::kCancel, sale, 44);
+  ui::InLandscape(salirPausa, {{0.5f, 0.0f}, {300.0f, 110.0f}, {270.0f, 120.0f}});
   Foco(pausa, {&seguir, &otra, &salirPausa});
   menu.pauseMenu = &pausa;
 
   // The result panel, the same way, with the game's own lines.
   engine::GameObject& resultado = Velo(engine, canvas, "PanelResultado");
   Desliza(resultado, false, {0.0f, 2600.0f});
+  // Turned: a wide box, its two buttons side by side along its foot.
   engine::GameObject& cajaResultado = ui::Panel(engine, resultado, "CajaResultado",
                                                 {{0.5f, 0.5f}, {0.0f, 0.0f}, {560.0f, 660.0f}}, palette::kPanel, true);
-  parts.resultTitle = ui::Label(engine, cajaResultado, "TituloResultado", {{0.5f, 1.0f}, {0.0f, -90.0f}, {520.0f, 100.0f}},
-                                "¡Bien hecho!", 58, palette::kInk)
-                          .GetComponent<engine::Text>();
-  parts.resultText = ui::Label(engine, cajaResultado, "TextoResultado", {{0.5f, 1.0f}, {0.0f, -190.0f}, {520.0f, 80.0f}},
-                               "", 42, palette::kInk)
-                         .GetComponent<engine::Text>();
+  ui::InLandscape(cajaResultado, {{0.5f, 0.5f}, {0.0f, 0.0f}, {960.0f, 440.0f}});
+  engine::GameObject& tituloResultado =
+      ui::Label(engine, cajaResultado, "TituloResultado", {{0.5f, 1.0f}, {0.0f, -90.0f}, {520.0f, 100.0f}},
+                "¡Bien hecho!", 58, palette::kInk);
+  ui::InLandscape(tituloResultado, {{0.5f, 1.0f}, {0.0f, -80.0f}, {880.0f, 100.0f}});
+  parts.resultTitle = tituloResultado.GetComponent<engine::Text>();
+  engine::GameObject& textoResultado =
+      ui::Label(engine, cajaResultado, "TextoResultado", {{0.5f, 1.0f}, {0.0f, -190.0f}, {520.0f, 80.0f}}, "", 42,
+                palette::kInk);
+  ui::InLandscape(textoResultado, {{0.5f, 1.0f}, {0.0f, -175.0f}, {880.0f, 80.0f}});
+  parts.resultText = textoResultado.GetComponent<engine::Text>();
   engine::GameObject& otraResultado =
       ui::Button(engine, cajaResultado, "BtnOtraVezResultado", {{0.5f, 0.0f}, {0.0f, 225.0f}, {420.0f, 110.0f}},
                  "Otra vez", palette::kWarm, comando("Restart"), 44);
+  ui::InLandscape(otraResultado, {{0.5f, 0.0f}, {-220.0f, 100.0f}, {400.0f, 120.0f}});
   engine::GameObject& salirResultado =
       ui::Button(engine, cajaResultado, "BtnSalirResultado", {{0.5f, 0.0f}, {0.0f, 90.0f}, {420.0f, 110.0f}}, "Salir",
                  palette::kCancel, sale, 44);
+  ui::InLandscape(salirResultado, {{0.5f, 0.0f}, {220.0f, 100.0f}, {400.0f, 120.0f}});
   Foco(resultado, {&otraResultado, &salirResultado});
   menu.resultMenu = &resultado;
 

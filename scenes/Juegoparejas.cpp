@@ -11,6 +11,7 @@
 #include "engine/Physics.h"
 #include "engine/RectTransform.h"
 #include "engine/RenderModel.h"
+#include "minigames/EncuadreParejas.h"
 #include "minigames/animabixojuego.h"
 #include "minigames/ficha.h"
 #include "minigames/gamemanager.h"
@@ -34,7 +35,7 @@ constexpr float kFilaArriba = 3.4f;  // z of the top row
 constexpr glm::vec3 kCamara{0.0f, 12.0f, -1.6f};
 
 // The camera above the table, looking down with the screen's top towards +z.
-void BuildCamera(engine::Engine& engine) {
+engine::GameObject& BuildCamera(engine::Engine& engine) {
   engine::GameObject& o = engine.CreateObject("Main Camera");
   o.SetTag("MainCamera");
   o.transform().SetPosition(kCamara);
@@ -47,6 +48,7 @@ void BuildCamera(engine::Engine& engine) {
   // the table is drawn, so each one grows by half at most and is gone before it can fill the
   // screen. Taps start at this plane too and still reach 20 units, well past the table.
   camera.nearClip = kCamara.y - 4.0f;
+  return o;
 }
 
 // The baize: wide enough to fill the view, with a collider so taps between tiles land on it.
@@ -58,6 +60,13 @@ void BuildTable(engine::Engine& engine) {
   renderer.mesh = content::TileMesh();
   renderer.materials = {content::Baize()};
   fondo.AddComponent<engine::Collider>(engine::BoxShape{{0.0f, 0.0f, 0.0f}, {1.4f, 0.12f, 1.4f}});
+  // A wider cloth under it, seen only past the table's sides on a turned screen.
+  engine::GameObject& lejos = engine.CreateObject("FondoLejos");
+  lejos.transform().SetPosition({0.0f, -0.6f, -1.6f});
+  lejos.transform().SetLocalScale({40.0f, 0.2f, 20.0f});
+  auto& lejano = lejos.AddComponent<engine::MeshRenderer>();
+  lejano.mesh = content::TileMesh();
+  lejano.materials = {content::Baize()};
 }
 
 // Tile n: a slab with the patterned back, its collider, and the face "Plane" as its first
@@ -87,6 +96,11 @@ void BuildTile(engine::Engine& engine, int n, glm::vec3 position) {
   tile.AddComponent<ficha>();
 }
 
+// The board's extent on the table: the tiles' centres and half a tile round them.
+constexpr float kMedioAncho = (kColumnas - 1) * 0.5f * kPaso + 0.7f;
+constexpr float kAbajo = kFilaArriba - (kFilas - 1) * kPaso - 0.7f;
+constexpr float kArriba = kFilaArriba + 0.7f;
+
 void BuildTiles(engine::Engine& engine) {
   int n = 1;
   for (int fila = 0; fila < kFilas; ++fila) {
@@ -100,12 +114,18 @@ void BuildTiles(engine::Engine& engine) {
 }  // namespace
 
 void BuildJuegoparejas(engine::Engine& engine) {
-  BuildCamera(engine);
+  engine::GameObject& camara = BuildCamera(engine);
   BuildTable(engine);
   BuildTiles(engine);
   // The player's creature lies below the tiles looking up at the player; its up is the
   // screen's top.
-  BuildAvatar(engine, {0.0f, 0.6f, -6.1f}, {-90.0f, 180.0f, 0.0f});
+  animabixojuego& avatar = BuildAvatar(engine, {0.0f, 0.6f, -6.1f}, {-90.0f, 180.0f, 0.0f});
+  // Turned screens frame the board afresh.
+  auto& encuadre = camara.AddComponent<EncuadreParejas>();
+  encuadre.Camara = &camara;
+  encuadre.Avatar = &avatar.gameObject();
+  encuadre.TableroMin = {-kMedioAncho, kAbajo};
+  encuadre.TableroMax = {kMedioAncho, kArriba};
 
   const content::GameSounds& sounds = content::MinigameSounds();
   engine::GameObject& musica = engine.CreateObject("Musica");

@@ -14,6 +14,7 @@
 #include "engine/Physics.h"
 #include "engine/RenderModel.h"
 #include "engine/Text.h"
+#include "minigames/EncuadreSaltos.h"
 #include "minigames/GameControl.h"
 #include "minigames/GameGUI.h"
 #include "minigames/Playermovement.h"
@@ -37,6 +38,11 @@ constexpr glm::vec3 kInicio{0.0f, 1.0f, kPlano};  // where the jumper starts
 // The camera hangs below and in front of the controller, so the jumper climbs in the lower
 // half of the view and the platforms ahead show above it.
 constexpr glm::vec3 kCamara{0.0f, 4.0f, -23.0f};
+// Turned, nearer: 18 units of the climb from top to bottom instead of 27, so the jumper and
+// the planks are not specks on a short screen. Before Play it looks higher, so the bounce on
+// the meadow stays under the Play button.
+constexpr glm::vec3 kCamaraTumbada{0.0f, 3.0f, -16.0f};
+constexpr glm::vec3 kCamaraTumbadaInicio{0.0f, 5.5f, -16.0f};
 constexpr engine::Color kCielo{0.45f, 0.75f, 0.98f, 1.0f};
 
 engine::MeshRenderer& Malla(engine::Engine& engine, const char* name, engine::GameObject& parent,
@@ -178,6 +184,9 @@ void BuildJumpgame(engine::Engine& engine) {
   camera.farClip = 200.0f;
   camera.backgroundColor = kCielo;
   cameraObject.AddComponent<engine::AudioSource>();
+  auto& encuadre = cameraObject.AddComponent<EncuadreSaltos>();
+  encuadre.Tumbada = kCamaraTumbada;
+  encuadre.TumbadaInicio = kCamaraTumbadaInicio;
   auto& gui = cameraObject.AddComponent<GameGUI>();
   gui.Jugador = &jugador;
   gui.SMonedas = sounds.monedas;
@@ -193,28 +202,43 @@ void BuildJumpgame(engine::Engine& engine) {
                        .GetComponent<engine::Text>();
   game.BtnPlay = &ui::Button(engine, canvas, "BtnPlay", {{0.5f, 0.5f}, {0.0f, 120.0f}, {380.0f, 150.0f}}, "Jugar",
                              pal::kPlay, engine::UiBinding::To(game, "BotonPlay"), 64);
+  // Turned, above the bouncing jumper as upright, a little flatter on the shorter screen.
+  ui::InLandscape(*game.BtnPlay, {{0.5f, 0.5f}, {0.0f, 70.0f}, {380.0f, 130.0f}});
   gui.PanelOscuro = &ui::FullScreen(engine, canvas, "PanelOscuro", {0.0f, 0.0f, 0.0f, 0.55f});
+  // Upright the end panel is a column: title, the four lines, the record, the buttons. Turned
+  // it is wide: the lines on the left, the record and the buttons stacked on the right.
   engine::GameObject& panel =
       ui::Panel(engine, canvas, "PanelFin", {{0.5f, 0.5f}, {0.0f, 40.0f}, {600.0f, 840.0f}}, pal::kPanel);
+  ui::InLandscape(panel, {{0.5f, 0.5f}, {0.0f, 0.0f}, {1080.0f, 560.0f}});
   gui.PanelFin = &panel;
-  ui::Label(engine, panel, "TituloFin", {{0.5f, 1.0f}, {0.0f, -80.0f}, {560.0f, 90.0f}}, "¡Te caíste!", 60, pal::kInk);
+  ui::InLandscape(
+      ui::Label(engine, panel, "TituloFin", {{0.5f, 1.0f}, {0.0f, -80.0f}, {560.0f, 90.0f}}, "¡Te caíste!", 60, pal::kInk),
+      {{0.5f, 1.0f}, {0.0f, -70.0f}, {960.0f, 90.0f}});
   // One line each: what it is on the left, its number on the right.
-  const auto linea = [&](const char* etiqueta, const char* valor, const char* texto, float y, engine::Color color) {
-    ui::Label(engine, panel, etiqueta, {{0.5f, 1.0f}, {-100.0f, y}, {320.0f, 70.0f}}, texto, 44, pal::kInk,
-              engine::Text::Align::Left);
-    return ui::Label(engine, panel, valor, {{0.5f, 1.0f}, {150.0f, y}, {240.0f, 80.0f}}, "0", 60, color)
-        .GetComponent<engine::Text>();
+  const auto linea = [&](const char* etiqueta, const char* valor, const char* texto, float y, float yTumbado,
+                         engine::Color color) {
+    ui::InLandscape(ui::Label(engine, panel, etiqueta, {{0.5f, 1.0f}, {-100.0f, y}, {320.0f, 70.0f}}, texto, 44,
+                              pal::kInk, engine::Text::Align::Left),
+                    {{0.5f, 1.0f}, {-330.0f, yTumbado}, {320.0f, 70.0f}});
+    engine::GameObject& numero =
+        ui::Label(engine, panel, valor, {{0.5f, 1.0f}, {150.0f, y}, {240.0f, 80.0f}}, "0", 60, color);
+    ui::InLandscape(numero, {{0.5f, 1.0f}, {-60.0f, yTumbado}, {240.0f, 80.0f}});
+    return numero.GetComponent<engine::Text>();
   };
-  gui.ScorePan = linea("EtiquetaScore", "ScorePan", "Puntos", -185.0f, pal::kInk);
-  gui.BestScorePan = linea("EtiquetaBest", "BestScorePan", "Récord", -270.0f, pal::kInk);
-  gui.MonedasPan = linea("EtiquetaMonedas", "MonedasPan", "Monedas", -355.0f, {0.85f, 0.55f, 0.05f, 1.0f});
-  gui.MonederoPan = linea("EtiquetaMonedero", "MonederoPan", "Tus monedas", -440.0f, pal::kInk);
+  gui.ScorePan = linea("EtiquetaScore", "ScorePan", "Puntos", -185.0f, -170.0f, pal::kInk);
+  gui.BestScorePan = linea("EtiquetaBest", "BestScorePan", "Récord", -270.0f, -255.0f, pal::kInk);
+  gui.MonedasPan =
+      linea("EtiquetaMonedas", "MonedasPan", "Monedas", -355.0f, -340.0f, {0.85f, 0.55f, 0.05f, 1.0f});
+  gui.MonederoPan = linea("EtiquetaMonedero", "MonederoPan", "Tus monedas", -440.0f, -425.0f, pal::kInk);
   gui.NewRecordTxt = &ui::Label(engine, panel, "NewRecordTxt", {{0.5f, 1.0f}, {0.0f, -530.0f}, {560.0f, 80.0f}},
                                 "¡Nuevo récord!", 52, {0.9f, 0.25f, 0.45f, 1.0f});
-  ui::Button(engine, panel, "BtnReinicia", {{0.5f, 0.0f}, {-140.0f, 110.0f}, {250.0f, 120.0f}}, "Otra vez", pal::kPlay,
-             engine::UiBinding::To(gui, "Reinicia"), 44);
-  ui::Button(engine, panel, "BtnSalir", {{0.5f, 0.0f}, {140.0f, 110.0f}, {250.0f, 120.0f}}, "Salir", pal::kWarm,
-             engine::UiBinding::To(gui, "Salir"), 44);
+  ui::InLandscape(*gui.NewRecordTxt, {{0.5f, 1.0f}, {290.0f, -170.0f}, {440.0f, 80.0f}});
+  ui::InLandscape(ui::Button(engine, panel, "BtnReinicia", {{0.5f, 0.0f}, {-140.0f, 110.0f}, {250.0f, 120.0f}},
+                             "Otra vez", pal::kPlay, engine::UiBinding::To(gui, "Reinicia"), 44),
+                  {{0.5f, 0.0f}, {290.0f, 230.0f}, {380.0f, 110.0f}});
+  ui::InLandscape(ui::Button(engine, panel, "BtnSalir", {{0.5f, 0.0f}, {140.0f, 110.0f}, {250.0f, 120.0f}}, "Salir",
+                             pal::kWarm, engine::UiBinding::To(gui, "Salir"), 44),
+                  {{0.5f, 0.0f}, {290.0f, 90.0f}, {380.0f, 110.0f}});
   gui.Loading = &ui::Label(engine, canvas, "Loading", {{0.5f, 0.5f}, {0.0f, 0.0f}, {500.0f, 100.0f}}, "Cargando...", 56);
   gui.Loading->SetActive(false);
 

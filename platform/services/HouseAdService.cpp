@@ -227,13 +227,15 @@ HouseAdService::Layout HouseAdService::LayoutFor(float w, float h) const {
 }
 
 HouseAdService::Layout HouseAdService::LayoutFor(const engine::UiLayout& withBanner, const engine::UiLayout& ui) const {
-  // The cards are laid out in reference pixels of a 720x1280 frame centred in the layout
-  // column, at the UI's one scale; the buttons at the column's top corners and the progress
-  // bar along its bottom follow the column's edges on taller and wider screens.
+  // The cards are laid out in reference pixels of a 720x1280 frame (1280x640 when turned)
+  // centred in the layout column, at the UI's one scale; the buttons at the column's top
+  // corners and the progress bar along its bottom follow the column's edges on taller and
+  // wider screens.
   const engine::GuiRect area = ui.AreaGui();
   const float s = ui.scale;
-  const float frameX = area.x + (area.width - engine::UiLayout::kReferenceSize.x * s) * 0.5f;
-  const float frameY = area.y + (area.height - engine::UiLayout::kReferenceSize.y * s) * 0.5f;
+  const glm::vec2 reference = ui.Reference();
+  const float frameX = area.x + (area.width - reference.x * s) * 0.5f;
+  const float frameY = area.y + (area.height - reference.y * s) * 0.5f;
   const auto frame = [&](float x, float y, float width, float height) {
     return engine::GuiRect{frameX + x * s, frameY + y * s, width * s, height * s};
   };
@@ -244,15 +246,28 @@ HouseAdService::Layout HouseAdService::LayoutFor(const engine::UiLayout& withBan
   l.scale = s;
   l.screen = {0.0f, 0.0f, ui.screen.max.x, ui.screen.max.y};
   l.banner = withBanner.ToGui(withBanner.banner);
+  l.landscape = ui.landscape;
+  l.close = fromTopRight(20.0f, 20.0f, 110.0f, 110.0f);
+  l.skip = fromTopRight(20.0f, 20.0f, 220.0f, 110.0f);
+  l.countdown = {area.x + 30.0f * s, area.y + 30.0f * s, area.width - 300.0f * s, 90.0f * s};
+  l.progress = {area.x, area.y + area.height - 24.0f * s, area.width, 24.0f * s};
+  if (ui.landscape) {
+    // A wide card left of the close button: the art on its left, the texts and the button
+    // on its right. The video keeps the art and the texts where the card has them, in a band
+    // between the top row (countdown, skip) and the progress bar, its button under the texts.
+    l.card = frame(40.0f, 40.0f, 1060.0f, 560.0f);
+    l.art = frame(90.0f, 120.0f, 420.0f, 420.0f);
+    l.title = frame(560.0f, 120.0f, 500.0f, 90.0f);
+    l.text = frame(560.0f, 220.0f, 500.0f, 160.0f);
+    l.action = frame(600.0f, 420.0f, 420.0f, 110.0f);
+    l.videoAction = {l.action.x, area.y + area.height - 190.0f * s, l.action.width, 110.0f * s};
+    return l;
+  }
   l.card = frame(40.0f, 150.0f, 640.0f, 980.0f);
   l.art = frame(120.0f, 270.0f, 480.0f, 480.0f);
   l.title = frame(80.0f, 770.0f, 560.0f, 90.0f);
   l.text = frame(80.0f, 860.0f, 560.0f, 120.0f);
   l.action = frame(150.0f, 1000.0f, 420.0f, 110.0f);
-  l.close = fromTopRight(20.0f, 20.0f, 110.0f, 110.0f);
-  l.skip = fromTopRight(20.0f, 20.0f, 220.0f, 110.0f);
-  l.countdown = {area.x + 30.0f * s, area.y + 30.0f * s, area.width - 300.0f * s, 90.0f * s};
-  l.progress = {area.x, area.y + area.height - 24.0f * s, area.width, 24.0f * s};
   l.videoAction = {l.action.x, area.y + area.height - 170.0f * s, l.action.width, 110.0f * s};
   return l;
 }
@@ -332,15 +347,33 @@ void HouseAdService::DrawVideo(engine::Gui& gui, const Layout& l) const {
   const float t = onScreen_.elapsed;
   const float side = l.art.width * (1.0f + 0.08f * std::sin(t * 2.0f));
   const float dx = 40.0f * u * std::sin(t * 0.9f);
-  const float top = middle - side * 0.5f - 80.0f * u;
-  gui.style.background = card.color;
-  gui.Box({0.0f, top - 40.0f * u, width, side + 80.0f * u});
-  if (card.art) gui.DrawTexture({l.art.x + l.art.width * 0.5f - side * 0.5f + dx, top, side, side}, card.art);
-  gui.style.textColor = kWhite;
-  gui.style.fontSize = static_cast<int>(54.0f * u);
-  gui.Label({l.title.x, top + side + 70.0f * u, l.title.width, 90.0f * u}, card.title);
-  gui.style.fontSize = static_cast<int>(32.0f * u);
-  gui.Label({l.text.x, top + side + 160.0f * u, l.text.width, 120.0f * u}, card.text);
+  if (l.landscape) {
+    // The band from under the top row to over the progress bar; the picture breathes in its
+    // left part, the texts stand right of it above the button.
+    const float bandTop = l.close.y + l.close.height + 10.0f * u;
+    const float bandBottom = l.progress.y - 10.0f * u;
+    const float mid = (bandTop + bandBottom) * 0.5f;
+    gui.style.background = card.color;
+    gui.Box({0.0f, bandTop, width, bandBottom - bandTop});
+    if (card.art) {
+      gui.DrawTexture({l.art.x + l.art.width * 0.5f - side * 0.5f + dx, mid - side * 0.5f, side, side}, card.art);
+    }
+    gui.style.textColor = kWhite;
+    gui.style.fontSize = static_cast<int>(54.0f * u);
+    gui.Label({l.title.x, bandTop + 30.0f * u, l.title.width, 90.0f * u}, card.title);
+    gui.style.fontSize = static_cast<int>(32.0f * u);
+    gui.Label({l.text.x, bandTop + 120.0f * u, l.text.width, 140.0f * u}, card.text);
+  } else {
+    const float top = middle - side * 0.5f - 80.0f * u;
+    gui.style.background = card.color;
+    gui.Box({0.0f, top - 40.0f * u, width, side + 80.0f * u});
+    if (card.art) gui.DrawTexture({l.art.x + l.art.width * 0.5f - side * 0.5f + dx, top, side, side}, card.art);
+    gui.style.textColor = kWhite;
+    gui.style.fontSize = static_cast<int>(54.0f * u);
+    gui.Label({l.title.x, top + side + 70.0f * u, l.title.width, 90.0f * u}, card.title);
+    gui.style.fontSize = static_cast<int>(32.0f * u);
+    gui.Label({l.text.x, top + side + 160.0f * u, l.text.width, 120.0f * u}, card.text);
+  }
 
   gui.style.fontSize = static_cast<int>(38.0f * u);
   if (onScreen_.watched) {

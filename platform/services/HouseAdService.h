@@ -76,6 +76,7 @@ class HouseAdService final : public engine::AdService {
   struct Layout {
     engine::GuiRect screen, banner, card, art, title, text, action, close, skip, countdown, progress, videoAction;
     float scale = 1.0f;  // the UI's scale: screen pixels per reference pixel
+    bool landscape = false;  // laid out for a turned screen: the art beside the texts
   };
   // On a screen of this size with no safe-area insets.
   Layout LayoutFor(float width, float height) const;

@@ -2,6 +2,7 @@
 // board's edges, the sliding platforms, the birds, and a run that repeats itself exactly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -11,6 +12,9 @@
 
 #include "core/ClavesGuardadas.h"
 #include "engine/Animator.h"
+#include "engine/Camera.h"
+#include "engine/RectTransform.h"
+#include "engine/UiLayout.h"
 #include "engine/Physics.h"
 #include "engine/Text.h"
 #include "minigames/GameControl.h"
@@ -306,3 +310,44 @@ TEST(Input, HoldingASideOfTheScreenTiltsThatWay) {
 }
 
 }  // namespace
+
+// The camera on a turned screen: before Play the bounce on the meadow shows whole under the
+// Play button; in play the jumper stays in sight with the top of its bounce and the plank
+// after it under the score. Upright the camera keeps its place.
+TEST(EncuadreSaltos, OnATurnedScreenTheBounceShowsUnderPlayAndThePlanksAheadInPlay) {
+  struct Shape {
+    int width, height;
+  };
+  for (const Shape shape : {Shape{1280, 720}, Shape{2340, 1080}, Shape{1024, 768}}) {
+    SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+    Jumper j;
+    j.engine.input().SetScreen(shape.width, shape.height, 320.0f);
+    j.Step();
+    const engine::Camera& camera = *j.engine.MainCamera();
+    const auto seen = [&](glm::vec3 p) { return glm::vec2(camera.WorldToScreenPoint(p)); };
+    const engine::RectTransform::ScreenRect play = j.engine.Find("BtnPlay")->GetComponent<engine::RectTransform>()->Rect();
+    const engine::RectTransform::ScreenRect area = j.engine.uiLayout().area;
+    constexpr float kCuerpo = 0.6f;  // the creature's half height
+    float highest = 0.0f;
+    for (int i = 0; i < 120; ++i) {
+      j.Step();
+      const glm::vec3 at = j.jumper().transform().Position();
+      const glm::vec2 top = seen(at + glm::vec3(0.0f, kCuerpo, 0.0f));
+      const glm::vec2 foot = seen(at - glm::vec3(0.0f, kCuerpo, 0.0f));
+      highest = std::max(highest, top.y);
+      EXPECT_GE(foot.y, area.min.y);
+    }
+    EXPECT_LT(highest, play.min.y) << "the bounce goes behind Play";
+    j.game().BotonPlay();
+    j.StepSeconds(2.0);
+    const glm::vec3 at = j.jumper().transform().Position();
+    const float marcador = j.engine.Find("RecordVivo")->GetComponent<engine::RectTransform>()->Rect().min.y;
+    // The top of a bounce is 4.4 above a plank; the next plank is 3 above that one.
+    EXPECT_LT(seen(at + glm::vec3(0.0f, 4.4f + 3.0f, 0.0f)).y, marcador);
+    EXPECT_GT(seen(at - glm::vec3(0.0f, kCuerpo, 0.0f)).y, area.min.y);
+  }
+  Jumper upright;
+  upright.engine.input().SetScreen(1080, 2340, 400.0f);
+  upright.StepSeconds(1.0);
+  EXPECT_EQ(upright.engine.MainCamera()->transform().LocalPosition(), glm::vec3(0.0f, 4.0f, -23.0f));
+}

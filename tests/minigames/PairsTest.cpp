@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <map>
 #include <vector>
@@ -11,6 +12,8 @@
 
 #include "core/ClavesGuardadas.h"
 #include "engine/Camera.h"
+#include "engine/RectTransform.h"
+#include "engine/UiLayout.h"
 #include "engine/RenderModel.h"
 #include "minigames/animabixojuego.h"
 #include "minigames/ficha.h"
@@ -303,3 +306,85 @@ TEST(animabixojuego, BreathesBlinksAtEveryFiveSecondMarkAndFliesOff) {
 }
 
 }  // namespace
+
+namespace {
+
+using Rect = engine::RectTransform::ScreenRect;
+
+// Where an object's meshes (its children's too) are drawn on the screen.
+Rect Drawn(const engine::Engine& engine, const engine::GameObject& o) {
+  Rect r{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+  const engine::Camera& camera = *engine.MainCamera();
+  const std::function<void(const engine::GameObject&)> add = [&](const engine::GameObject& g) {
+    if (const auto* renderer = g.GetComponent<engine::MeshRenderer>(); renderer && renderer->mesh) {
+      const glm::mat4 m = g.transform().LocalToWorld();
+      for (const glm::vec3& p : renderer->mesh->positions) {
+        const glm::vec3 s = camera.WorldToScreenPoint(glm::vec3(m * glm::vec4(p, 1.0f)));
+        r.min = glm::min(r.min, glm::vec2(s));
+        r.max = glm::max(r.max, glm::vec2(s));
+      }
+    }
+    for (const engine::Transform* child : g.transform().Children()) add(child->gameObject());
+  };
+  add(o);
+  return r;
+}
+
+bool Apart(const Rect& a, const Rect& b) {
+  return a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
+}
+
+bool Within(const Rect& inner, const Rect& outer) {
+  return inner.min.x >= outer.min.x - 0.5f && inner.min.y >= outer.min.y - 0.5f && inner.max.x <= outer.max.x + 0.5f &&
+         inner.max.y <= outer.max.y + 0.5f;
+}
+
+}  // namespace
+
+// On a turned phone, a turned phone with its notch at the side and a desktop window the
+// camera frames the board anew: every tile wholly in the layout area, clear of the display's
+// cells and the pause button, big enough for a finger, and the creature whole beside it.
+// Upright the camera keeps its place.
+TEST(EncuadreParejas, TurnedScreensShowEveryTileClearOfTheDisplayAndTheCreatureBesideIt) {
+  struct Shape {
+    int width, height;
+    float dpi;
+    engine::SafeInsets safe;
+  };
+  const Shape shapes[] = {
+      {1280, 720, 320.0f, {}}, {2340, 1080, 400.0f, {90.0f, 0.0f, 0.0f, 0.0f}}, {1024, 768, 96.0f, {}}};
+  for (const Shape& shape : shapes) {
+    SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+    Pairs p;
+    p.engine.input().SetScreen(shape.width, shape.height, shape.dpi);
+    p.engine.input().SetSafeInsets(shape.safe);
+    p.Open();
+    p.Step();
+    const Rect area = p.engine.uiLayout().area;
+    const float h = static_cast<float>(shape.height);
+    std::vector<Rect> display;
+    for (const engine::Gui::Command& c : p.engine.gui().Commands()) {
+      display.push_back({{c.rect.x, h - c.rect.y - c.rect.height}, {c.rect.x + c.rect.width, h - c.rect.y}});
+    }
+    ASSERT_FALSE(display.empty());
+    const Rect pause = p.engine.Find("BtnPausa")->GetComponent<engine::RectTransform>()->Rect();
+    const float finger = 7.0f / 25.4f * shape.dpi;
+    const Rect creature = Drawn(p.engine, *p.engine.Find("Avatar"));
+    EXPECT_TRUE(Within(creature, area)) << "the creature is cut off: " << creature.min.x << "," << creature.min.y << " - " << creature.max.x << "," << creature.max.y;
+    EXPECT_TRUE(Apart(creature, pause)) << "the creature is under the pause button";
+    for (int n = 1; n <= 20; ++n) {
+      SCOPED_TRACE("Ficha" + std::to_string(n));
+      const Rect tile = Drawn(p.engine, *p.engine.Find("Ficha" + std::to_string(n)));
+      EXPECT_TRUE(Within(tile, area));
+      EXPECT_GE(std::min(tile.Size().x, tile.Size().y), finger);
+      EXPECT_TRUE(Apart(tile, pause));
+      EXPECT_TRUE(Apart(tile, creature));
+      for (const Rect& cell : display) EXPECT_TRUE(Apart(tile, cell));
+    }
+  }
+  Pairs upright;
+  upright.engine.input().SetScreen(1080, 2340, 400.0f);
+  upright.Open();
+  upright.StepSeconds(1.0);
+  EXPECT_EQ(upright.engine.MainCamera()->transform().Position(), glm::vec3(0.0f, 12.0f, -1.6f));
+}
