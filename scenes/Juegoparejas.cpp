@@ -159,8 +159,10 @@ void BuildJuegoparejas(engine::Engine& engine) {
 
   // The game's goal, along the bottom under the tiles and below the pet's eyes, until the first
   // pair is found.
+  // Turned, the creature stands right of the board: the card goes above it, under the pause button.
   PistaUnaVez& pista = BuildPista(engine, canvas, "PistaParejas", claves::PistaParejas,
-                                  {{0.5f, 0.0f}, {0.0f, 90.0f}, {640.0f, 150.0f}});
+                                  {{0.5f, 0.0f}, {0.0f, 90.0f}, {640.0f, 150.0f}},
+                                  {{1.0f, 1.0f}, {-240.0f, -215.0f}, {460.0f, 170.0f}});
   pista.Pasos = {{"Busca las parejas: toca dos fichas; si son iguales, se quedan boca arriba.",
                   [&g] { return g.Aciertos > 0; }}};
 
