@@ -14,8 +14,9 @@ const engine::FieldTableBase* EncuadreCamara::Fields() const {
 
 EncuadreCamara::Encuadre EncuadreCamara::Apaisado(float aspecto) const {
   if (aspecto <= 0.0f) aspecto = 1.0f;
-  // What of the background a view off its middle can use: as much on each side of the centre.
-  const float fondo = AnchoFondo - 2.0f * std::abs(Centro.x);
+  // What of the background a view off its middle can use: as much on each side of the
+  // centre, less a hair at each edge, so that no seam of bare wall shows there.
+  const float fondo = AnchoFondo - 2.0f * std::abs(Centro.x) - 0.2f;
   const float ancho = std::min({std::max(AnchoMinimo, AltoMinimo * aspecto), AnchoMaximo, 0.95f * fondo});
   // The view widens with the distance; seen from d before the creature, a view `ancho` wide
   // there is ancho * (d + FondoDetras) / d wide at the background, which fills it at this d.
