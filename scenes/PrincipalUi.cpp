@@ -212,7 +212,7 @@ std::vector<engine::GameObject*> BuildProps(engine::Engine& e) {
   constexpr std::array<std::pair<float, float>, 4> kAcross{{{1.0f, -84.0f}, {1.0f, -96.0f}, {1.0f, -104.0f}, {0.5f, 150.0f}}};
   // Turned, the room's buttons run down the right: the props stand left of them.
   constexpr std::array<std::pair<float, float>, 4> kAcrossTurned{
-      {{1.0f, -450.0f}, {1.0f, -460.0f}, {1.0f, -470.0f}, {0.5f, 150.0f}}};
+      {{1.0f, -450.0f}, {1.0f, -460.0f}, {1.0f, -470.0f}, {0.455f, 180.0f}}};
   for (std::size_t i = 0; i < props.size() && i < kAcross.size(); ++i) {
     auto& coloca = props[i]->AddComponent<ColocaProp>();
     coloca.Ancla = kAcross[i].first;
@@ -322,12 +322,14 @@ void BuildNameAndGreeting(engine::Engine& e, engine::GameObject& canvas, bixopri
   saludo.Criatura = &creature;
   saludo.Placa = &ui::Panel(e, canvas, "PlacaNombre", {{0.5f, 0.0f}, {0.0f, 316.0f}, {300.0f, 64.0f}},
                             {1.0f, 0.97f, 0.9f, 0.88f});
-  ui::InLandscape(*saludo.Placa, {{0.5f, 0.0f}, {0.0f, 44.0f}, {300.0f, 64.0f}});
+  // Turned, the creature stands a little left of the middle (see EncuadreCamara).
+  constexpr float kCreatureAcross = 0.455f;
+  ui::InLandscape(*saludo.Placa, {{kCreatureAcross, 0.0f}, {0.0f, 44.0f}, {300.0f, 64.0f}});
   saludo.Nombre = TextOf(ui::Label(e, *saludo.Placa, "NombreCriatura", {{0.5f, 0.5f}, {0.0f, 0.0f}, {290.0f, 60.0f}}, "",
                                    36, ui::palette::kInk));
   saludo.Cartel = &ui::Panel(e, canvas, "CartelSaludo", {{0.5f, 1.0f}, {0.0f, -232.0f}, {400.0f, 84.0f}},
                              {0.98f, 0.55f, 0.7f, 0.95f});
-  ui::InLandscape(*saludo.Cartel, {{0.5f, 1.0f}, {0.0f, -206.0f}, {400.0f, 84.0f}});
+  ui::InLandscape(*saludo.Cartel, {{kCreatureAcross, 1.0f}, {0.0f, -206.0f}, {400.0f, 84.0f}});
   saludo.TextoCartel = TextOf(ui::Label(e, *saludo.Cartel, "TextoSaludo", {{0.5f, 0.5f}, {0.0f, 0.0f}, {390.0f, 80.0f}},
                                         "", 42));
   // Confetti of three colours, bursting from above the creature and falling round it.
