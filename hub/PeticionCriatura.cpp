@@ -117,7 +117,9 @@ void PeticionCriatura::Coloca() {
   }
   // Kept whole inside the area, below what runs along its top.
   pie.x = std::clamp(pie.x, rect->size.x * 0.5f, std::max(area.x - rect->size.x * 0.5f, rect->size.x * 0.5f));
-  pie.y = std::max(std::min(pie.y, area.y - margen - rect->size.y), 0.0f);
+  pie.y = std::min(pie.y, area.y - margen - rect->size.y);
+  // Beside a head low on a short turned screen, it still stands on the area's floor.
+  if (layout.landscape) pie.y = std::max(pie.y, 0.0f);
   Bocadillo->transform().SetLocalPosition({pie, 0.0f});
 }
 

@@ -170,7 +170,7 @@ void Tab(engine::Engine& e, engine::GameObject& shop, interfacejuegoprin& c, int
   engine::GameObject& tab =
       ui::Button(e, shop, name, {{0.5f, 1.0f}, {-210.0f + 210.0f * static_cast<float>(n - 1), -215.0f}, {196.0f, 96.0f}},
                  label, pal::kAction, engine::UiBinding::To(c, "AbrePestanaTienda", n), 32);
-  ui::InLandscape(tab, {{0.0f, 1.0f}, {570.0f + 206.0f * static_cast<float>(n - 1), -64.0f}, {190.0f, 96.0f}});
+  ui::InLandscape(tab, {{0.0f, 1.0f}, {560.0f + 212.0f * static_cast<float>(n - 1), -64.0f}, {206.0f, 96.0f}});
   marcas.Pestanas.push_back(tab.GetComponent<engine::Image>());
 }
 
@@ -213,7 +213,7 @@ engine::GameObject& BuildShopPanel(engine::Engine& e, engine::GameObject& canvas
   ui::InLandscape(coin, {{0.0f, 1.0f}, {300.0f, -64.0f}, {48.0f, 48.0f}});
   engine::GameObject& coins = ui::Label(e, panel, "InfoMonedas", {{0.5f, 1.0f}, {60.0f, -128.0f}, {180.0f, 60.0f}}, " ",
                                         40, pal::kInk, engine::Text::Align::Left);
-  ui::InLandscape(coins, {{0.0f, 1.0f}, {402.0f, -64.0f}, {140.0f, 60.0f}});
+  ui::InLandscape(coins, {{0.0f, 1.0f}, {386.0f, -64.0f}, {128.0f, 60.0f}});
   c.InfoMonedas = TextOf(coins);
 
   auto& marcas = panel.AddComponent<marcastienda>();
@@ -241,7 +241,7 @@ engine::GameObject& BuildShopPanel(engine::Engine& e, engine::GameObject& canvas
 
   ui::InLandscape(ui::Button(e, panel, "BotonCierraTienda", {{0.5f, 0.0f}, {0.0f, 60.0f}, {300.0f, 100.0f}}, "Cerrar",
                              pal::kCancel, engine::UiBinding::To(c, "CierraTienda"), 36),
-                  {{1.0f, 1.0f}, {-95.0f, -64.0f}, {150.0f, 96.0f}});
+                  {{1.0f, 1.0f}, {-87.0f, -64.0f}, {146.0f, 96.0f}});
   return panel;
 }
 
