@@ -20,4 +20,7 @@ class ColocaProp : public engine::Behaviour {
   // (0 its left edge, 1 its right) and then this many layout pixels to the right.
   float Ancla = 1.0f;
   float Aparte = -100.0f;
+  // The same while the layout is landscape, where the room's buttons run down the right.
+  float AnclaApaisado = 1.0f;
+  float AparteApaisado = -420.0f;
 };

@@ -108,10 +108,18 @@ void PeticionCriatura::Coloca() {
   rect->anchor = {0.0f, 0.0f};
   rect->pivot = {0.5f, 0.0f};
   glm::vec2 pie{(cabeza.x - layout.area.min.x) / layout.scale, (cabeza.y - layout.area.min.y) / layout.scale};
-  pie += Aparte;
-  // Kept whole inside the area, below the age and the coins along its top.
+  float margen = MargenArriba;
+  if (layout.landscape) {
+    pie += glm::vec2(-ApartadoApaisado.x - rect->size.x * 0.5f, ApartadoApaisado.y);
+    margen = MargenArribaApaisado;
+  } else {
+    pie += Aparte;
+  }
+  // Kept whole inside the area, below what runs along its top.
   pie.x = std::clamp(pie.x, rect->size.x * 0.5f, std::max(area.x - rect->size.x * 0.5f, rect->size.x * 0.5f));
-  pie.y = std::min(pie.y, area.y - MargenArriba - rect->size.y);
+  pie.y = std::min(pie.y, area.y - margen - rect->size.y);
+  // Beside a head low on a short turned screen, it still stands on the area's floor.
+  if (layout.landscape) pie.y = std::max(pie.y, 0.0f);
   Bocadillo->transform().SetLocalPosition({pie, 0.0f});
 }
 

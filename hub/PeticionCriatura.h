@@ -57,6 +57,10 @@ class PeticionCriatura : public engine::Behaviour {
   glm::vec3 Cabeza{0.0f, 1.1f, 0.0f};
   glm::vec2 Aparte{40.0f, 56.0f};
   float MargenArriba = 180.0f;  // layout pixels kept clear above it: the age and the coins
+  // Turned, the tiles run along the top: the bubble goes beside the head on its left, its
+  // right edge this far left of the top of the head and its foot this far up from it.
+  glm::vec2 ApartadoApaisado{150.0f, -60.0f};
+  float MargenArribaApaisado = 160.0f;  // layout pixels kept clear above it: the tiles
   float Borde = 6.0f;           // the rim round the cloud, layout pixels
   glm::vec2 Tamano{180.0f, 160.0f};           // the bubble with its icon alone, layout pixels
   glm::vec2 TamanoConLinea{300.0f, 236.0f};  // with the icon over its line (two rows of text)

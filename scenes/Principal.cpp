@@ -9,6 +9,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Physics.h"
 #include "engine/RenderModel.h"
+#include "hub/EncuadreCamara.h"
 #include "scenes/AdPresenterBuilder.h"
 #include "scenes/CreatureBuilder.h"
 #include "scenes/PrincipalUi.h"
@@ -141,6 +142,9 @@ void BuildPrincipal(engine::Engine& engine) {
   // half the screen's width in the middle of it, on the rug with the chest before it.
   engine::Camera& camera = BuildRoomCamera(engine);
   camera.transform().SetPosition({0.0f, 1.4f, -6.5f});
+  // Turned, it steps back and sees the room's whole width, the creature in the middle of it
+  // below the tiles along the top and left of the buttons down the right.
+  camera.gameObject().AddComponent<EncuadreCamara>();
   BuildRoom(engine);
 
   bixoprincipal& creature = BuildCreature(engine, std::string(salas::SalaDe("principal").criatura));

@@ -49,6 +49,12 @@
 //   the prop on show beside it on its right;
 //   two rows of four navigation buttons along the bottom, below the floor the creature
 //   looks at when pressed beside it.
+// Turned (landscape, 1280x640), the room uses its width instead:
+//   the five tiles in a row along the top left, then the age and, in the top-right corner,
+//   the photo button and the coins;
+//   the navigation buttons in two columns of four down the right side;
+//   the creature in the middle below the tiles, its name plate at its feet, its thought
+//   bubble beside its head on the left and the prop on show on its right.
 // The dimming panel comes after the room's controls and before the two panels, so it
 // dims the room and takes its presses while a panel is open.
 
@@ -204,10 +210,15 @@ std::vector<engine::GameObject*> BuildProps(engine::Engine& e) {
   std::vector<engine::GameObject*> props =
       BuildRoomProps(e, {content::Prop(0).name, content::Prop(1).name, content::Prop(2).name, content::Prop(3).name});
   constexpr std::array<std::pair<float, float>, 4> kAcross{{{1.0f, -84.0f}, {1.0f, -96.0f}, {1.0f, -104.0f}, {0.5f, 150.0f}}};
+  // Turned, the room's buttons run down the right: the props stand left of them.
+  constexpr std::array<std::pair<float, float>, 4> kAcrossTurned{
+      {{1.0f, -450.0f}, {1.0f, -460.0f}, {1.0f, -470.0f}, {0.455f, 180.0f}}};
   for (std::size_t i = 0; i < props.size() && i < kAcross.size(); ++i) {
     auto& coloca = props[i]->AddComponent<ColocaProp>();
     coloca.Ancla = kAcross[i].first;
     coloca.Aparte = kAcross[i].second;
+    coloca.AnclaApaisado = kAcrossTurned[i].first;
+    coloca.AparteApaisado = kAcrossTurned[i].second;
   }
   return props;
 }
@@ -218,10 +229,12 @@ std::vector<engine::GameObject*> BuildProps(engine::Engine& e) {
 // One status tile: a coloured icon, the percentage under its symbol (the first text among
 // its children, as the button looks it up), the warning ring, and the buzz. Its icon, which
 // the creature's requests show too.
+// `index` counts the tiles from the top (upright) or from the left (turned).
 std::shared_ptr<engine::Texture> BuildStatusButton(engine::Engine& e, engine::GameObject& canvas, const char* name,
-                                                   float topOffset, Color tile, Symbol symbol) {
+                                                   int index, float topOffset, Color tile, Symbol symbol) {
   constexpr glm::vec2 kSize{108.0f, 108.0f};
   engine::GameObject& o = ui::Panel(e, canvas, name, {{0.0f, 1.0f}, {84.0f, -topOffset}, kSize}, kWhite);
+  ui::InLandscape(o, {{0.0f, 1.0f}, {70.0f + 124.0f * static_cast<float>(index), -72.0f}, kSize});
   std::shared_ptr<engine::Texture> icon = StatusIcon(std::string("Icono") + name, tile, symbol);
   o.GetComponent<engine::Image>()->texture = icon;
   auto& button = o.AddComponent<engine::Button>();
@@ -255,17 +268,33 @@ std::shared_ptr<engine::Texture> BuildStatusButton(engine::Engine& e, engine::Ga
 
 engine::Text* TextOf(engine::GameObject& o) { return o.GetComponent<engine::Text>(); }
 
-// A navigation button of the bottom bar: column 0..3, row 0 (lower) or 1 (upper).
+constexpr glm::vec2 kNavSize{160.0f, 108.0f};
+
+// Where a navigation button goes turned: `slot` 0..7 counts the two columns down the right
+// side row by row from the top, left column first.
+void NavInLandscape(engine::GameObject& button, int slot) {
+  const float column = static_cast<float>(slot % 2);
+  const float row = static_cast<float>(3 - slot / 2);  // from the bottom
+  ui::InLandscape(button, {{1.0f, 0.0f}, {-272.0f + 176.0f * column, 70.0f + 122.0f * row}, kNavSize});
+}
+
+// A navigation button of the bottom bar: column 0..3, row 0 (lower) or 1 (upper); turned, in
+// `slot` of the columns down the right.
 engine::GameObject& NavButton(engine::Engine& e, engine::GameObject& canvas, const char* name, int column, int row,
-                              const char* label, Color color, interfacejuegoprin& controller, const char* method) {
+                              int slot, const char* label, Color color, interfacejuegoprin& controller,
+                              const char* method) {
   const Place place{{0.0f, 0.0f}, {96.0f + 176.0f * static_cast<float>(column), 76.0f + 128.0f * static_cast<float>(row)},
-                    {160.0f, 108.0f}};
-  return ui::Button(e, canvas, name, place, label, color, engine::UiBinding::To(controller, method), 34);
+                    kNavSize};
+  engine::GameObject& button =
+      ui::Button(e, canvas, name, place, label, color, engine::UiBinding::To(controller, method), 34);
+  NavInLandscape(button, slot);
+  return button;
 }
 
 void BuildCoins(engine::Engine& e, engine::GameObject& canvas, interfacejuegoprin& controller) {
   engine::GameObject& pill = ui::Panel(e, canvas, "PanelMonedas", {{1.0f, 1.0f}, {-124.0f, -156.0f}, {216.0f, 80.0f}},
                                        {1.0f, 0.97f, 0.9f, 0.92f});
+  ui::InLandscape(pill, {{1.0f, 1.0f}, {-124.0f, -58.0f}, {216.0f, 80.0f}});
   ui::Panel(e, pill, "IconoMonedas", {{0.0f, 0.5f}, {38.0f, 0.0f}, {52.0f, 52.0f}}, kWhite, false)
       .GetComponent<engine::Image>()
       ->texture = content::CoinTexture();
@@ -278,6 +307,8 @@ void BuildCoins(engine::Engine& e, engine::GameObject& canvas, interfacejuegopri
 void BuildAgeBadge(engine::Engine& e, engine::GameObject& canvas, bixoprincipal& creature) {
   engine::GameObject& pill =
       ui::Panel(e, canvas, "PlacaEdad", {{0.5f, 1.0f}, {-10.0f, -130.0f}, {200.0f, 70.0f}}, {1.0f, 0.97f, 0.9f, 0.92f});
+  // Turned: after the row of tiles.
+  ui::InLandscape(pill, {{0.0f, 1.0f}, {752.0f, -58.0f}, {200.0f, 70.0f}});
   ui::Label(e, pill, "EtiquetaEdad", {{0.0f, 0.5f}, {52.0f, 0.0f}, {80.0f, 60.0f}}, "Día", 36, ui::palette::kInk,
             engine::Text::Align::Right);
   creature.DiasVidaInfo = TextOf(ui::Label(e, pill, "DiasVidaInfo", {{0.0f, 0.5f}, {152.0f, 0.0f}, {96.0f, 60.0f}}, "",
@@ -291,10 +322,14 @@ void BuildNameAndGreeting(engine::Engine& e, engine::GameObject& canvas, bixopri
   saludo.Criatura = &creature;
   saludo.Placa = &ui::Panel(e, canvas, "PlacaNombre", {{0.5f, 0.0f}, {0.0f, 316.0f}, {300.0f, 64.0f}},
                             {1.0f, 0.97f, 0.9f, 0.88f});
+  // Turned, the creature stands a little left of the middle (see EncuadreCamara).
+  constexpr float kCreatureAcross = 0.455f;
+  ui::InLandscape(*saludo.Placa, {{kCreatureAcross, 0.0f}, {0.0f, 44.0f}, {300.0f, 64.0f}});
   saludo.Nombre = TextOf(ui::Label(e, *saludo.Placa, "NombreCriatura", {{0.5f, 0.5f}, {0.0f, 0.0f}, {290.0f, 60.0f}}, "",
                                    36, ui::palette::kInk));
   saludo.Cartel = &ui::Panel(e, canvas, "CartelSaludo", {{0.5f, 1.0f}, {0.0f, -232.0f}, {400.0f, 84.0f}},
                              {0.98f, 0.55f, 0.7f, 0.95f});
+  ui::InLandscape(*saludo.Cartel, {{kCreatureAcross, 1.0f}, {0.0f, -206.0f}, {400.0f, 84.0f}});
   saludo.TextoCartel = TextOf(ui::Label(e, *saludo.Cartel, "TextoSaludo", {{0.5f, 0.5f}, {0.0f, 0.0f}, {390.0f, 80.0f}},
                                         "", 42));
   // Confetti of three colours, bursting from above the creature and falling round it.
@@ -329,8 +364,12 @@ void BuildRequest(engine::Engine& e, engine::GameObject& canvas, bixoprincipal& 
                                           "", kRim, engine::UiBinding::To(peticion, "Atiende"));
   peticion.Bocadillo = &bubble;
   peticion.Nube = &ui::Panel(e, bubble, "BocadilloNube", {{0.5f, 0.5f}, {0.0f, 0.0f}, peticion.Tamano}, kCloud);
-  ui::Panel(e, bubble, "BocadilloPuff1", {{0.5f, 0.0f}, {-50.0f, -18.0f}, {34.0f, 34.0f}}, kCloud);
-  ui::Panel(e, bubble, "BocadilloPuff2", {{0.5f, 0.0f}, {-74.0f, -44.0f}, {20.0f, 20.0f}}, kCloud);
+  // The puffs trail down to the head: from the bubble's foot upright (it floats above, on the
+  // right), from its lower right corner turned (it floats on the left).
+  ui::InLandscape(ui::Panel(e, bubble, "BocadilloPuff1", {{0.5f, 0.0f}, {-50.0f, -18.0f}, {34.0f, 34.0f}}, kCloud),
+                  {{1.0f, 0.0f}, {14.0f, 0.0f}, {34.0f, 34.0f}});
+  ui::InLandscape(ui::Panel(e, bubble, "BocadilloPuff2", {{0.5f, 0.0f}, {-74.0f, -44.0f}, {20.0f, 20.0f}}, kCloud),
+                  {{1.0f, 0.0f}, {44.0f, -18.0f}, {20.0f, 20.0f}});
   peticion.Icono = ui::Panel(e, bubble, "BocadilloIcono", {{0.5f, 0.5f}, {0.0f, 0.0f}, {104.0f, 104.0f}}, kWhite)
                        .GetComponent<engine::Image>();
   peticion.Texto = TextOf(ui::Label(e, bubble, "BocadilloTexto", {{0.5f, 0.0f}, {0.0f, 56.0f}, {270.0f, 88.0f}},
@@ -342,14 +381,21 @@ void BuildRequest(engine::Engine& e, engine::GameObject& canvas, bixoprincipal& 
 
 engine::GameObject& BuildGamesPanel(engine::Engine& e, engine::GameObject& canvas, interfacejuegoprin& c) {
   namespace pal = ui::palette;
+  // Upright a tall card, the two games one over the other; turned a wide one, side by side.
   engine::GameObject& panel = ui::Panel(e, canvas, "PanelJuegos", {{0.5f, 0.5f}, {0.0f, 60.0f}, {600.0f, 760.0f}}, pal::kPanel);
-  ui::Label(e, panel, "TituloJuegos", {{0.5f, 1.0f}, {0.0f, -80.0f}, {500.0f, 80.0f}}, "Juegos", 60, pal::kInk);
-  ui::Button(e, panel, "BotonParejas", {{0.5f, 0.5f}, {0.0f, 110.0f}, {440.0f, 120.0f}}, "Parejas", pal::kAction,
-             engine::UiBinding::To(c, "BotonParejas"), 40);
-  ui::Button(e, panel, "BotonJuegoJump", {{0.5f, 0.5f}, {0.0f, -50.0f}, {440.0f, 120.0f}}, "Saltos", pal::kWarm,
-             engine::UiBinding::To(c, "BotonJuegoJump"), 40);
-  ui::Button(e, panel, "BotonCierraJuegos", {{0.5f, 0.0f}, {0.0f, 90.0f}, {300.0f, 100.0f}}, "Cerrar", pal::kCancel,
-             engine::UiBinding::To(c, "CierraOpciones"), 36);
+  ui::InLandscape(panel, {{0.5f, 0.5f}, {0.0f, 0.0f}, {960.0f, 480.0f}});
+  ui::InLandscape(
+      ui::Label(e, panel, "TituloJuegos", {{0.5f, 1.0f}, {0.0f, -80.0f}, {500.0f, 80.0f}}, "Juegos", 60, pal::kInk),
+      {{0.5f, 1.0f}, {0.0f, -70.0f}, {500.0f, 80.0f}});
+  ui::InLandscape(ui::Button(e, panel, "BotonParejas", {{0.5f, 0.5f}, {0.0f, 110.0f}, {440.0f, 120.0f}}, "Parejas",
+                             pal::kAction, engine::UiBinding::To(c, "BotonParejas"), 40),
+                  {{0.5f, 0.5f}, {-220.0f, 10.0f}, {400.0f, 130.0f}});
+  ui::InLandscape(ui::Button(e, panel, "BotonJuegoJump", {{0.5f, 0.5f}, {0.0f, -50.0f}, {440.0f, 120.0f}}, "Saltos",
+                             pal::kWarm, engine::UiBinding::To(c, "BotonJuegoJump"), 40),
+                  {{0.5f, 0.5f}, {220.0f, 10.0f}, {400.0f, 130.0f}});
+  ui::InLandscape(ui::Button(e, panel, "BotonCierraJuegos", {{0.5f, 0.0f}, {0.0f, 90.0f}, {300.0f, 100.0f}}, "Cerrar",
+                             pal::kCancel, engine::UiBinding::To(c, "CierraOpciones"), 36),
+                  {{0.5f, 0.0f}, {0.0f, 76.0f}, {300.0f, 100.0f}});
   return panel;
 }
 
@@ -390,8 +436,9 @@ void BuildPrincipalUi(engine::Engine& engine, bixoprincipal& creature) {
   // side, so that on every tile a full bar is good). The creature sends each its value by
   // name. Their icons, by need, for the creature's requests.
   std::array<std::shared_ptr<engine::Texture>, 5> icons{};
+  int index = 0;
   const auto tile = [&](Necesidad n, const char* name, float top, Color color, Symbol symbol) {
-    icons[static_cast<std::size_t>(n)] = BuildStatusButton(engine, canvas, name, top, color, symbol);
+    icons[static_cast<std::size_t>(n)] = BuildStatusButton(engine, canvas, name, index++, top, color, symbol);
   };
   tile(Necesidad::Estado, "BtnEstado", 176.0f, {0.88f, 0.33f, 0.5f, 1.0f}, Heart);
   tile(Necesidad::Comida, "BtnComida", 304.0f, {0.92f, 0.5f, 0.12f, 1.0f}, Apple);
@@ -404,22 +451,25 @@ void BuildPrincipalUi(engine::Engine& engine, bixoprincipal& creature) {
   BuildNameAndGreeting(engine, canvas, creature);
   BuildRequest(engine, canvas, creature, c, icons);
 
-  NavButton(engine, canvas, "BotonCocina", 0, 1, "Cocina", pal::kWarm, c, "BotonCocina");
-  NavButton(engine, canvas, "BotonBanyo", 1, 1, "Baño", pal::kAction, c, "BotonBanyo");
-  NavButton(engine, canvas, "BotonHabita", 2, 1, "Dormir", {0.45f, 0.38f, 0.8f, 1.0f}, c, "BotonHabita");
-  NavButton(engine, canvas, "BotonRealidad", 3, 1, "Cámara", {0.15f, 0.62f, 0.62f, 1.0f}, c, "BotonRealidad");
-  NavButton(engine, canvas, "BotonJuegos", 0, 0, "Juegos", pal::kPlay, c, "BotonJuegos");
-  NavButton(engine, canvas, "BotonTienda", 1, 0, "Tienda", {0.9f, 0.7f, 0.15f, 1.0f}, c, "AbreTienda");
+  NavButton(engine, canvas, "BotonCocina", 0, 1, 0, "Cocina", pal::kWarm, c, "BotonCocina");
+  NavButton(engine, canvas, "BotonBanyo", 1, 1, 1, "Baño", pal::kAction, c, "BotonBanyo");
+  NavButton(engine, canvas, "BotonHabita", 2, 1, 2, "Dormir", {0.45f, 0.38f, 0.8f, 1.0f}, c, "BotonHabita");
+  NavButton(engine, canvas, "BotonRealidad", 3, 1, 3, "Cámara", {0.15f, 0.62f, 0.62f, 1.0f}, c, "BotonRealidad");
+  NavButton(engine, canvas, "BotonJuegos", 0, 0, 4, "Juegos", pal::kPlay, c, "BotonJuegos");
+  NavButton(engine, canvas, "BotonTienda", 1, 0, 5, "Tienda", {0.9f, 0.7f, 0.15f, 1.0f}, c, "AbreTienda");
   // Gives a dose of the medicine bought in the shop, with its stock in the corner.
   engine::GameObject& medicina =
       ui::Button(engine, canvas, "BotonMedicina", {{0.0f, 0.0f}, {448.0f, 76.0f}, {160.0f, 108.0f}}, "",
                  {0.85f, 0.4f, 0.55f, 1.0f}, engine::UiBinding::To(c, "AplicaMedicina"), 34);
+  NavInLandscape(medicina, 6);
   ui::Label(engine, medicina, "BotonMedicinaTexto", {{0.5f, 0.5f}, {-14.0f, -6.0f}, {130.0f, 60.0f}}, "Cura", 34);
   c.InfoMed = TextOf(ui::Label(engine, medicina, "InfoMed", {{1.0f, 1.0f}, {-24.0f, -24.0f}, {44.0f, 44.0f}}, " ", 32));
-  NavButton(engine, canvas, "BotonSalir", 3, 0, "Salir", pal::kCancel, c, "Salir");
+  NavButton(engine, canvas, "BotonSalir", 3, 0, 7, "Salir", pal::kCancel, c, "Salir");
   // Why "Cura" did nothing, for a few seconds above the buttons.
   engine::GameObject& aviso =
       ui::Panel(engine, canvas, "AvisoCura", {{0.5f, 0.0f}, {0.0f, 430.0f}, {680.0f, 72.0f}}, pal::kPanel);
+  // Turned: over the floor left of the buttons, above the name plate.
+  ui::InLandscape(aviso, {{0.0f, 0.0f}, {470.0f, 130.0f}, {680.0f, 72.0f}});
   c.AvisoCura = TextOf(ui::Label(engine, aviso, "AvisoCuraTexto", {{0.5f, 0.5f}, {0.0f, 0.0f}, {660.0f, 68.0f}}, " ", 28,
                                  pal::kInk));
   aviso.SetActive(false);

@@ -34,6 +34,12 @@ void BuildPrincipalShare(engine::Engine& engine, engine::GameObject& canvas) {
   // The notice over the wall, right of the status tiles.
   ShareScreenShot& share = BuildShareButton(engine, canvas, {{1.0f, 1.0f}, {-86.0f, -262.0f}, {140.0f, 96.0f}},
                                             {{0.5f, 0.5f}, {76.0f, 120.0f}, {540.0f, 100.0f}});
+  // Turned: the button left of the coins in the top-right corner, the notice along the bottom
+  // over the name plate, clear of the thought bubble beside the creature's head.
+  if (engine::GameObject* boton = engine.FindIncludingInactive("BotonCompartir")) {
+    ui::InLandscape(*boton, {{1.0f, 1.0f}, {-318.0f, -58.0f}, {140.0f, 96.0f}});
+  }
+  if (share.PanelAviso) ui::InLandscape(*share.PanelAviso, {{0.5f, 0.0f}, {0.0f, 62.0f}, {540.0f, 100.0f}});
   // The creature's age sits outside the room's canvas; the picture leaves it out too.
   if (engine::GameObject* edad = engine.FindIncludingInactive("DiasVidaInfo")) share.OtraInterfaz.push_back(edad);
 }

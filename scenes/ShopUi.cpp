@@ -17,7 +17,9 @@
 #include "scenes/content/RoomDecor.h"
 
 // The shop panel, 660x1060 in the middle of the portrait screen, from the top down: the
-// title, the coins, three tabs, the open sub-panel, the close button.
+// title, the coins, three tabs, the open sub-panel, the close button. Turned, a wide panel
+// filling the 1280x640 screen: the title, the coins, the tabs and the close button in a row
+// along its top, the open sub-panel below them, its items side by side.
 
 namespace scenes {
 
@@ -73,8 +75,12 @@ Tile GridTile(engine::Engine& e, engine::GameObject& panel, const std::string& n
               engine::UiBinding choose, engine::UiBinding buy, marcastienda& marcas) {
   const float x = index % 2 == 0 ? -150.0f : 150.0f;
   const float y = index < 2 ? -120.0f : -430.0f;
+  // Turned: the four in a row.
+  const float turnedX = -435.0f + 290.0f * static_cast<float>(index);
+  constexpr float kTurnedY = -140.0f;
   engine::GameObject& frame = ui::Button(e, panel, name, {{0.5f, 1.0f}, {x, y}, {260.0f, 176.0f}}, "", kWhite,
                                          std::move(choose));
+  ui::InLandscape(frame, {{0.5f, 1.0f}, {turnedX, kTurnedY}, {260.0f, 176.0f}});
   Picture(ui::Panel(e, frame, name + "Imagen", {{0.5f, 0.5f}, {0.0f, 16.0f}, {236.0f, 128.0f}}, kWhite, true),
           std::move(picture));
   ui::Label(e, frame, name + "Nombre", {{0.5f, 0.0f}, {0.0f, 18.0f}, {236.0f, 32.0f}}, label, 26, pal::kInk);
@@ -84,12 +90,15 @@ Tile GridTile(engine::Engine& e, engine::GameObject& panel, const std::string& n
   tile.mark->SetActive(false);
   tile.price = PriceButton(e, panel, name + "Comprar", {{0.5f, 1.0f}, {x, y - 146.0f}, {220.0f, 96.0f}}, price,
                            std::move(buy), marcas, set, index + 1);
+  ui::InLandscape(tile.price->transform().Parent()->gameObject(),
+                  {{0.5f, 1.0f}, {turnedX, kTurnedY - 146.0f}, {220.0f, 96.0f}});
   return tile;
 }
 
 engine::GameObject& SubPanel(engine::Engine& e, engine::GameObject& shop, int n) {
-  return ui::Panel(e, shop, "PanelTienda" + std::to_string(n), {{0.5f, 1.0f}, {0.0f, -600.0f}, {620.0f, 640.0f}},
-                   kSubPanel, false);
+  engine::GameObject& panel = ui::Panel(e, shop, "PanelTienda" + std::to_string(n),
+                                        {{0.5f, 1.0f}, {0.0f, -600.0f}, {620.0f, 640.0f}}, kSubPanel, false);
+  return ui::InLandscape(panel, {{0.5f, 1.0f}, {0.0f, -344.0f}, {1230.0f, 440.0f}});
 }
 
 void Backgrounds(engine::Engine& e, engine::GameObject& shop, interfacejuegoprin& c, marcastienda& marcas) {
@@ -123,6 +132,9 @@ engine::GameObject& CareRow(engine::Engine& e, engine::GameObject& panel, const 
                             const std::string& text) {
   engine::GameObject& o = ui::Panel(e, panel, name, {{0.5f, 1.0f}, {0.0f, -70.0f - 118.0f * static_cast<float>(row)},
                                                      {590.0f, 108.0f}}, kWhite, true);
+  // Turned: two columns, three rows in the first.
+  ui::InLandscape(o, {{0.5f, 1.0f}, {row < 3 ? -305.0f : 305.0f, -70.0f - 118.0f * static_cast<float>(row % 3)},
+                      {590.0f, 108.0f}});
   Picture(ui::Panel(e, o, name + "Imagen", {{0.0f, 0.5f}, {56.0f, 0.0f}, {88.0f, 88.0f}}, kWhite, false),
           std::move(picture));
   ui::Label(e, o, name + "Titulo", {{0.0f, 0.5f}, {230.0f, 18.0f}, {240.0f, 44.0f}}, title, 32, pal::kInk,
@@ -158,6 +170,7 @@ void Tab(engine::Engine& e, engine::GameObject& shop, interfacejuegoprin& c, int
   engine::GameObject& tab =
       ui::Button(e, shop, name, {{0.5f, 1.0f}, {-210.0f + 210.0f * static_cast<float>(n - 1), -215.0f}, {196.0f, 96.0f}},
                  label, pal::kAction, engine::UiBinding::To(c, "AbrePestanaTienda", n), 32);
+  ui::InLandscape(tab, {{0.0f, 1.0f}, {560.0f + 212.0f * static_cast<float>(n - 1), -64.0f}, {206.0f, 96.0f}});
   marcas.Pestanas.push_back(tab.GetComponent<engine::Image>());
 }
 
@@ -190,11 +203,18 @@ PlayV4VCAdButton& BuildVideoOffer(engine::Engine& e, engine::GameObject& parent,
 engine::GameObject& BuildShopPanel(engine::Engine& e, engine::GameObject& canvas, interfacejuegoprin& c,
                                    const ShopSounds& sounds) {
   engine::GameObject& panel = ui::Panel(e, canvas, "PanelTienda", {{0.5f, 0.5f}, {0.0f, 40.0f}, {660.0f, 1060.0f}}, pal::kPanel);
-  ui::Label(e, panel, "TituloTienda", {{0.5f, 1.0f}, {0.0f, -60.0f}, {560.0f, 80.0f}}, "Tienda", 60, pal::kInk);
-  Picture(ui::Panel(e, panel, "IconoMonedasTienda", {{0.5f, 1.0f}, {-60.0f, -128.0f}, {48.0f, 48.0f}}, kWhite, false),
-          content::CoinTexture());
-  c.InfoMonedas = TextOf(ui::Label(e, panel, "InfoMonedas", {{0.5f, 1.0f}, {60.0f, -128.0f}, {180.0f, 60.0f}}, " ", 40,
-                                   pal::kInk, engine::Text::Align::Left));
+  ui::InLandscape(panel, {{0.5f, 0.5f}, {0.0f, 0.0f}, {1260.0f, 620.0f}});
+  ui::InLandscape(
+      ui::Label(e, panel, "TituloTienda", {{0.5f, 1.0f}, {0.0f, -60.0f}, {560.0f, 80.0f}}, "Tienda", 60, pal::kInk),
+      {{0.0f, 1.0f}, {150.0f, -64.0f}, {240.0f, 80.0f}});
+  engine::GameObject& coin =
+      ui::Panel(e, panel, "IconoMonedasTienda", {{0.5f, 1.0f}, {-60.0f, -128.0f}, {48.0f, 48.0f}}, kWhite, false);
+  Picture(coin, content::CoinTexture());
+  ui::InLandscape(coin, {{0.0f, 1.0f}, {300.0f, -64.0f}, {48.0f, 48.0f}});
+  engine::GameObject& coins = ui::Label(e, panel, "InfoMonedas", {{0.5f, 1.0f}, {60.0f, -128.0f}, {180.0f, 60.0f}}, " ",
+                                        40, pal::kInk, engine::Text::Align::Left);
+  ui::InLandscape(coins, {{0.0f, 1.0f}, {386.0f, -64.0f}, {128.0f, 60.0f}});
+  c.InfoMonedas = TextOf(coins);
 
   auto& marcas = panel.AddComponent<marcastienda>();
   marcas.AlCambiarMonedas.push_back(engine::UiBinding::To(c, "ActualizaMonedas"));
@@ -214,11 +234,14 @@ engine::GameObject& BuildShopPanel(engine::Engine& e, engine::GameObject& canvas
   // How many coins a refused purchase lacks, over the title for a few seconds.
   engine::GameObject& aviso =
       ui::Panel(e, panel, "AvisoTienda", {{0.5f, 1.0f}, {0.0f, -60.0f}, {600.0f, 84.0f}}, pal::kCancel);
+  // Turned, the row along the top is all tabs: the notice goes below the items.
+  ui::InLandscape(aviso, {{0.5f, 0.0f}, {0.0f, 80.0f}, {600.0f, 84.0f}});
   c.AvisoTienda = TextOf(ui::Label(e, aviso, "AvisoTiendaTexto", {{0.5f, 0.5f}, {0.0f, 0.0f}, {580.0f, 80.0f}}, " ", 36));
   aviso.SetActive(false);
 
-  ui::Button(e, panel, "BotonCierraTienda", {{0.5f, 0.0f}, {0.0f, 60.0f}, {300.0f, 100.0f}}, "Cerrar", pal::kCancel,
-             engine::UiBinding::To(c, "CierraTienda"), 36);
+  ui::InLandscape(ui::Button(e, panel, "BotonCierraTienda", {{0.5f, 0.0f}, {0.0f, 60.0f}, {300.0f, 100.0f}}, "Cerrar",
+                             pal::kCancel, engine::UiBinding::To(c, "CierraTienda"), 36),
+                  {{1.0f, 1.0f}, {-87.0f, -64.0f}, {146.0f, 96.0f}});
   return panel;
 }
 
