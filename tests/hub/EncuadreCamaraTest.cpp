@@ -3,7 +3,6 @@
 // face; and upright, the camera exactly as the room was built, also after a turn.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "core/bixoprincipal.h"
@@ -14,6 +13,7 @@
 #include "hub/EncuadreCamara.h"
 #include "hub/interfacejuegoprin.h"
 #include "scenes/SceneOrder.h"
+#include "tests/support/DrawnOnScreen.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -31,23 +31,7 @@ struct Sala : testing_support::EngineFixture {
   const engine::Camera& Camara() const { return *engine.MainCamera(); }
 
   // Where an object's opaque meshes are drawn, the rectangle round them.
-  Rect EnPantalla(const engine::GameObject& o) const {
-    Rect r{{1e9f, 1e9f}, {-1e9f, -1e9f}};
-    const std::function<void(const engine::GameObject&)> add = [&](const engine::GameObject& g) {
-      const auto* renderer = g.GetComponent<engine::MeshRenderer>();
-      if (renderer && renderer->mesh && !(renderer->material() && renderer->material()->transparent)) {
-        const glm::mat4 m = g.transform().LocalToWorld();
-        for (const glm::vec3& p : renderer->mesh->positions) {
-          const glm::vec3 s = Camara().WorldToScreenPoint(glm::vec3(m * glm::vec4(p, 1.0f)));
-          r.min = glm::min(r.min, glm::vec2(s));
-          r.max = glm::max(r.max, glm::vec2(s));
-        }
-      }
-      for (const engine::Transform* child : g.transform().Children()) add(child->gameObject());
-    };
-    add(o);
-    return r;
-  }
+  Rect EnPantalla(const engine::GameObject& o) const { return testing_support::DrawnOnScreen(engine, o); }
 };
 
 bool Overlap(const Rect& a, const Rect& b) {

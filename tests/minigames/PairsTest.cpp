@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <map>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "minigames/ficha.h"
 #include "minigames/gamemanager.h"
 #include "scenes/Juegoparejas.h"
+#include "tests/support/DrawnOnScreen.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -313,21 +313,7 @@ using Rect = engine::RectTransform::ScreenRect;
 
 // Where an object's meshes (its children's too) are drawn on the screen.
 Rect Drawn(const engine::Engine& engine, const engine::GameObject& o) {
-  Rect r{{1e9f, 1e9f}, {-1e9f, -1e9f}};
-  const engine::Camera& camera = *engine.MainCamera();
-  const std::function<void(const engine::GameObject&)> add = [&](const engine::GameObject& g) {
-    if (const auto* renderer = g.GetComponent<engine::MeshRenderer>(); renderer && renderer->mesh) {
-      const glm::mat4 m = g.transform().LocalToWorld();
-      for (const glm::vec3& p : renderer->mesh->positions) {
-        const glm::vec3 s = camera.WorldToScreenPoint(glm::vec3(m * glm::vec4(p, 1.0f)));
-        r.min = glm::min(r.min, glm::vec2(s));
-        r.max = glm::max(r.max, glm::vec2(s));
-      }
-    }
-    for (const engine::Transform* child : g.transform().Children()) add(child->gameObject());
-  };
-  add(o);
-  return r;
+  return testing_support::DrawnOnScreen(engine, o, false);
 }
 
 bool Apart(const Rect& a, const Rect& b) {

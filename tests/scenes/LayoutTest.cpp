@@ -26,6 +26,7 @@
 #include "minigames/gamemanager.h"
 #include "platform/services/HouseAdService.h"
 #include "scenes/SceneOrder.h"
+#include "tests/support/DrawnOnScreen.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -392,23 +393,7 @@ TEST(Layout, ThePairsDisplayKeepsClearOfThePauseButtonAndTheBanner) {
 
 // Where an object's opaque meshes are drawn on the screen: the rectangle round them.
 Rect OnScreen(const engine::Engine& engine, const engine::GameObject& o) {
-  Rect r{{1e9f, 1e9f}, {-1e9f, -1e9f}};
-  const engine::Camera& camera = *engine.MainCamera();
-  const std::function<void(const engine::GameObject&)> add = [&](const engine::GameObject& g) {
-    const auto* renderer = g.GetComponent<engine::MeshRenderer>();
-    // A glow (the lamp's on the wall) is light, not the thing.
-    if (renderer && renderer->mesh && !(renderer->material() && renderer->material()->transparent)) {
-      const glm::mat4 m = g.transform().LocalToWorld();
-      for (const glm::vec3& p : renderer->mesh->positions) {
-        const glm::vec3 s = camera.WorldToScreenPoint(glm::vec3(m * glm::vec4(p, 1.0f)));
-        r.min = glm::min(r.min, glm::vec2(s));
-        r.max = glm::max(r.max, glm::vec2(s));
-      }
-    }
-    for (const engine::Transform* child : g.transform().Children()) add(child->gameObject());
-  };
-  add(o);
-  return r;
+  return testing_support::DrawnOnScreen(engine, o);
 }
 
 TEST(Layout, EachBoughtPropStandsInSightOnEveryShapeWithAndWithoutTheBanner) {
