@@ -56,7 +56,7 @@ constexpr Texto kTextos[] = {
     {"Comprar", "", "Buy"},
     {"En uso", "", "In use"},
     {"Ok", "", "OK"},
-    {"Fondos", "", "Backgrounds"},
+    {"Fondos", "", "Backdrops"},  // fits the shop's tab
     {"Objetos", "", "Items"},
     {"Cuidados", "", "Care"},
     {"Día", "", "Day"},
