@@ -46,9 +46,9 @@ float RoundedImageRadius(glm::vec2 size) {
 }
 
 // How much bigger than its declared size an element shows (screen fit, pulses, parents),
-// read off its rectangle; a stretched element takes its parent's.
+// read off its placement; a stretched element takes its parent's.
 float UiScale(const engine::RectTransform& rt, float layoutScale) {
-  if (!rt.stretch && !rt.coversScreen && rt.SizeNow().y > 0.0f) return rt.Layout().scale.y;
+  if (!rt.stretch && !rt.coversScreen) return rt.Layout().scale.y;
   const engine::Transform* parent = rt.transform().Parent();
   const auto* parentUi = parent ? parent->gameObject().GetComponent<engine::RectTransform>() : nullptr;
   return parentUi ? UiScale(*parentUi, layoutScale) : layoutScale;
